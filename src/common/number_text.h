@@ -1,0 +1,19 @@
+#pragma once
+// The one formatter and parser of number text. Both ignore the C locale
+// (Qt sets it from the environment); the decimal separator is an argument.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// General format with `digits` significant digits (1..21): rounded, trailing
+// zeros dropped, plain notation when 10^-4 <= |value| < 10^digits, otherwise
+// d.dddE[-]x with no "+" and no leading exponent zeros. Zero (also -0) is "0".
+// The value must be finite.
+std::string FormatGeneral(long double value, int digits, char decimalSeparator = '.');
+
+// A decimal number: optional sign, digits with at most one separator, an
+// optional exponent ("E" or "e", optional sign, digits). Leading or trailing
+// blanks, "inf", "nan", hex and an out-of-range value give nothing.
+std::optional<long double> ParseReal(std::string_view text, char decimalSeparator = '.');
+

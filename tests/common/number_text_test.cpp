@@ -1,0 +1,53 @@
+#include "common/number_text.h"
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+struct FormatCase {
+  long double value;
+  int digits;
+  const char* text;
+};
+
+TEST(NumberText, FormatsGeneralNotation) {
+  const FormatCase cases[] = {
+      {100.0L, 8, "100"},          {0.00001L, 8, "1E-5"},         {0.0001L, 8, "0.0001"},
+      {123456789.0L, 8, "1.2345679E8"}, {12345678.0L, 8, "12345678"}, {-2.5L, 8, "-2.5"},
+      {0.0L, 8, "0"},              {-0.0L, 8, "0"},               {99999999.5L, 8, "1E8"},
+      {0.00005L, 8, "5E-5"},       {2.5e20L, 18, "2.5E20"},       {1e18L, 18, "1E18"},
+      {999999999999999999.0L, 18, "999999999999999999"},
+      {1.0L / 3.0L, 18, "0.333333333333333333"},
+      {-1e-300L, 8, "-1E-300"},    {1234.5L, 4, "1234"},          {0.25L, 4, "0.25"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.value, c.digits), c.text) << c.text;
+}
+
+TEST(NumberText, UsesTheGivenSeparator) {
+  EXPECT_EQ(FormatGeneral(2.5L, 8, ','), "2,5");
+  EXPECT_EQ(FormatGeneral(1.5e-7L, 8, ','), "1,5E-7");
+  EXPECT_EQ(ParseReal("2,5", ','), 2.5L);
+  EXPECT_FALSE(ParseReal("2.5", ','));
+}
+
+TEST(NumberText, ParsesDecimalNumbersOnly) {
+  EXPECT_EQ(ParseReal("12.5"), 12.5L);
+  EXPECT_EQ(ParseReal("-3e2"), -300.0L);
+  EXPECT_EQ(ParseReal("+1E-2"), 0.01L);
+  EXPECT_EQ(ParseReal(".5"), 0.5L);
+  EXPECT_EQ(ParseReal("5."), 5.0L);
+  EXPECT_EQ(ParseReal("1e-99999"), 0.0L);
+  for (const char* bad : {"", "-", ".", "e5", "1e", "1e+", "inf", "nan", "0x10", "1.2.3", " 1", "1 ", "1e99999", "1,5"})
+    EXPECT_FALSE(ParseReal(bad)) << bad;
+}
+
+TEST(NumberText, RoundTripsEveryFormattedValue) {
+  for (long double v : {1.0L / 7.0L, 123456.789L, 6.02214076e23L, -4.2e-9L, 1.5e4000L}) {
+    auto back = ParseReal(FormatGeneral(v, 18));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(FormatGeneral(*back, 18), FormatGeneral(v, 18));
+  }
+}
+
+}  // namespace
