@@ -1,0 +1,36 @@
+#pragma once
+// What the project code needs of the main window. The window half is an
+// abstract host that the Qt main window implements and registers at
+// start-up (tests register a recording fake); the modified state over the
+// main flag and every table's changed flag is plain logic here.
+
+class TMainHost {
+ public:
+  virtual ~TMainHost() = default;
+  // Asks each child window, first to last, to close; one that refuses (an
+  // input dialog holding an invalid entry) stays open.
+  virtual void CloseAllChildren() = 0;
+  // Has the active child commit its edits, when it has a deactivate handler.
+  virtual void DeactivateActiveChild() = 0;
+  // Reloads, in this order, whichever of the Control Options, Wall
+  // Properties, Wall Configuration and Additional Surcharge dialogs are open.
+  virtual void RefreshUnitDialogs() = 0;
+};
+
+// nullptr restores the silent host (no windows), which is also the host
+// until one is registered.
+void RegisterMainHost(TMainHost* host);
+TMainHost& MainHost();
+
+namespace MainForm {
+
+// Stores the main flag; false also clears the changed flag of every project
+// table, sub-tables included.
+void SetModified(bool value);
+// The main flag, or any project table reporting a change.
+bool IsModified();
+// Forwarded to the registered host.
+void CloseAllChildren();
+void DeactivateActiveChild();
+
+}  // namespace MainForm
