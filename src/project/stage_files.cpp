@@ -1,0 +1,109 @@
+#include "project/stage_files.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "common/errors.h"
+#include "project/stage_text_file.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+void CheckStageCount(int stageCount) {
+  if (stageCount < 1 || stageCount > kMaxStages)
+    throw EAssertionFailed("Stage count " + std::to_string(stageCount) + " outside 1 to 5");
+}
+
+// The lines of each stage: stage 1 begins at line 1, every later stage at a
+// line holding the mark. The first line is the title and is never tested, so
+// a title holding the mark does not cut the file; nor is the last, which
+// holds the stage number. A sixth mark and those after it begin no stage, so
+// their lines stay with stage 5 and nothing of the file is dropped.
+std::vector<Lines> CutIntoStages(const Lines& lines) {
+  std::vector<Lines> stages(1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool tested = i > 0 && i + 1 < lines.size();
+    if (tested && stages.size() < kMaxStages && lines[i].find(kStageMark) != std::string::npos)
+      stages.emplace_back();
+    stages.back().push_back(lines[i]);
+  }
+  return stages;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+std::string MissingStageFile(const std::string& stageName, const std::string& destName) {
+  return "The stage file " + stageName + " is missing or cannot be read.\rThe file " + destName +
+         " was not written.";
+}
+
+}  // namespace
+
+std::string StageFileName(const std::string& fileName, int stage) {
+  if (stage < 1 || stage > kMaxStages) throw EAssertionFailed("Stage " + std::to_string(stage) + " outside 1 to 5");
+  const std::size_t slash = fileName.find_last_of('/');
+  const std::size_t dot = fileName.find_last_of('.');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return (hasExtension ? fileName.substr(0, dot) : fileName) + ".st" + std::to_string(stage);
+}
+
+void CheckProjectFileName(const std::string& fileName) {
+  for (int stage = 1; stage <= kMaxStages; ++stage) {
+    if (StageFileName(fileName, stage) == fileName)
+      throw EInOutError("The project data file " + fileName +
+                        " has the extension of a stage file (.st1 to .st5).\rPlease, save the project under "
+                        "another name before using construction stages.");
+  }
+}
+
+void DeleteStageFiles(const std::string& fileName, int first) {
+  for (int stage = first; stage <= kMaxStages; ++stage) {
+    std::error_code ignored;  // a file that is not there is what we want
+    std::filesystem::remove(StageFileName(fileName, stage), ignored);
+  }
+}
+
+void SplitStageFile(const std::string& fileName, int stageCount) {
+  CheckStageCount(stageCount);
+  CheckProjectFileName(fileName);
+  const std::vector<Lines> stages = CutIntoStages(ReadTextLines(fileName));
+  DeleteStageFiles(fileName);
+  // A stage the file does not hold gets no stage file: loading it keeps the
+  // stage shown before, as for any missing stage file.
+  for (int stage = 1; stage <= stageCount && stage <= static_cast<int>(stages.size()); ++stage)
+    WriteTextLines(StageFileName(fileName, stage), stages[stage - 1]);
+}
+
+void JoinStageFiles(const std::string& destName, const std::string& baseName, int stageCount) {
+  CheckStageCount(stageCount);
+  CheckProjectFileName(destName);
+  std::vector<Lines> stages;
+  Lines joined;
+  for (int stage = 1; stage <= stageCount; ++stage) {
+    const std::string name = StageFileName(baseName, stage);
+    try {
+      stages.push_back(ReadTextLines(name));
+    } catch (const EInOutError&) {
+      throw EInOutError(MissingStageFile(name, destName));
+    }
+    joined.insert(joined.end(), stages.back().begin(), stages.back().end());
+  }
+  WriteTextLines(destName, joined);
+  if (destName == baseName || SameFile(StageFileName(destName, 1), StageFileName(baseName, 1))) return;
+
+  // Write every target first and remove the sources only then, so a failure
+  // leaves the stage files of baseName complete. Writing from the text read
+  // above also works across file systems, where a rename cannot.
+  for (int stage = 1; stage <= stageCount; ++stage)
+    WriteTextLines(StageFileName(destName, stage), stages[stage - 1]);
+  for (int stage = 1; stage <= stageCount; ++stage) {
+    std::error_code ignored;  // the text is safe under the new name already
+    std::filesystem::remove(StageFileName(baseName, stage), ignored);
+  }
+  DeleteStageFiles(destName, stageCount + 1);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The stage files of a staged project: one file per construction stage next
+// to the project data file, named like it with the extension ".st1" to ".st5".
+// The project data file of a staged project is its stage files one after the
+// other; each later stage begins with a line holding the stage mark.
+
+#include <string>
+
+inline constexpr int kMaxStages = 5;
+inline constexpr const char* kStageMark = " Stage No :";
+
+// FileName with its extension replaced by ".st" and the stage number (1 to 5);
+// a name without extension gets it appended.
+std::string StageFileName(const std::string& fileName, int stage);
+
+// Raises EInOutError when fileName is itself one of its stage file names, so
+// that writing the stages would overwrite the project data file.
+void CheckProjectFileName(const std::string& fileName);
+
+// Deletes the stage files of fileName from stage `first` to 5 that exist.
+void DeleteStageFiles(const std::string& fileName, int first = 1);
+
+// Cuts the project data file into the stage files of stages 1 to stageCount;
+// every stage file of fileName is deleted first. Raises EInOutError when the
+// file cannot be read or a stage file cannot be written.
+void SplitStageFile(const std::string& fileName, int stageCount);
+
+// Writes destName from the stage files 1 to stageCount of baseName. Every
+// stage file is read before destName is touched, so a missing one leaves
+// destName as it was. When destName differs from baseName the stage files
+// move to destName's stage names, replacing stale ones there and deleting
+// those above stageCount; on failure the files of baseName stay.
+void JoinStageFiles(const std::string& destName, const std::string& baseName, int stageCount);

@@ -1,0 +1,14 @@
+#pragma once
+// Whole text files as lines, for the stage files and the joined project file.
+// Reading accepts CR LF, CR and LF; writing ends every line with CR LF and
+// replaces the target only once the new text is completely on disk.
+
+#include <string>
+#include <vector>
+
+// Raises EInOutError when the file cannot be read.
+std::vector<std::string> ReadTextLines(const std::string& path);
+
+// Writes into a temporary file in the target's folder and renames it over
+// the target; on failure the target is left as it was and EInOutError raised.
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
