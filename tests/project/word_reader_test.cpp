@@ -1,0 +1,194 @@
+#include "project/word_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/decimal_separator.h"
+#include "support/fixtures.h"
+
+namespace {
+
+// The user's decimal separator for one test, put back however it ends.
+struct SeparatorScope {
+  explicit SeparatorScope(char separator) { SetDecimalSeparator(separator); }
+  ~SeparatorScope() { SetDecimalSeparator('.'); }
+};
+
+class WordReaderTest : public testing::Test {
+ protected:
+  TWordReader Reader(const std::string& bytes) {
+    std::string path = dir_.File("words.txt");
+    testsupport::WriteBytes(path, bytes);
+    return TWordReader(path);
+  }
+
+  // Every word up to the end, through NextWord.
+  std::vector<std::string> Words(const std::string& bytes) {
+    TWordReader reader = Reader(bytes);
+    std::vector<std::string> words;
+    try {
+      for (;;) words.push_back(reader.NextWord());
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message(), kIncompleteFileText);
+    }
+    return words;
+  }
+
+  std::string ErrorOf(const std::string& bytes, int readsBefore, bool asFloat) {
+    TWordReader reader = Reader(bytes);
+    for (int i = 0; i < readsBefore; ++i) reader.NextWord();
+    try {
+      if (asFloat)
+        reader.ReadFloat();
+      else
+        reader.ReadInteger();
+    } catch (const EInOutError& e) {
+      return e.Message();
+    }
+    return "no error";
+  }
+
+ private:
+  testsupport::TempDir dir_;
+};
+
+TEST_F(WordReaderTest, ReadsNumbersAcrossLinesAndStopsAtTheEnd) {
+  TWordReader reader = Reader("1 2\r\n3\r\n");
+  EXPECT_EQ(reader.ReadInteger(), 1);
+  EXPECT_EQ(reader.ReadInteger(), 2);
+  EXPECT_FALSE(reader.Eof());
+  EXPECT_EQ(reader.ReadInteger(), 3);
+  EXPECT_FALSE(reader.Eof());  // still on the line of the 3
+  try {
+    reader.ReadInteger();
+    FAIL();
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Message(), kIncompleteFileText);
+  }
+  EXPECT_TRUE(reader.Eof());
+  EXPECT_THROW(reader.ReadFloat(), EInOutError);
+  EXPECT_THROW(reader.ReadLine(), EInOutError);
+}
+
+TEST_F(WordReaderTest, ReadLineGivesTheWholeRawLineAndMovesOn) {
+  TWordReader reader = Reader("  1 2\t \r\n3\r\n");
+  EXPECT_EQ(reader.ReadInteger(), 1);
+  EXPECT_EQ(reader.ReadInteger(), 2);
+  EXPECT_EQ(reader.ReadLine(), "  1 2\t ");
+  EXPECT_EQ(reader.ReadInteger(), 3);
+  // After its last word the position is still that line.
+  EXPECT_EQ(reader.ReadLine(), "3");
+  EXPECT_TRUE(reader.Eof());
+}
+
+TEST_F(WordReaderTest, LineEnds) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"CR LF", "a b\r\nc\r\n", {"a b", "c"}},
+      {"CR alone", "a b\rc", {"a b", "c"}},
+      {"lone LF is part of the line", "a\nb\r\nc", {"a\nb", "c"}},
+      {"LF CR", "a\n\rb", {"a\n", "b"}},
+      {"empty lines kept", "a\r\r\nb\r\n\r\n", {"a", "", "b", ""}},
+      {"Ctrl+Z ends the file", std::string("a\r\nb\x1a\r\nc\r\n"), {"a", "b"}},
+      {"Ctrl+Z first", std::string("\x1a" "a"), {""}},
+      {"empty file", "", {""}},
+      {"a single line end", "\r\n", {""}},
+  };
+  for (const Case& c : cases) {
+    TWordReader reader = Reader(c.bytes);
+    std::vector<std::string> lines;
+    while (!reader.Eof()) lines.push_back(reader.ReadLine());
+    EXPECT_EQ(lines, c.lines) << c.name;
+  }
+}
+
+TEST_F(WordReaderTest, WordSeparators) {
+  using W = std::vector<std::string>;
+  EXPECT_EQ(Words("1\t2"), (W{"1", "2"}));
+  EXPECT_EQ(Words("1     2"), (W{"1", "2"}));
+  EXPECT_EQ(Words("1 \t2"), (W{"1", "2"}));
+  EXPECT_EQ(Words("  \t1 2  \t \r\n 3 "), (W{"1", "2", "3"}));
+  // Other control characters only trim; inside a word they stay.
+  EXPECT_EQ(Words("\x01" "a\x02" "b \x03 c\x04"), (W{"a\x02" "b", "c"}));
+  EXPECT_EQ(Words("1\n2 3"), (W{"1\n2", "3"}));
+  // Bytes above 127 are ordinary characters, not separators.
+  EXPECT_EQ(Words("\xe9t\xe9 \xa0x"), (W{"\xe9t\xe9", "\xa0x"}));
+}
+
+TEST_F(WordReaderTest, EmptyFile) {
+  TWordReader reader = Reader("");
+  EXPECT_FALSE(reader.Eof());
+  EXPECT_EQ(reader.ReadLine(), "");
+  EXPECT_TRUE(reader.Eof());
+}
+
+TEST_F(WordReaderTest, PassesOverOneLineWithoutWords) {
+  TWordReader first = Reader("  \r\n7\r\n");
+  EXPECT_EQ(first.ReadInteger(), 7);
+
+  TWordReader afterReadLine = Reader("title\r\n\t\r\n8");
+  EXPECT_EQ(afterReadLine.ReadLine(), "title");
+  EXPECT_EQ(afterReadLine.ReadInteger(), 8);
+}
+
+TEST_F(WordReaderTest, AnEmptyLineAmongValuesIsAnError) {
+  EXPECT_EQ(ErrorOf("1 2\r\n\r\n3", 2, false), "Error on Line 2 Item 1\rAn integer was expected but not found.");
+  EXPECT_EQ(ErrorOf("\r\n\r\n3", 0, true), "Error on Line 2 Item 1\rA floating point number was expected but not found.");
+  EXPECT_EQ(ErrorOf("1\r\n \r\n", 1, true),
+            "Error on Line 2 Item 1\rA floating point number was expected but not found.");
+}
+
+TEST_F(WordReaderTest, ReadsFloatsWithAPointWhateverTheSeparator) {
+  SeparatorScope comma(',');
+  TWordReader reader = Reader("2.5 -1E3 +.5e-2 7\r\n");
+  EXPECT_EQ(reader.ReadFloat(), 2.5L);
+  EXPECT_EQ(reader.ReadFloat(), -1000.0L);
+  EXPECT_EQ(reader.ReadFloat(), 0.005L);
+  EXPECT_EQ(reader.ReadFloat(), 7.0L);
+  EXPECT_EQ(ErrorOf("2,5", 0, true), "Error on Line 1 Item 1\rA floating point number was expected but not found.");
+}
+
+TEST_F(WordReaderTest, ReadsIntegersByTheLocaleConversion) {
+  TWordReader reader = Reader("12 -3 1E3 -2147483648 2147483647 0.0\r\n");
+  for (int32_t expected : {12, -3, 1000, INT32_MIN, INT32_MAX, 0}) EXPECT_EQ(reader.ReadInteger(), expected);
+
+  SeparatorScope comma(',');
+  TWordReader commaReader = Reader("4,0");
+  EXPECT_EQ(commaReader.ReadInteger(), 4);
+}
+
+TEST_F(WordReaderTest, NamesLineAndItemOfABadNumber) {
+  const std::string sevenLines = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n1 2 abc 4\r\n";
+  EXPECT_EQ(ErrorOf(sevenLines, 8, true), "Error on Line 7 Item 3\rA floating point number was expected but not found.");
+  const char* integerError = "Error on Line 1 Item 1\rAn integer was expected but not found.";
+  for (const char* word : {"2.5", "2147483648", "-2147483649", "abc", "1e", "nan", "inf", "0x10"})
+    EXPECT_EQ(ErrorOf(word, 0, false), integerError) << word;
+  for (const char* word : {"1e99999", "nan", "-inf", "1.2.3", "--1"})
+    EXPECT_EQ(ErrorOf(word, 0, true), "Error on Line 1 Item 1\rA floating point number was expected but not found.")
+        << word;
+}
+
+TEST_F(WordReaderTest, ABadWordCountsAsTaken) {
+  TWordReader reader = Reader("x 5");
+  EXPECT_THROW(reader.ReadFloat(), EInOutError);
+  EXPECT_EQ(reader.ReadInteger(), 5);
+}
+
+TEST_F(WordReaderTest, AMissingFileRaisesTheSystemText) {
+  testsupport::TempDir dir;
+  try {
+    TWordReader reader(dir.File("missing.kv4p"));
+    FAIL();
+  } catch (const EInOutError& e) {
+    EXPECT_FALSE(e.Message().empty());
+  }
+  EXPECT_THROW(TWordReader reader(dir.Path()), EInOutError);
+}
+
+}  // namespace
