@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/project_file_names.h"
+
+using namespace app;
+
+TEST(DisplayName, FollowsTheCaptionRules) {
+  struct Case {
+    const char* file;
+    const char* shown;
+  } cases[] = {
+      {"/home/u/mywall.kv4d", "Mywall.kv4d"},
+      {"old.kvd", "Old"},
+      {"/x/old.wall.kvd", "Old"},       // everything from the first "." goes
+      {"/x/OLD.KVD", "OLD"},
+      {"a", "a"},                       // one letter stays as it is
+      {"a.kvd", "a"},
+      {"NewWall.kv4d", "NewWall.kv4d"},
+      {"/x.kvd/wall", "Wall"},          // a dotted folder is not an extension
+      {"/x/\xe9t\xe9.kv4d", "\xc9t\xe9.kv4d"},  // Windows-1252 upper case
+      {"/x/.kvd", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GetDisplayName(c.file), c.shown) << c.file;
+  EXPECT_EQ(MainCaption("/p/wall.kv4d"), "KORVEN 2012.4.2 - Wall.kv4d");
+}
+
+TEST(CommandLineFileName, AppendsTheExtensionOnlyWithoutAnyDot) {
+  EXPECT_EQ(CommandLineFileName("wall"), "wall.kv4d");
+  EXPECT_EQ(CommandLineFileName("wall.txt"), "wall.txt");
+  EXPECT_EQ(CommandLineFileName("/data/wall"), "/data/wall.kv4d");
+}
+
+TEST(FileNames, ExtensionsChangeOnlyInTheNamePart) {
+  EXPECT_EQ(ChangeFileExt("/a.b/wall", ".kv4p"), "/a.b/wall.kv4p");
+  EXPECT_EQ(ChangeFileExt("/a/wall.x.kv4d", ".kv4p"), "/a/wall.x.kv4p");
+  EXPECT_EQ(PlotFileName("/a/wall.kvd"), "/a/wall.kv4p");
+  EXPECT_EQ(ExtractFileExt("/a.b/wall"), "");
+}
+
+TEST(SaveAsPresetName, OffersOlderProjectsUnderTheCurrentExtension) {
+  EXPECT_EQ(SaveAsPresetName("/p/old.kvd"), "/p/old.kv4d");
+  EXPECT_EQ(SaveAsPresetName("/p/OLD.KVD"), "/p/OLD.kv4d");
+  EXPECT_EQ(SaveAsPresetName("NewWall.kv4d"), "NewWall.kv4d");
+  EXPECT_EQ(SaveAsPresetName("/p/wall.txt"), "/p/wall.txt");
+}
+
+TEST(ReaderFormat, FollowsTheFilterOrTheExtension) {
+  struct Case {
+    const char* file;
+    std::optional<int> filter;
+    int format;
+  } cases[] = {
+      {"/p/a.kv4d", 1, 1}, {"/p/a.kvd", 2, 2},     {"/p/a.kvd", 3, 3},
+      {"/p/a.kv4d", 4, 1},  // all files: a current project stays current
+      {"/p/a.KV4D", 4, 1}, {"/p/a.kvd", 4, 3},     {"/p/a.txt", 4, 3},
+      {"/p/a.kvd", {}, 2}, {"/p/a.KVD", {}, 2},    {"/p/a.kv4d", {}, 1},
+      {"/p/a.txt", {}, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReaderFormat(c.file, c.filter), c.format) << c.file;
+}
+
+TEST(AbsoluteFileName, AnchorsRelativeNamesInTheCurrentFolder) {
+  const std::string here = std::filesystem::current_path().string();
+  EXPECT_EQ(AbsoluteFileName("wall.kv4d"), here + "/wall.kv4d");
+  EXPECT_EQ(AbsoluteFileName("/p/q/../wall.kv4d"), "/p/wall.kv4d");
+  EXPECT_EQ(AbsoluteFileName(""), "");
+}
+
+TEST(RecentFileCaption, ShortensNamesBelowTheCurrentFolder) {
+  EXPECT_EQ(RecentFileCaption(0, "/work/wall.kv4d", "/work"), "1 wall.kv4d");
+  EXPECT_EQ(RecentFileCaption(9, "/work/sub/wall.kv4d", "/work/"), "10 sub/wall.kv4d");
+  EXPECT_EQ(RecentFileCaption(1, "/b/work/wall.kv4d", "/work"), "2 /b/work/wall.kv4d");
+  EXPECT_EQ(RecentFileCaption(2, "/workshop/wall.kv4d", "/work"), "3 /workshop/wall.kv4d");
+  EXPECT_EQ(RecentFileCaption(0, "/wall.kv4d", "/"), "1 wall.kv4d");
+}
