@@ -25,3 +25,7 @@ long double EvaluateOperand(const std::string& text);
 bool IsFunctionName(const std::string& text);
 
 long double Factorial(long double x);
+
+// The text of an intermediate result: general format, 18 significant
+// digits, the user's decimal separator, no "+" in the exponent.
+std::string NumberText(long double value);
