@@ -106,7 +106,7 @@ class TFloatColumn : public TColumn {
   std::unique_ptr<TColumn> Clone(TGridTable* table) const override;
 
  private:
-  TFloatColumn* PairedBottom() const;   // when this is a top column
+  TFloatColumn* PairedBottom() const;   // when this is a top column followed by a float column
   TFloatColumn* PairedTop() const;      // when this is a bottom column
   TGridTable* ownerTable_;
   std::vector<long double> cellValues_;

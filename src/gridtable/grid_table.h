@@ -118,7 +118,9 @@ class TGridTable : public TRowObject {
   // Appends the columns read; on a failure those read so far stay.
   void ReadColumns(TStreamReader& reader);
 
-  // Called by the editing window while it is shown.
+  // Called by the editing window when it is shown: the cell controls are
+  // allocated and the notifications set. DetachForm, when it closes, frees
+  // the controls and lets go of the window.
   void AttachForm(TTableEditor* form, std::function<void(int col, int row)> onCellChanged,
                   std::function<void()> onRowsChanged);
   void DetachForm();
@@ -142,9 +144,6 @@ class TGridTable : public TRowObject {
   std::function<void(TGridTable&, int col, int row, TRowObject* data)> OnResetChanged;
   std::function<void(TGridTable&, int col, TRowObject* data, int row)> OnSetRow;
   std::function<void(TGridTable&, int col, int row, TRowObject* data, int value)> OnSetUnits;
-
-  // Used by the window's own closing.
-  void FormClosed();
 
  private:
   void ShowForm(bool modal);

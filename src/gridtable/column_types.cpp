@@ -1,0 +1,427 @@
+#include "gridtable/column_types.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/decimal_separator.h"
+#include "common/evaluator.h"
+#include "common/number_text.h"
+#include "gridtable/cell_entry.h"
+#include "gridtable/grid_errors.h"
+#include "gridtable/component_stream.h"
+#include "gridtable/grid_table.h"
+#include "gridtable/table_editor.h"
+#include "gridtable/units_codes.h"
+
+namespace {
+
+constexpr const char* kFloatColumnMarker = "FLOATCOLUMN2";
+
+template <class C>
+std::unique_ptr<TColumn> CreateColumn(TGridTable* table) {
+  return std::make_unique<C>(table);
+}
+
+// A real that holds a whole 32-bit number.
+bool IsWholeNumber(long double x) {
+  return x >= -2147483648.0L && x <= 2147483647.0L && x == std::trunc(x);
+}
+
+// Nearest integer, halves to the even neighbour; x must lie in the 32-bit range.
+int RoundToInt(long double x) { return static_cast<int>(std::nearbyint(x)); }
+
+template <class T>
+void InsertValues(std::vector<T>& values, int index, int count, const T& value) {
+  values.insert(values.begin() + index, static_cast<std::size_t>(count), value);
+}
+
+}  // namespace
+
+// --- TEnumColumn -----------------------------------------------------------
+
+namespace {
+std::unique_ptr<TColumn> ReadEnumColumn(TGridTable* table, TStreamReader& reader) {
+  auto column = std::make_unique<TEnumColumn>(table);
+  column->ReadBaseDefinition(reader);
+  std::vector<std::string> items;
+  reader.ReadListBegin();
+  while (!reader.EndOfList()) items.push_back(reader.ReadString());
+  reader.ReadListEnd();
+  column->SetItems(std::move(items));
+  return column;
+}
+}  // namespace
+
+const TColumnClass TEnumColumn::Class{"TEnumColumn", &CreateColumn<TEnumColumn>, &ReadEnumColumn};
+
+TEnumColumn::TEnumColumn(TGridTable* table) : TColumn(table) {}
+
+TEnumColumn::~TEnumColumn() = default;
+
+void TEnumColumn::SetItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  if (OnItemsChange) OnItemsChange(*this);
+}
+
+void TEnumColumn::InsertRows(TGridTable* table, int index, int count) {
+  TColumn::InsertRows(table, index, count);
+  InsertValues(cellValues_, index, count, 1);
+}
+
+void TEnumColumn::DeleteRow(int row) {
+  TColumn::DeleteRow(row);
+  cellValues_.erase(cellValues_.begin() + row);
+}
+
+int TEnumColumn::GetInteger(int row) const {
+  CheckRow(row);
+  return cellValues_[static_cast<std::size_t>(row)];
+}
+
+void TEnumColumn::SetInteger(int row, int value) {
+  CheckRow(row);
+  const auto [first, last] = GroupRange(row);
+  for (int r = first; r < last; ++r) {
+    int& stored = cellValues_[static_cast<std::size_t>(r)];
+    if (stored == value) continue;
+    stored = value;
+    for (const auto& combo : combos_)
+      if (combo->Tag == r) combo->SetItemIndex(value - 1);
+    Changed(r);
+  }
+}
+
+std::string TEnumColumn::GetText(int row) const { return IntText(GetInteger(row)); }
+
+void TEnumColumn::SetText(int row, const std::string& text) {
+  const long double value = EvaluateEntry(text);
+  if (!IsWholeNumber(value)) throw EAssignError("Value must be an integer.");
+  SetInteger(row, RoundToInt(value));
+}
+
+int TEnumColumn::GetWidth(const TTextMetrics& canvas) const {
+  return std::max(TColumn::GetWidth(canvas), 3 * canvas.PixelsPerInch() / 2);
+}
+
+void TEnumColumn::WriteDefinition(TStreamWriter& writer) const {
+  TColumn::WriteDefinition(writer);
+  writer.WriteListBegin();
+  for (const std::string& item : items_) writer.WriteString(item);
+  writer.WriteListEnd();
+}
+
+std::unique_ptr<TColumn> TEnumColumn::Clone(TGridTable* table) const {
+  auto copy = TColumn::Clone(table);
+  static_cast<TEnumColumn&>(*copy).items_ = items_;
+  return copy;
+}
+
+TCellControl* TEnumColumn::GetControl(int index) {
+  if (index < 0 || index >= static_cast<int>(combos_.size())) RaiseListIndexError(index);
+  return combos_[static_cast<std::size_t>(index)].get();
+}
+
+void TEnumColumn::AllocateControls(TTableEditor* parent, int topRow, int count) {
+  if (controlParent_ != nullptr && controlParent_ != parent)
+    throw Exception("Error attempt to change parent with controls already allocated");
+  if (parent == nullptr) throw Exception("null parent");
+  controlParent_ = parent;
+  combos_.resize(std::min(combos_.size(), static_cast<std::size_t>(std::max(count, 0))));
+  while (static_cast<int>(combos_.size()) < count)
+    combos_.push_back(parent->CreateCombo(
+        items_, [this](TComboControl& combo) { ComboPicked(combo); },
+        [this](TComboControl& combo) {
+          if (OnSelect) OnSelect(*this, combo.Tag);
+        }));
+  for (int i = 0; i < count; ++i) {
+    TComboControl& combo = *combos_[static_cast<std::size_t>(i)];
+    const int row = topRow + i;
+    combo.Tag = row;
+    combo.SetVisible(false);
+    combo.SetItemIndex(row >= 0 && row < RowCount() ? GetInteger(row) - 1 : -1);
+    combo.BringToFront();
+  }
+}
+
+void TEnumColumn::ComboPicked(TComboControl& combo) {
+  const int row = combo.Tag;
+  if (row < 0 || row >= RowCount()) throw Exception("Unexpected row for combobox");
+  const int value = combo.ItemIndex() + 1;
+  if (GetInteger(row) != value) SetInteger(row, value);
+}
+
+void TEnumColumn::FreeControls() {
+  controlParent_ = nullptr;
+  combos_.clear();
+}
+
+// --- TIntColumn ------------------------------------------------------------
+
+namespace {
+std::unique_ptr<TColumn> ReadIntColumn(TGridTable* table, TStreamReader& reader) {
+  auto column = std::make_unique<TIntColumn>(table);
+  column->ReadBaseDefinition(reader);
+  column->Default = reader.ReadInteger();
+  column->MinValue = reader.ReadInteger();
+  column->MaxValue = reader.ReadInteger();
+  return column;
+}
+}  // namespace
+
+const TColumnClass TIntColumn::Class{"TIntColumn", &CreateColumn<TIntColumn>, &ReadIntColumn};
+
+TIntColumn::TIntColumn(TGridTable* table) : TColumn(table), ownerTable_(table) {}
+
+void TIntColumn::InsertRows(TGridTable* table, int index, int count) {
+  TColumn::InsertRows(table, index, count);
+  InsertValues(cellValues_, index, count, Default);
+}
+
+void TIntColumn::DeleteRow(int row) {
+  TColumn::DeleteRow(row);
+  cellValues_.erase(cellValues_.begin() + row);
+}
+
+int TIntColumn::GetInteger(int row) const {
+  CheckRow(row);
+  return cellValues_[static_cast<std::size_t>(row)];
+}
+
+void TIntColumn::SetInteger(int row, int value) {
+  CheckRow(row);
+  const auto [first, last] = GroupRange(row);
+  for (int r = first; r < last; ++r) {
+    cellValues_[static_cast<std::size_t>(r)] = value;
+    Changed(r);
+  }
+}
+
+std::string TIntColumn::GetText(int row) const { return IntText(GetInteger(row)); }
+
+void TIntColumn::SetText(int row, const std::string& text) {
+  const long double value = EvaluateEntry(text);
+  int low = -2147483647 - 1;
+  int high = 2147483647;
+  if (ownerTable_ != nullptr && ownerTable_->IsEditing()) {
+    if (std::fabs(value - std::trunc(value)) > 1e-10L) throw EAssignError("Entry must be an integer.");
+    low = MinValue;
+    high = MaxValue;
+  }
+  // Outside the 32-bit range the rounding would be undefined.
+  if (!(value >= low && value <= high)) throw EAssignError(BetweenText(low, high));
+  SetInteger(row, RoundToInt(value));
+}
+
+int TIntColumn::GetWidth(const TTextMetrics& canvas) const {
+  return std::max(TColumn::GetWidth(canvas), canvas.PixelsPerInch() / 2);
+}
+
+void TIntColumn::WriteDefinition(TStreamWriter& writer) const {
+  TColumn::WriteDefinition(writer);
+  writer.WriteInteger(Default);
+  writer.WriteInteger(MinValue);
+  writer.WriteInteger(MaxValue);
+}
+
+std::unique_ptr<TColumn> TIntColumn::Clone(TGridTable* table) const {
+  auto copy = TColumn::Clone(table);
+  auto& column = static_cast<TIntColumn&>(*copy);
+  column.Default = Default;
+  column.MinValue = MinValue;
+  column.MaxValue = MaxValue;
+  return copy;
+}
+
+// --- TFloatColumn ----------------------------------------------------------
+
+namespace {
+std::unique_ptr<TColumn> ReadFloatColumn(TGridTable* table, TStreamReader& reader) {
+  auto column = std::make_unique<TFloatColumn>(table);
+  column->ReadBaseDefinition(reader);
+  column->TopDepth = reader.ReadBoolean();
+  std::string text = reader.ReadString();
+  if (text == kFloatColumnMarker) {
+    column->UnitsCode = reader.ReadString();
+    column->Default = reader.ReadFloat();
+  } else {
+    column->UnitsCode = std::move(text);
+  }
+  return column;
+}
+}  // namespace
+
+const TColumnClass TFloatColumn::Class{"TFloatColumn", &CreateColumn<TFloatColumn>, &ReadFloatColumn};
+
+TFloatColumn::TFloatColumn(TGridTable* table) : TColumn(table), ownerTable_(table) {}
+
+TFloatColumn* TFloatColumn::PairedBottom() const {
+  if (!TopDepth || ownerTable_ == nullptr) return nullptr;
+  const int index = ownerTable_->IndexOfColumn(this);
+  if (index < 0 || index + 1 >= ownerTable_->ColumnCount()) return nullptr;
+  return dynamic_cast<TFloatColumn*>(&ownerTable_->Columns(index + 1));
+}
+
+TFloatColumn* TFloatColumn::PairedTop() const {
+  if (ownerTable_ == nullptr) return nullptr;
+  const int index = ownerTable_->IndexOfColumn(this);
+  if (index < 1) return nullptr;
+  auto* previous = dynamic_cast<TFloatColumn*>(&ownerTable_->Columns(index - 1));
+  return previous != nullptr && previous->TopDepth ? previous : nullptr;
+}
+
+void TFloatColumn::InsertRows(TGridTable* table, int index, int count) {
+  const TFloatColumn* bottom = PairedBottom();
+  if (TopDepth && bottom == nullptr && ownerTable_ != nullptr &&
+      ownerTable_->IndexOfColumn(this) + 1 < ownerTable_->ColumnCount())
+    throw Exception("If column if a topdepth then the next column must be a float column");
+  TColumn::InsertRows(table, index, count);
+  const TFloatColumn* top = PairedTop();
+  for (int r = index; r < index + count; ++r) {
+    long double value = Default;
+    if (bottom != nullptr && r >= 1 && r <= bottom->RowCount() - 1)
+      value = bottom->cellValues_[static_cast<std::size_t>(r - 1)];
+    else if (top != nullptr && top->RowCount() > r + 1)
+      value = top->cellValues_[static_cast<std::size_t>(r + 1)];
+    cellValues_.insert(cellValues_.begin() + r, value);
+  }
+}
+
+void TFloatColumn::DeleteRow(int row) {
+  CheckRow(row);
+  const TFloatColumn* bottom = PairedBottom();
+  if (bottom != nullptr && row > 0 && row < RowCount() - 1 && row - 1 < bottom->RowCount())
+    cellValues_[static_cast<std::size_t>(row + 1)] = bottom->cellValues_[static_cast<std::size_t>(row - 1)];
+  TColumn::DeleteRow(row);
+  cellValues_.erase(cellValues_.begin() + row);
+}
+
+std::string TFloatColumn::GetCaption(int index) const {
+  std::string line = TColumn::GetCaption(index);
+  if (index == CaptionCount() - 1 && !UnitsCode.empty())
+    line += " (" + UnitsText(UnitsCode, ownerTable_ != nullptr ? ownerTable_->Units() : 1) + ")  ";
+  return line;
+}
+
+long double TFloatColumn::GetFloat(int row) const {
+  CheckRow(row);
+  return cellValues_[static_cast<std::size_t>(row)];
+}
+
+void TFloatColumn::SetFloat(int row, long double value) {
+  CheckRow(row);
+  CheckFinite(value);
+  if (Grouped) {
+    const auto [first, last] = GroupRange(row);
+    for (int r = first; r < last; ++r) {
+      cellValues_[static_cast<std::size_t>(r)] = value;
+      Changed(r);
+    }
+    return;
+  }
+  cellValues_[static_cast<std::size_t>(row)] = value;
+  TFloatColumn* bottom = PairedBottom();
+  TFloatColumn* top = PairedTop();
+  if (bottom != nullptr && row >= 1 && row - 1 < bottom->RowCount()) {
+    bottom->cellValues_[static_cast<std::size_t>(row - 1)] = value;
+    bottom->Changed(row - 1);
+  } else if (top != nullptr && row + 1 < top->RowCount()) {
+    top->cellValues_[static_cast<std::size_t>(row + 1)] = value;
+    top->Changed(row + 1);
+  }
+  Changed(row);
+}
+
+std::string TFloatColumn::GetText(int row) const {
+  return FormatGeneral(GetFloat(row), 8, DecimalSeparator());
+}
+
+void TFloatColumn::SetText(int row, const std::string& text) { SetFloat(row, EvaluateEntry(text)); }
+
+void TFloatColumn::SetUnits(int system) {
+  const long double factor = UnitsFactor(ownerTable_ != nullptr ? ownerTable_->Units() : 1, system, UnitsCode);
+  std::vector<long double> converted = cellValues_;
+  for (long double& value : converted) {
+    value *= factor;
+    CheckFinite(value);
+  }
+  cellValues_ = std::move(converted);
+  for (int r = 0; r < RowCount(); ++r) Changed(r);
+}
+
+int TFloatColumn::GetWidth(const TTextMetrics& canvas) const {
+  return std::max(TColumn::GetWidth(canvas), canvas.PixelsPerInch() / 2);
+}
+
+void TFloatColumn::WriteDefinition(TStreamWriter& writer) const {
+  TColumn::WriteDefinition(writer);
+  writer.WriteBoolean(TopDepth);
+  writer.WriteString(kFloatColumnMarker);
+  writer.WriteString(UnitsCode);
+  writer.WriteFloat(Default);
+}
+
+std::unique_ptr<TColumn> TFloatColumn::Clone(TGridTable* table) const {
+  auto copy = TColumn::Clone(table);
+  auto& column = static_cast<TFloatColumn&>(*copy);
+  column.TopDepth = TopDepth;
+  column.UnitsCode = UnitsCode;
+  column.Default = Default;
+  return copy;
+}
+
+// --- TStringColumn ---------------------------------------------------------
+
+namespace {
+std::unique_ptr<TColumn> ReadStringColumn(TGridTable* table, TStreamReader& reader) {
+  auto column = std::make_unique<TStringColumn>(table);
+  column->ReadBaseDefinition(reader);
+  column->Default = reader.ReadString();
+  column->Width = reader.ReadFloat();
+  return column;
+}
+}  // namespace
+
+const TColumnClass TStringColumn::Class{"TStringColumn", &CreateColumn<TStringColumn>, &ReadStringColumn};
+
+TStringColumn::TStringColumn(TGridTable* table) : TColumn(table) {}
+
+void TStringColumn::InsertRows(TGridTable* table, int index, int count) {
+  TColumn::InsertRows(table, index, count);
+  InsertValues(cellValues_, index, count, Default);
+}
+
+void TStringColumn::DeleteRow(int row) {
+  TColumn::DeleteRow(row);
+  cellValues_.erase(cellValues_.begin() + row);
+}
+
+std::string TStringColumn::GetText(int row) const {
+  CheckRow(row);
+  return cellValues_[static_cast<std::size_t>(row)];
+}
+
+void TStringColumn::SetText(int row, const std::string& text) {
+  CheckRow(row);
+  const auto [first, last] = GroupRange(row);
+  for (int r = first; r < last; ++r) cellValues_[static_cast<std::size_t>(r)] = text;
+  for (int r = first; r < last; ++r) Changed(r);
+}
+
+int TStringColumn::GetWidth(const TTextMetrics& canvas) const {
+  const int minimum = static_cast<int>(std::lround(static_cast<long double>(canvas.PixelsPerInch()) * Width));
+  return std::max(TColumn::GetWidth(canvas), minimum);
+}
+
+void TStringColumn::WriteDefinition(TStreamWriter& writer) const {
+  TColumn::WriteDefinition(writer);
+  writer.WriteString(Default);
+  writer.WriteFloat(Width);
+}
+
+std::unique_ptr<TColumn> TStringColumn::Clone(TGridTable* table) const {
+  auto copy = TColumn::Clone(table);
+  auto& column = static_cast<TStringColumn&>(*copy);
+  column.Default = Default;
+  column.Width = Width;
+  return copy;
+}

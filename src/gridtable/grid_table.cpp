@@ -1,0 +1,356 @@
+#include "gridtable/grid_table.h"
+
+#include <algorithm>
+
+#include "gridtable/cell_entry.h"
+#include "gridtable/column_types.h"
+#include "gridtable/component_stream.h"
+#include "gridtable/grid_errors.h"
+#include "gridtable/table_column.h"
+
+namespace {
+
+std::vector<TGridTable*>& TableList() {
+  static std::vector<TGridTable*> tables;
+  return tables;
+}
+
+int nextTableIdentifier = 0;
+
+}  // namespace
+
+const std::vector<TGridTable*>& GridTables() { return TableList(); }
+
+TGridTable* GridTableByIndex(int index) {
+  const auto& tables = TableList();
+  if (index < 0 || index >= static_cast<int>(tables.size())) return nullptr;
+  return tables[static_cast<std::size_t>(index)];
+}
+
+int GridTableIndexOf(const TGridTable* table) {
+  const auto& tables = TableList();
+  const auto found = std::find(tables.begin(), tables.end(), table);
+  return found == tables.end() ? -1 : static_cast<int>(found - tables.begin());
+}
+
+int GridTableIndexOfIdentifier(int identifier) {
+  if (identifier < 0) return -1;
+  const auto& tables = TableList();
+  for (std::size_t i = 0; i < tables.size(); ++i)
+    if (tables[i]->Identifier() == identifier) return static_cast<int>(i);
+  return -1;
+}
+
+// --- Life ------------------------------------------------------------------
+
+TGridTable::TGridTable(TGridTable* owner)
+    : owner_(owner), identifier_(nextTableIdentifier++), units_(owner != nullptr ? owner->Units() : 1) {
+  TableList().push_back(this);
+}
+
+TGridTable::~TGridTable() {
+  if (tableForm_ != nullptr) tableForm_->Release();
+  OnRowsChanged = nullptr;
+  OnCellChanged = nullptr;
+  SetRowCount(0);
+  columns_.clear();
+  auto& tables = TableList();
+  tables.erase(std::find(tables.begin(), tables.end(), this));
+}
+
+std::unique_ptr<TGridTable> TGridTable::CreateCopy(TGridTable* owner, int rowNumber,
+                                                   const TGridTable& templateTable) {
+  auto table = std::make_unique<TGridTable>(owner);
+  table->caption_ = templateTable.caption_;
+  table->comments_ = templateTable.comments_;
+  table->topLeft_ = templateTable.topLeft_;
+  table->SetMinRows(templateTable.minRows_);
+  table->maxRows_ = templateTable.maxRows_;
+  for (const auto& column : templateTable.columns_) table->AddColumn(column->Clone(table.get()));
+  table->SetRowNumber(rowNumber);
+  table->SetRowCount(table->minRows_);
+  table->FireRowsChanged();
+  return table;
+}
+
+// --- Settings --------------------------------------------------------------
+
+void TGridTable::SetIdentifier(int identifier) {
+  if (identifier < 0) return;
+  for (TGridTable* table : TableList())
+    if (table->identifier_ == identifier) table->identifier_ = identifier_;
+  identifier_ = identifier;
+}
+
+void TGridTable::SetMinRows(int minRows) {
+  if (minRows < 1) throw Exception("Value must be greater than 0");
+  minRows_ = minRows;
+}
+
+void TGridTable::SetRowGroup(int rowGroup) { rowGroup_ = std::max(1, rowGroup); }
+
+void TGridTable::SetHelpPicture(std::string imageBytes) {
+  helpPicture_ = std::move(imageBytes);
+  if (tableForm_ != nullptr) tableForm_->HelpPictureChanged();
+}
+
+// --- Rows ------------------------------------------------------------------
+
+void TGridTable::CheckRow(int row) const {
+  if (row < 0 || row >= rowCount_) RaiseListIndexError(row);
+}
+
+void TGridTable::FireRowsChanged() {
+  if (OnRowsChanged) OnRowsChanged();
+}
+
+void TGridTable::InsertGroup(int at) {
+  rowCount_ += rowGroup_;
+  for (const auto& column : columns_) column->InsertRows(this, at, rowGroup_);
+}
+
+void TGridTable::AddRow() {
+  InsertGroup(rowCount_);
+  FireRowsChanged();
+}
+
+void TGridTable::InsertRow(int row) {
+  CheckRow(row);
+  InsertGroup(row / rowGroup_ * rowGroup_);
+  FireRowsChanged();
+}
+
+void TGridTable::DeleteRow(int row) {
+  CheckRow(row);
+  const int first = row / rowGroup_ * rowGroup_;
+  const int count = std::min(rowGroup_, rowCount_ - first);
+  rowCount_ -= count;
+  for (const auto& column : columns_)
+    for (int i = 0; i < count; ++i) column->DeleteRow(first);
+  FireRowsChanged();
+}
+
+void TGridTable::SetRowCount(int count) {
+  count = std::max(0, count);
+  const int old = rowCount_;
+  rowCount_ = count;
+  for (const auto& column : columns_) {
+    while (column->RowCount() > count) column->DeleteRow(column->RowCount() - 1);
+    while (column->RowCount() < count)
+      column->InsertRows(this, column->RowCount(), std::min(rowGroup_, count - column->RowCount()));
+  }
+  if (count != old) FireRowsChanged();
+}
+
+void TGridTable::SetRowNumber(int rowNumber) {
+  rowNumber_ = rowNumber;
+  if (tableForm_ != nullptr) tableForm_->SetCaption(caption_ + " " + RowPrefix());
+}
+
+std::string TGridTable::RowPrefix() const {
+  std::string prefix = owner_ != nullptr ? owner_->RowPrefix() : std::string();
+  if (rowNumber_ != 0) prefix += " " + IntText(rowNumber_);
+  return prefix;
+}
+
+// --- Cells and columns -----------------------------------------------------
+
+TData& TGridTable::Cells(int col, int row) const { return Columns(col).Data(row); }
+
+TColumn& TGridTable::Columns(int index) const {
+  if (index < 0 || index >= ColumnCount()) RaiseListIndexError(index);
+  return *columns_[static_cast<std::size_t>(index)];
+}
+
+int TGridTable::IndexOfColumn(const TColumn* column) const {
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    if (columns_[i].get() == column) return static_cast<int>(i);
+  return -1;
+}
+
+int TGridTable::VisibleColumnCount() const {
+  return static_cast<int>(std::count_if(columns_.begin(), columns_.end(),
+                                        [](const auto& column) { return column->Visible; }));
+}
+
+TColumn& TGridTable::VisibleColumns(int index) const {
+  int seen = 0;
+  for (const auto& column : columns_)
+    if (column->Visible && seen++ == index) return *column;
+  throw EListError("Index out of bounds");
+}
+
+int TGridTable::VisibleIndexOf(const TColumn* column) const {
+  int visible = 0;
+  for (const auto& each : columns_) {
+    if (!each->Visible) continue;
+    if (each.get() == column) return visible;
+    ++visible;
+  }
+  return -1;
+}
+
+int TGridTable::HeaderRows() const {
+  int rows = 0;
+  for (const auto& column : columns_)
+    if (column->Visible) rows = std::max(rows, column->CaptionCount());
+  return rows;
+}
+
+bool TGridTable::ValidCell(int col, int row) const {
+  return col >= 0 && col < ColumnCount() && row >= 0 && row < columns_[static_cast<std::size_t>(col)]->RowCount();
+}
+
+void TGridTable::AddColumn(std::unique_ptr<TColumn> column) {
+  TColumn& added = *column;
+  added.OnChange = [this](TColumn& sender, int row) { ColumnChanged(sender, row); };
+  added.OnSelect = [this](TColumn& sender, int row) { ColumnSelect(sender, row); };
+  added.OnGetRowGroup = [this](TColumn&, int& group) { group = rowGroup_; };
+  if (auto* enumColumn = dynamic_cast<TEnumColumn*>(&added))
+    enumColumn->OnItemsChange = [this](TEnumColumn& sender) { EnumItemsChanged(sender); };
+  // In the list before it gets rows, so that a table column's template
+  // list is in step with column 0 when its rows create their sub-tables.
+  columns_.push_back(std::move(column));
+  try {
+    SyncTableColumns();
+    while (added.RowCount() < rowCount_)
+      added.InsertRows(this, added.RowCount(), std::min(rowGroup_, rowCount_ - added.RowCount()));
+  } catch (...) {
+    columns_.pop_back();
+    throw;
+  }
+  if (controlParent_ != nullptr && added.UsesControls() && controlParent_->VisibleRows() > 0)
+    added.AllocateControls(controlParent_, controlParent_->FirstVisibleRow(), controlParent_->VisibleRows());
+}
+
+void TGridTable::SyncTableColumns() {
+  if (columns_.empty()) return;
+  const auto* enumColumn = dynamic_cast<const TEnumColumn*>(columns_.front().get());
+  const int entries = enumColumn != nullptr ? static_cast<int>(enumColumn->Items().size()) : 1;
+  for (const auto& column : columns_) {
+    auto* tableColumn = dynamic_cast<TTableColumn*>(column.get());
+    if (tableColumn == nullptr) continue;
+    TGridTableList& templates = tableColumn->Templates();
+    while (templates.Count() < entries) templates.AddIndex(-1);
+    while (templates.Count() > entries) templates.Delete(templates.Count() - 1);
+  }
+}
+
+void TGridTable::ColumnChanged(TColumn& column, int row) {
+  if (!columns_.empty() && columns_.front().get() == &column && dynamic_cast<TEnumColumn*>(&column)) {
+    for (const auto& each : columns_) {
+      if (auto* tableColumn = dynamic_cast<TTableColumn*>(each.get())) {
+        tableColumn->CreateRowObject(this, row);
+        break;
+      }
+    }
+  }
+  if (OnCellChanged) OnCellChanged(IndexOfColumn(&column), row);
+}
+
+void TGridTable::ColumnSelect(TColumn& column, int row) {
+  if (tableForm_ != nullptr) tableForm_->SelectCell(VisibleIndexOf(&column) + 1, row + HeaderRows());
+}
+
+void TGridTable::EnumItemsChanged(TEnumColumn& column) {
+  if (!columns_.empty() && columns_.front().get() == &column) SyncTableColumns();
+}
+
+// --- Changed flags and units -----------------------------------------------
+
+bool TGridTable::GetChanged() const {
+  return changed_ || std::any_of(columns_.begin(), columns_.end(),
+                                 [](const auto& column) { return column->GetChanged(); });
+}
+
+void TGridTable::SetChanged(bool value) {
+  if (value)
+    changed_ = true;
+  else
+    ResetChanged();
+}
+
+void TGridTable::ResetChanged() {
+  changed_ = false;
+  for (const auto& column : columns_) column->ResetChanged();
+}
+
+void TGridTable::SetUnits(int system) {
+  if (system == units_) return;
+  for (const auto& column : columns_) column->SetUnits(system);
+  units_ = system;
+  FireRowsChanged();
+}
+
+// --- Editing window --------------------------------------------------------
+
+void TGridTable::ShowForm(bool modal) {
+  if (VisibleColumnCount() == 0) return;
+  if (tableForm_ == nullptr) {
+    TTableEditorFactory* factory = TableEditorFactory();
+    if (factory == nullptr) return;
+    tableForm_ = factory->CreateEditor(*this, formParent_, modal);
+  }
+  tableForm_->ShowEditor();
+}
+
+void TGridTable::Show() { ShowForm(false); }
+
+void TGridTable::ShowModal() { ShowForm(true); }
+
+void TGridTable::Hide() {
+  if (tableForm_ != nullptr) tableForm_->Release();
+  tableForm_ = nullptr;
+  for (const auto& column : columns_) column->HideForms();
+}
+
+bool TGridTable::IsModal() const { return tableForm_ != nullptr && tableForm_->IsModal(); }
+
+void TGridTable::AttachForm(TTableEditor* form, std::function<void(int, int)> onCellChanged,
+                            std::function<void()> onRowsChanged) {
+  tableForm_ = form;
+  controlParent_ = form;
+  OnCellChanged = std::move(onCellChanged);
+  OnRowsChanged = std::move(onRowsChanged);
+  if (form->VisibleRows() <= 0) return;
+  for (const auto& column : columns_)
+    if (column->UsesControls()) column->AllocateControls(form, form->FirstVisibleRow(), form->VisibleRows());
+}
+
+void TGridTable::DetachForm() {
+  for (const auto& column : columns_)
+    if (column->UsesControls()) column->FreeControls();
+  controlParent_ = nullptr;
+  OnCellChanged = nullptr;
+  OnRowsChanged = nullptr;
+  tableForm_ = nullptr;
+}
+
+// --- Column-definition stream ----------------------------------------------
+
+void TGridTable::WriteColumns(TStreamWriter& writer) const {
+  writer.WriteInteger(ColumnCount());
+  for (const auto& column : columns_) {
+    writer.WriteInteger(ColumnKindOf(column->ClassType()));
+    column->WriteDefinition(writer);
+  }
+}
+
+void TGridTable::ReadColumns(TStreamReader& reader) {
+  int count = 0;
+  try {
+    count = reader.ReadInteger();
+  } catch (const Exception&) {
+    throw EReadError("Error reading column count");
+  }
+  for (int i = 0; i < count; ++i) {
+    try {
+      const TColumnClass* columnClass = ColumnClassOf(reader.ReadInteger());
+      if (columnClass == nullptr) throw EReadError("Error Column Class not defined");
+      AddColumn(columnClass->CreateFromReader(this, reader));
+    } catch (const Exception& error) {
+      throw EReadError("Error occured when creating column " + IntText(i) + ": " + error.Message());
+    }
+  }
+  FireRowsChanged();
+}
