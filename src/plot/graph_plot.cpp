@@ -1,0 +1,75 @@
+#include "plot/graph_plot.h"
+
+#include "common/decimal_separator.h"
+#include "common/errors.h"
+#include "common/number_text.h"
+#include "plot/plot_window.h"
+
+namespace {
+
+[[noreturn]] void RaiseIndex(int32_t index) {
+  throw EListError("List index out of bounds (" + FormatGeneral(index, 10) + ")");
+}
+
+template <class Vector>
+auto& At(Vector& items, int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= items.size()) RaiseIndex(index);
+  return items[static_cast<size_t>(index)];
+}
+
+size_t CountOf(int32_t count) { return count < 0 ? 0 : static_cast<size_t>(count); }
+
+TPlotWindowFactory* windowFactory = nullptr;
+
+}  // namespace
+
+void RegisterPlotWindowFactory(TPlotWindowFactory* factory) { windowFactory = factory; }
+
+TPlotWindowFactory* PlotWindowFactory() { return windowFactory; }
+
+TLine::TLine(TGraphPlot& owner) : owner_(&owner) {
+  SetPointCount(owner.PointCount());
+  Number = owner.LineCount() + 1;
+}
+
+TFloatPoint& TLine::Points(int32_t index) { return At(points_, index); }
+
+const TFloatPoint& TLine::Points(int32_t index) const { return At(points_, index); }
+
+void TLine::SetPointCount(int32_t count) { points_.resize(CountOf(count)); }
+
+std::string TLine::GetName() const {
+  if (!Name.empty()) return Name;
+  return owner_->CurveName + FormatGeneral(Number, 15, DecimalSeparator());
+}
+
+TLine& TLineList::Lines(int32_t index) const { return *At(lines_, index); }
+
+void TLineList::SetPointCount(int32_t count) {
+  for (auto& line : lines_) line->SetPointCount(count);
+}
+
+void TLineList::SetLineCount(int32_t count, TGraphPlot& owner) {
+  size_t wanted = CountOf(count);
+  if (lines_.size() > wanted) lines_.resize(wanted);
+  while (lines_.size() < wanted) lines_.push_back(std::make_unique<TLine>(owner));
+}
+
+TGraphPlot::TGraphPlot() = default;
+
+TGraphPlot::~TGraphPlot() = default;
+
+void TGraphPlot::SetUnits(int32_t units) { units_ = units < 1 ? 1 : units > 3 ? 3 : units; }
+
+void TGraphPlot::Execute() {
+  if (!plotForm_) {
+    if (!windowFactory) throw EAssertionFailed("No graph window can be made");
+    plotForm_ = windowFactory->CreatePlotWindow(*this);
+  }
+  plotForm_->Show();
+}
+
+void TGraphPlot::PlotFormClosed() {
+  // The window frees itself as it closes.
+  (void)plotForm_.release();
+}

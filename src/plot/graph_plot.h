@@ -1,0 +1,156 @@
+#pragma once
+// A result graph: its settings and four line sets (main curves, soil-layer
+// and wall lines, the curves of panes 2 and 3), each line a list of points.
+// The plot-data reader fills it; the graph window draws from it.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TGraphPlot;
+class TPlotWindow;
+
+struct TFloatPoint {
+  long double X = 0.0L;  // a layer line: the fill-pattern code
+  long double Y = 0.0L;  // a layer line: the depth of the layer's bottom
+};
+
+class TLine {
+ public:
+  // Starts with the point count of the graph's first main curve and the
+  // number one above its count of main curves, whichever set it joins.
+  explicit TLine(TGraphPlot& owner);
+  TLine(const TLine&) = delete;
+  TLine& operator=(const TLine&) = delete;
+
+  int32_t PointCount() const { return static_cast<int32_t>(points_.size()); }
+  // An index outside the points raises EListError.
+  TFloatPoint& Points(int32_t index);
+  const TFloatPoint& Points(int32_t index) const;
+  // A negative count is 0; points that remain keep their values, new ones
+  // are (0, 0).
+  void SetPointCount(int32_t count);
+  // Name, or the graph's CurveName followed by Number.
+  std::string GetName() const;
+  TGraphPlot& Owner() const { return *owner_; }
+
+  long double Number = 0.0L;
+  std::string Name;
+  bool Drawn = true;
+  bool Listed = true;
+
+ private:
+  std::vector<TFloatPoint> points_;
+  TGraphPlot* owner_;
+};
+
+// One of the graph's line sets; the lines belong to it.
+class TLineList {
+ public:
+  int32_t Count() const { return static_cast<int32_t>(lines_.size()); }
+  // An index outside the lines raises EListError.
+  TLine& Lines(int32_t index) const;
+  // Points of the first line; 0 without lines.
+  int32_t PointCount() const { return lines_.empty() ? 0 : lines_.front()->PointCount(); }
+  TFloatPoint& Points(int32_t line, int32_t point) const { return Lines(line).Points(point); }
+  // Every line to count points; nothing without lines.
+  void SetPointCount(int32_t count);
+  // A negative count is 0; lines that remain keep points, names and flags.
+  void SetLineCount(int32_t count, TGraphPlot& owner);
+
+ private:
+  std::vector<std::unique_ptr<TLine>> lines_;
+};
+
+class TGraphPlot {
+ public:
+  TGraphPlot();
+  ~TGraphPlot();
+  TGraphPlot(const TGraphPlot&) = delete;
+  TGraphPlot& operator=(const TGraphPlot&) = delete;
+
+  // Settings, with the values a graph starts with.
+  std::string CurveName = "Curve #";
+  std::string Caption;
+  bool ShowLegend = true;
+  bool ShowLayers = false;
+  bool ShowWall = false;
+  bool ShowThree = false;
+  bool ShowFontWidth = true;
+  int32_t WallLineCount = 0;  // index of the first of the two wall lines in the layer set; 0: none
+  int32_t Markers = 1;        // a marker every n points; 0: none
+  int32_t SizeFont = 10;      // text scale in tenths
+  int32_t LegendFont = 11;
+  int32_t WidthLine = 1;
+  std::string XCaption, XUnits;
+  bool XOnTop = true;
+  std::string YCaption, YUnits;
+  std::string XCaption2, XUnits2, YCaption2, YUnits2;
+  std::string XCaption3, XUnits3, YCaption3, YUnits3;
+  // Lets the owner rewrite a curve's legend name (curve index, name).
+  std::function<void(int32_t index, std::string& name)> OnGetCaption;
+  std::string Title;
+  bool TitleOnTop = false;
+  // Only the first 20 curves are listed when a window opens.
+  bool LimitListedCurves = true;
+
+  // Unit system of the axis units codes, kept within 1 to 3.
+  int32_t Units() const { return units_; }
+  void SetUnits(int32_t units);
+
+  // The main curves.
+  TLineList& LineList() { return lines_; }
+  int32_t LineCount() const { return lines_.Count(); }
+  TLine& Lines(int32_t index) const { return lines_.Lines(index); }
+  int32_t PointCount() const { return lines_.PointCount(); }
+  TFloatPoint& Points(int32_t line, int32_t point) const { return lines_.Points(line, point); }
+  void SetPointCount(int32_t count) { lines_.SetPointCount(count); }
+  void SetLineCount(int32_t count) { lines_.SetLineCount(count, *this); }
+
+  // Soil-layer lines, then the two wall lines from WallLineCount on.
+  TLineList& LayerList() { return layers_; }
+  int32_t LayerCount() const { return layers_.Count(); }
+  TLine& Layers(int32_t index) const { return layers_.Lines(index); }
+  int32_t LayerPointCount() const { return layers_.PointCount(); }
+  TFloatPoint& LayerPoints(int32_t line, int32_t point) const { return layers_.Points(line, point); }
+  void SetLayerPointCount(int32_t count) { layers_.SetPointCount(count); }
+  void SetLayerCount(int32_t count) { layers_.SetLineCount(count, *this); }
+
+  // The curves of pane 2.
+  TLineList& LineList2() { return lines2_; }
+  int32_t LineCount2() const { return lines2_.Count(); }
+  TLine& Lines2(int32_t index) const { return lines2_.Lines(index); }
+  int32_t PointCount2() const { return lines2_.PointCount(); }
+  TFloatPoint& Points2(int32_t line, int32_t point) const { return lines2_.Points(line, point); }
+  void SetPointCount2(int32_t count) { lines2_.SetPointCount(count); }
+  void SetLineCount2(int32_t count) { lines2_.SetLineCount(count, *this); }
+
+  // The curves of pane 3.
+  TLineList& LineList3() { return lines3_; }
+  int32_t LineCount3() const { return lines3_.Count(); }
+  TLine& Lines3(int32_t index) const { return lines3_.Lines(index); }
+  int32_t PointCount3() const { return lines3_.PointCount(); }
+  TFloatPoint& Points3(int32_t line, int32_t point) const { return lines3_.Points(line, point); }
+  void SetPointCount3(int32_t count) { lines3_.SetPointCount(count); }
+  void SetLineCount3(int32_t count) { lines3_.SetLineCount(count, *this); }
+
+  // Shows the graph's window, made through the registered factory when it
+  // does not exist; brings it forward and restores it when minimised.
+  void Execute();
+  bool PlotFormOpen() const { return plotForm_ != nullptr; }
+  TPlotWindow* PlotForm() const { return plotForm_.get(); }
+  // Called by the window as the user closes it; the window frees itself, the
+  // graph only lets go of it, so the next Execute makes a fresh one. A graph
+  // destroyed with its window open frees the window.
+  void PlotFormClosed();
+
+ private:
+  int32_t units_ = 1;
+  TLineList lines_;
+  TLineList layers_;
+  TLineList lines2_;
+  TLineList lines3_;
+  std::unique_ptr<TPlotWindow> plotForm_;
+};

@@ -1,0 +1,168 @@
+#include "plot/graph_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/decimal_separator.h"
+#include "common/errors.h"
+#include "plot/plot_window.h"
+
+namespace {
+
+TEST(GraphPlot, StartsWithItsDefaults) {
+  TGraphPlot graph;
+  EXPECT_EQ(graph.CurveName, "Curve #");
+  EXPECT_TRUE(graph.Caption.empty());
+  EXPECT_TRUE(graph.ShowLegend);
+  EXPECT_FALSE(graph.ShowLayers || graph.ShowWall || graph.ShowThree || graph.TitleOnTop);
+  EXPECT_TRUE(graph.ShowFontWidth && graph.XOnTop && graph.LimitListedCurves);
+  EXPECT_EQ(graph.WallLineCount, 0);
+  EXPECT_EQ(graph.Markers, 1);
+  EXPECT_EQ(graph.SizeFont, 10);
+  EXPECT_EQ(graph.LegendFont, 11);
+  EXPECT_EQ(graph.WidthLine, 1);
+  EXPECT_EQ(graph.Units(), 1);
+  EXPECT_EQ(graph.LineCount() + graph.LayerCount() + graph.LineCount2() + graph.LineCount3(), 0);
+  EXPECT_FALSE(graph.PlotFormOpen());
+}
+
+TEST(GraphPlot, NegativeCountsAreZeroAndAnEmptyListTakesNoPoints) {
+  TGraphPlot graph;
+  graph.SetLineCount(2);
+  graph.SetPointCount(-4);
+  EXPECT_EQ(graph.PointCount(), 0);
+  graph.SetLineCount(-3);
+  EXPECT_EQ(graph.LineCount(), 0);
+  graph.SetPointCount(5);
+  EXPECT_EQ(graph.PointCount(), 0);
+  graph.SetLineCount(1);
+  EXPECT_EQ(graph.Lines(0).PointCount(), 0);
+}
+
+TEST(GraphPlot, NewLinesAreNumberedAfterTheMainCurves) {
+  TGraphPlot graph;
+  graph.SetLineCount(3);
+  EXPECT_EQ(graph.Lines(0).GetName(), "Curve #1");
+  EXPECT_EQ(graph.Lines(2).GetName(), "Curve #3");
+  graph.Lines(0).Name = "kept";
+  graph.SetLineCount(1);
+  graph.SetLineCount(2);
+  EXPECT_EQ(graph.Lines(1).Number, 2.0L);
+  EXPECT_EQ(graph.Lines(0).GetName(), "kept");
+  EXPECT_TRUE(graph.Lines(1).Drawn && graph.Lines(1).Listed);
+}
+
+TEST(GraphPlot, LinesOfTheOtherSetsFollowTheMainCurves) {
+  TGraphPlot graph;
+  graph.SetLineCount(4);
+  graph.SetPointCount(50);
+  graph.SetLayerCount(2);
+  graph.SetLineCount2(1);
+  graph.SetLineCount3(1);
+  for (TLine* line : {&graph.Layers(0), &graph.Layers(1), &graph.Lines2(0), &graph.Lines3(0)}) {
+    EXPECT_EQ(line->PointCount(), 50);
+    EXPECT_EQ(line->Number, 5.0L);
+  }
+  graph.SetLayerPointCount(1);
+  EXPECT_EQ(graph.LayerPointCount(), 1);
+  EXPECT_EQ(graph.Layers(1).PointCount(), 1);
+  EXPECT_EQ(graph.PointCount(), 50);
+}
+
+TEST(GraphPlot, ResizingKeepsPointsAndAddsZeros) {
+  TGraphPlot graph;
+  graph.SetLineCount(1);
+  graph.SetPointCount(2);
+  graph.Points(0, 1) = {3.5L, -2.0L};
+  graph.SetPointCount(4);
+  EXPECT_EQ(graph.Points(0, 1).X, 3.5L);
+  EXPECT_EQ(graph.Points(0, 3).X, 0.0L);
+  EXPECT_EQ(graph.Points(0, 3).Y, 0.0L);
+  graph.SetPointCount(2);
+  EXPECT_EQ(graph.Points(0, 1).Y, -2.0L);
+}
+
+TEST(GraphPlot, IndexesOutsideAListRaiseTheListError) {
+  TGraphPlot graph;
+  graph.SetLineCount(1);
+  graph.SetPointCount(2);
+  EXPECT_THROW(graph.Lines(1), EListError);
+  EXPECT_THROW(graph.Lines(-1), EListError);
+  EXPECT_THROW(graph.Points(0, 2), EListError);
+  EXPECT_THROW(graph.Points(0, -1), EListError);
+  EXPECT_THROW(graph.Layers(0), EListError);
+  EXPECT_THROW(graph.Points3(0, 0), EListError);
+}
+
+TEST(GraphPlot, UnitsAreClamped) {
+  TGraphPlot graph;
+  const int cases[][2] = {{0, 1}, {-5, 1}, {1, 1}, {2, 2}, {3, 3}, {7, 3}};
+  for (const auto& c : cases) {
+    graph.SetUnits(c[0]);
+    EXPECT_EQ(graph.Units(), c[1]) << c[0];
+  }
+}
+
+TEST(GraphPlot, DefaultNamesFormatTheNumberWithTheUserSeparator) {
+  TGraphPlot graph;
+  graph.CurveName = "Depth";
+  graph.SetLineCount(1);
+  graph.Lines(0).Number = 12.5L;
+  EXPECT_EQ(graph.Lines(0).GetName(), "Depth12.5");
+  graph.Lines(0).Number = 1.0L / 3.0L;
+  EXPECT_EQ(graph.Lines(0).GetName(), "Depth0.333333333333333");
+  SetDecimalSeparator(',');
+  graph.Lines(0).Number = 12.5L;
+  EXPECT_EQ(graph.Lines(0).GetName(), "Depth12,5");
+  SetDecimalSeparator('.');
+}
+
+class FakeWindows : public TPlotWindowFactory {
+ public:
+  struct Window : TPlotWindow {
+    explicit Window(FakeWindows& owner) : owner(owner) {}
+    ~Window() override { ++owner.freed; }
+    void Show() override { ++owner.shows; }
+    FakeWindows& owner;
+  };
+  FakeWindows() { RegisterPlotWindowFactory(this); }
+  ~FakeWindows() override { RegisterPlotWindowFactory(nullptr); }
+  std::unique_ptr<TPlotWindow> CreatePlotWindow(TGraphPlot& graph) override {
+    created.push_back(&graph);
+    return std::make_unique<Window>(*this);
+  }
+  std::vector<TGraphPlot*> created;
+  int shows = 0;
+  int freed = 0;
+};
+
+TEST(GraphPlot, ExecuteMakesTheWindowOnceUntilTheUserClosesIt) {
+  FakeWindows windows;
+  {
+    TGraphPlot graph;
+    graph.Execute();
+    TPlotWindow* first = graph.PlotForm();
+    graph.Execute();
+    EXPECT_EQ(graph.PlotForm(), first);
+    EXPECT_EQ(windows.created.size(), 1u);
+    EXPECT_EQ(windows.shows, 2);
+
+    // The window frees itself as it closes.
+    std::unique_ptr<TPlotWindow> closing(first);
+    graph.PlotFormClosed();
+    closing.reset();
+    EXPECT_FALSE(graph.PlotFormOpen());
+    graph.Execute();
+    EXPECT_EQ(windows.created.size(), 2u);
+    EXPECT_EQ(windows.freed, 1);
+  }
+  EXPECT_EQ(windows.freed, 2);  // the graph frees the window it still has
+}
+
+TEST(GraphPlot, ExecuteWithoutAWindowLayerFails) {
+  TGraphPlot graph;
+  EXPECT_THROW(graph.Execute(), EAssertionFailed);
+}
+
+}  // namespace
