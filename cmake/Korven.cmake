@@ -11,6 +11,8 @@ endfunction()
 function(korven_plain_library name)
   cmake_parse_arguments(K "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A program's main.cpp builds the program, not the library.
+  list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   if(NOT srcs)
     korven_empty_library(${name} ${K_DEPS})
     return()

@@ -1,0 +1,30 @@
+// KORVEN 2012: the main window, on the project named on the command line
+// or a new one.
+
+#include <QApplication>
+#include <QLocale>
+#include <string>
+#include <vector>
+
+#include "app/widgets/main_form.h"
+#include "common/decimal_separator.h"
+#include "platform/widgets/ansi.h"
+#include "platform/widgets/qt_prompt.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("KORVEN 2012"));
+  const std::string separator = platform::ToAnsi(QLocale().decimalPoint());
+  SetDecimalSeparator(separator.size() == 1 ? separator[0] : '.');
+  platform::QtPrompter prompter;
+  platform::SetPrompter(&prompter);
+
+  app::TMainForm mainForm;
+  std::vector<std::string> arguments;
+  for (const QString& argument : QApplication::arguments().mid(1)) arguments.push_back(platform::ToAnsi(argument));
+  mainForm.FormShow(arguments);
+  mainForm.show();
+  const int exitCode = QApplication::exec();
+  platform::SetPrompter(nullptr);
+  return exitCode;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The edge of every window handler: nothing thrown may reach the Qt event
+// loop, so a failure is shown in an information box and the program runs on.
+
+#include <exception>
+#include <utility>
+
+#include "common/errors.h"
+#include "platform/prompt.h"
+
+namespace app {
+
+// Runs action; false when it failed (and its message was shown).
+template <class Action>
+bool GuardedCall(Action&& action) {
+  try {
+    std::forward<Action>(action)();
+    return true;
+  } catch (const Exception& error) {
+    platform::Prompt().Information(error.Message());
+  } catch (const std::exception& error) {
+    platform::Prompt().Information(error.what());
+  }
+  return false;
+}
+
+}  // namespace app

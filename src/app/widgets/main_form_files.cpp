@@ -1,0 +1,194 @@
+// The File menu's commands, the save question and the recent files.
+
+#include <filesystem>
+
+#include "app/main_graphs.h"
+#include "app/plot_data_reader.h"
+#include "app/project_file_names.h"
+#include "app/widgets/guarded_call.h"
+#include "app/widgets/main_form.h"
+#include "platform/prompt.h"
+#include "project/program_data.h"
+#include "project/project_tables.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kProjectFilter =
+    "Korven 2012 (*.kv4d)|*.kv4d|Korven 3.0 (*.kvd)|*.kvd|Korven 2.0 (*.kvd)|*.kvd|All Files (*.*)|*.*";
+constexpr const char* kSaveQuestion = "Do you want to save any changes?";
+
+bool IsStaged() { return ProgramData->StageCount > 1; }
+
+void MakeFolderCurrent(const std::string& fileName) {
+  std::error_code ignored;
+  std::filesystem::current_path(std::filesystem::path(fileName).parent_path(), ignored);
+}
+
+}  // namespace
+
+void TMainForm::FileNewClick() {
+  GuardedCall([this] {
+    DeactivateActiveChild();
+    if (!QuerySaveChanges()) return;
+    NewProject();
+    FinishNewProject();
+  });
+}
+
+void TMainForm::FinishNewProject() {
+  saveNeedsName_ = false;
+  SetCaption();
+  ShowStageControls();
+  emit ProjectReplaced();
+}
+
+void TMainForm::FileOpenClick() {
+  GuardedCall([this] {
+    DeactivateActiveChild();
+    if (!QuerySaveChanges()) return;
+    platform::FileDialogRequest request;
+    request.title = "Open";
+    request.filter = kProjectFilter;
+    request.defaultExt = "kvd";
+    if (const auto choice = platform::Prompt().OpenFile(request)) OpenFileName(choice->fileName, choice->filterIndex);
+  });
+}
+
+void TMainForm::RecentFileClick(int entry) {
+  GuardedCall([this, entry] {
+    DeactivateActiveChild();
+    const std::string fileName = recentFiles_.Entry(entry);
+    if (fileName.empty() || !QuerySaveChanges()) return;
+    OpenFileName(fileName, std::nullopt);
+  });
+}
+
+void TMainForm::OpenDroppedFile(const std::string& fileName) {
+  GuardedCall([this, fileName] {
+    DeactivateActiveChild();
+    if (!QuerySaveChanges()) return;
+    OpenFileName(fileName, std::nullopt);
+  });
+}
+
+void TMainForm::FileExitClick() { close(); }
+
+bool TMainForm::QuerySaveChanges() {
+  if (!MainForm::IsModified()) return true;
+  switch (platform::Prompt().YesNoCancel(kSaveQuestion)) {
+    case platform::Answer::Yes: return Save();
+    case platform::Answer::No: return true;
+    default: return false;
+  }
+}
+
+void TMainForm::OpenFileName(const std::string& fileName, std::optional<int> dialogFilterIndex) {
+  GuardedCall([&] { ReadFile(fileName, dialogFilterIndex); });
+  if (!ProgramData) GuardedCall([this] {
+    NewProject();
+    FinishNewProject();
+  });
+}
+
+void TMainForm::ReadFile(const std::string& name, std::optional<int> dialogFilterIndex) {
+  const std::string fileName = AbsoluteFileName(name);
+  MakeFolderCurrent(fileName);
+  TReadOutcome outcome = TReadOutcome::Failed;
+  GuardedCall([&] { outcome = OpenProject(fileName, ReaderFormat(fileName, dialogFilterIndex)); });
+  if (outcome == TReadOutcome::Failed) {
+    // The old project is gone already; a new one takes its place.
+    NewProject();
+    FinishNewProject();
+    return;
+  }
+  saveNeedsName_ = outcome == TReadOutcome::Partial;
+  SetCaption();
+  const std::string plotFile = PlotFileName(fileName);
+  if (std::filesystem::exists(plotFile)) ReadPlotFile(plotFile, false);
+  UpdatePrevFile(ProgramData->FileName);
+  if (outcome == TReadOutcome::Complete)
+    platform::Prompt().Plain("Data file: " + GetDisplayName(ProgramData->FileName) + ", has been read by KORVEN 2012");
+  if (IsStaged()) SplitOpenedStages(fileName, IsOlderProjectFile(fileName));
+  ShowStageControls();
+  emit ProjectReplaced();
+}
+
+bool TMainForm::ReadPlotFile(const std::string& plotFileName, bool reportErrors) {
+  resultsLoaded_ =
+      ::ReadPlotFile(plotFileName, reportErrors, graphs_, *ProgramData, SoilLayersOf(ProjectTables().NewSoil));
+  return resultsLoaded_;
+}
+
+bool TMainForm::FileSaveClick() {
+  bool saved = false;
+  GuardedCall([&] {
+    DeactivateActiveChild();
+    saved = Save();
+  });
+  return saved;
+}
+
+bool TMainForm::FileSaveAsClick() {
+  bool saved = false;
+  GuardedCall([&] {
+    DeactivateActiveChild();
+    saved = SaveAs();
+  });
+  return saved;
+}
+
+bool TMainForm::Save() {
+  bool saved = false;
+  GuardedCall([&] {
+    if (IsStaged()) SaveCurrentStage();
+    TProgramData& project = *ProgramData;
+    project.SaveFileName = project.FileName;
+    if (project.FileName == kNewProjectName || IsOlderProjectFile(project.FileName) || saveNeedsName_) {
+      saved = SaveAs();
+      return;
+    }
+    WriteProjectFile(project.FileName, project.FileName);
+    saved = true;
+  });
+  return saved;
+}
+
+bool TMainForm::SaveAs() {
+  bool saved = false;
+  GuardedCall([&] {
+    TProgramData& project = *ProgramData;
+    if (IsStaged()) {
+      project.PreviousFileName = project.FileName;
+      SaveCurrentStage();
+    }
+    const std::string preset = SaveAsPresetName(project.FileName);
+    platform::FileDialogRequest request;
+    request.title = "Save " + GetDisplayName(preset) + " As";
+    request.filter = kProjectFilter;
+    // "kvd" would store a current project under the older extension.
+    request.defaultExt = "kv4d";
+    request.fileName = preset;
+    const auto choice = platform::Prompt().SaveFile(request);
+    if (!choice) return;
+    const std::string chosen = AbsoluteFileName(choice->fileName);
+    const std::string previous = project.FileName;
+    project.FileName = chosen;
+    SetCaption();
+    try {
+      WriteProjectFile(chosen, IsStaged() ? project.PreviousFileName : chosen);
+    } catch (...) {
+      project.FileName = previous;
+      SetCaption();
+      throw;
+    }
+    saveNeedsName_ = false;
+    UpdatePrevFile(chosen);
+    CloseAllChildren();
+    emit ProjectReplaced();
+    saved = true;
+  });
+  return saved;
+}
+
+}  // namespace app

@@ -1,0 +1,71 @@
+// The stage machinery as the main window shows it, and the points where the
+// file commands hand a staged project to it.
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+
+#include "app/widgets/guarded_call.h"
+#include "app/widgets/main_form.h"
+#include "platform/widgets/ansi.h"
+#include "project/program_data.h"
+#include "project/stage_files.h"
+#include "project/stage_switching.h"
+
+namespace app {
+
+void TMainForm::CreateStageButtons() {
+  stageSeparator_ = toolBar_->addSeparator();
+  stageSeparator_->setVisible(false);
+  auto* group = new QActionGroup(this);
+  group->setExclusive(true);
+  for (int stage = 1; stage <= kMaxStages; ++stage) {
+    QAction* button = toolBar_->addAction(QString::number(stage));
+    button->setToolTip(QStringLiteral("Stage Const. %1").arg(stage));
+    button->setCheckable(true);
+    button->setVisible(false);
+    group->addAction(button);
+    connect(button, &QAction::triggered, this, [stage] { GuardedCall([stage] { Stages::SwitchStage(stage); }); });
+    stageButtons_[static_cast<std::size_t>(stage - 1)] = button;
+  }
+}
+
+void TMainForm::SetStatusText(const std::string& text) { statusText_->setText(platform::FromAnsi(text)); }
+
+std::string TMainForm::StatusText() const { return platform::ToAnsi(statusText_->text()); }
+
+void TMainForm::SetStageMenuVisible(bool visible) { stageMenu_->menuAction()->setVisible(visible); }
+
+void TMainForm::ShowStageButtons(const TStageButtonState& state) {
+  stageSeparator_->setVisible(state.Visible);
+  for (std::size_t i = 0; i < stageButtons_.size(); ++i) {
+    stageButtons_[i]->setVisible(state.Visible);
+    stageButtons_[i]->setEnabled(state.Enabled[i]);
+    stageButtons_[i]->setChecked(state.Down[i]);
+  }
+}
+
+void TMainForm::SplitOpenedStages(const std::string& fileName, bool olderLayout) {
+  SplitStageFile(fileName, ProgramData->StageCount);
+  if (olderLayout) Stages::RefreshAllStages();
+}
+
+void TMainForm::SaveCurrentStage() { Stages::SaveStage(); }
+
+void TMainForm::WriteProjectFile(const std::string& destName, const std::string& baseName) {
+  if (ProgramData->StageCount > 1) {
+    ProgramData->SaveFileName = destName;
+    JoinStageFiles(destName, baseName, ProgramData->StageCount);
+  } else {
+    ProgramData->SaveToFile();
+  }
+}
+
+void TMainForm::ShowStageControls() {
+  Stages::ShowStageDisplay();
+  Stages::UpdateStageButtons();
+}
+
+}  // namespace app
