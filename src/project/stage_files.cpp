@@ -63,8 +63,10 @@ void CheckProjectFileName(const std::string& fileName) {
 
 void DeleteStageFiles(const std::string& fileName, int first) {
   for (int stage = first; stage <= kMaxStages; ++stage) {
-    std::error_code ignored;  // a file that is not there is what we want
-    std::filesystem::remove(StageFileName(fileName, stage), ignored);
+    const std::string name = StageFileName(fileName, stage);
+    if (name == fileName) continue;  // never the project data file itself
+    std::error_code ignored;         // a file that is not there is what we want
+    std::filesystem::remove(name, ignored);
   }
 }
 

@@ -17,7 +17,8 @@ std::string StageFileName(const std::string& fileName, int stage);
 // that writing the stages would overwrite the project data file.
 void CheckProjectFileName(const std::string& fileName);
 
-// Deletes the stage files of fileName from stage `first` to 5 that exist.
+// Deletes the stage files of fileName from stage `first` to 5 that exist;
+// never fileName itself.
 void DeleteStageFiles(const std::string& fileName, int first = 1);
 
 // Cuts the project data file into the stage files of stages 1 to stageCount;

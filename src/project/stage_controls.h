@@ -1,0 +1,26 @@
+#pragma once
+// The state of the stage controls, from the stage count and the current
+// stage; the windows only apply it.
+
+#include <array>
+#include <string>
+
+#include "project/stage_host.h"
+
+// "Construction Stage Number: " and the stage.
+std::string StageStatusText(int stage);
+
+TStageButtonState StageButtonStates(int stageCount, int currentStage);
+
+// The Stage Construction menu as it drops down.
+struct TStageMenuState {
+  std::array<bool, kMaxStages> Enabled{};
+  std::array<bool, kMaxStages> Checked{};
+  bool CopyPreviousEnabled = false;
+  bool operator==(const TStageMenuState&) const = default;
+};
+
+TStageMenuState StageMenuStates(int stageCount, int currentStage);
+
+// "Do you want to copy all information from Stage 2 to Stage 3".
+std::string CopyPreviousStageQuestion(int currentStage);

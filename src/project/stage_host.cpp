@@ -1,0 +1,20 @@
+#include "project/stage_host.h"
+
+namespace {
+
+class TSilentStageHost final : public TStageHost {
+ public:
+  void SetStatusText(const std::string&) override {}
+  void SetStageMenuVisible(bool) override {}
+  void ShowStageButtons(const TStageButtonState&) override {}
+  void ReloadInputDialogs() override {}
+};
+
+TSilentStageHost silentHost;
+TStageHost* host = &silentHost;
+
+}  // namespace
+
+void RegisterStageHost(TStageHost* newHost) { host = newHost ? newHost : &silentHost; }
+
+TStageHost& StageHost() { return *host; }
