@@ -1,20 +1,14 @@
 #include "gridtable/cell_entry.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "common/errors.h"
 #include "common/evaluator.h"
+#include "common/format_text.h"
 #include "gridtable/grid_errors.h"
 
-std::string IntText(int value) {
-  char buffer[16];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
+std::string IntText(int value) { return Format("%d", value); }
 
 void RaiseListIndexError(int index) {
-  throw EListError("List index out of bounds (" + IntText(index) + ")");
+  throw EListError(Format("List index out of bounds (%d)", index));
 }
 
 long double EvaluateEntry(const std::string& text) {
@@ -26,11 +20,6 @@ long double EvaluateEntry(const std::string& text) {
   }
 }
 
-void CheckFinite(long double value) {
-  if (std::isnan(value)) throw EInvalidOp(kInvalidOpText);
-  if (std::isinf(value)) throw EOverflow(kOverflowText);
-}
-
 std::string BetweenText(int low, int high) {
-  return "Entry must be between " + IntText(low) + " and " + IntText(high) + ".";
+  return Format("Entry must be between %d and %d.", low, high);
 }

@@ -11,8 +11,5 @@ std::string IntText(int value);
 // number."). Its own entry and arithmetic errors pass unchanged.
 long double EvaluateEntry(const std::string& text);
 
-// Raises EOverflow or EInvalidOp for an infinity or a NaN.
-void CheckFinite(long double value);
-
 // "Entry must be between %d and %d." filled in.
 std::string BetweenText(int low, int high);

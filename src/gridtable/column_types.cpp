@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/checked_math.h"
 #include "common/decimal_separator.h"
 #include "common/evaluator.h"
 #include "common/number_text.h"
+#include "common/string_helpers.h"
+#include "common/utility.h"
 #include "gridtable/cell_entry.h"
 #include "gridtable/grid_errors.h"
 #include "gridtable/component_stream.h"
@@ -22,13 +25,8 @@ std::unique_ptr<TColumn> CreateColumn(TGridTable* table) {
   return std::make_unique<C>(table);
 }
 
-// A real that holds a whole 32-bit number.
-bool IsWholeNumber(long double x) {
-  return x >= -2147483648.0L && x <= 2147483647.0L && x == std::trunc(x);
-}
-
-// Nearest integer, halves to the even neighbour; x must lie in the 32-bit range.
-int RoundToInt(long double x) { return static_cast<int>(std::nearbyint(x)); }
+// Nearest integer, halves to the even neighbour; x lies in the 32-bit range.
+int RoundToInt(long double x) { return static_cast<int>(RoundToInt64(x)); }
 
 template <class T>
 void InsertValues(std::vector<T>& values, int index, int count, const T& value) {
@@ -203,7 +201,7 @@ void TIntColumn::SetText(int row, const std::string& text) {
   int low = -2147483647 - 1;
   int high = 2147483647;
   if (ownerTable_ != nullptr && ownerTable_->IsEditing()) {
-    if (std::fabs(value - std::trunc(value)) > 1e-10L) throw EAssignError("Entry must be an integer.");
+    if (std::fabs(FracOf(value)) > 1e-10L) throw EAssignError("Entry must be an integer.");
     low = MinValue;
     high = MaxValue;
   }
@@ -309,7 +307,7 @@ long double TFloatColumn::GetFloat(int row) const {
 
 void TFloatColumn::SetFloat(int row, long double value) {
   CheckRow(row);
-  CheckFinite(value);
+  Checked(value);
   if (Grouped) {
     const auto [first, last] = GroupRange(row);
     for (int r = first; r < last; ++r) {
@@ -342,7 +340,7 @@ void TFloatColumn::SetUnits(int system) {
   std::vector<long double> converted = cellValues_;
   for (long double& value : converted) {
     value *= factor;
-    CheckFinite(value);
+    Checked(value);
   }
   cellValues_ = std::move(converted);
   for (int r = 0; r < RowCount(); ++r) Changed(r);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/errors.h"
 
@@ -54,7 +55,7 @@ class TStreamWriter {
 // kInvalidPropertyValueText, a read past the end with kStreamReadErrorText.
 class TStreamReader {
  public:
-  explicit TStreamReader(std::string_view bytes) : bytes_(bytes) {}
+  explicit TStreamReader(std::string bytes) : bytes_(std::move(bytes)) {}
 
   std::int32_t ReadInteger();
   std::string ReadString();
@@ -73,6 +74,6 @@ class TStreamReader {
   TValueType PeekTag();
   TValueType ReadTag();
   void Take(void* data, std::size_t size);
-  std::string_view bytes_;
+  std::string bytes_;
   std::size_t pos_ = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gridtable/cell_entry.h"
+#include "common/format_text.h"
 #include "gridtable/column_types.h"
 #include "gridtable/component_stream.h"
 #include "gridtable/grid_errors.h"
@@ -149,7 +149,7 @@ void TGridTable::SetRowNumber(int rowNumber) {
 
 std::string TGridTable::RowPrefix() const {
   std::string prefix = owner_ != nullptr ? owner_->RowPrefix() : std::string();
-  if (rowNumber_ != 0) prefix += " " + IntText(rowNumber_);
+  if (rowNumber_ != 0) prefix += Format(" %d", rowNumber_);
   return prefix;
 }
 
@@ -349,7 +349,7 @@ void TGridTable::ReadColumns(TStreamReader& reader) {
       if (columnClass == nullptr) throw EReadError("Error Column Class not defined");
       AddColumn(columnClass->CreateFromReader(this, reader));
     } catch (const Exception& error) {
-      throw EReadError("Error occured when creating column " + IntText(i) + ": " + error.Message());
+      throw EReadError(Format("Error occured when creating column %d: %s", i, error.Message()));
     }
   }
   FireRowsChanged();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gridtable/cell_entry.h"
+#include "common/format_text.h"
 #include "gridtable/column_types.h"
 #include "gridtable/component_stream.h"
 #include "gridtable/grid_errors.h"
@@ -191,7 +191,7 @@ std::string TTableColumn::ButtonCaption(int row) const {
     else if (ownerTable_->OnGetButtonCaption)
       ownerTable_->OnGetButtonCaption(*ownerTable_, ColumnIndex(), row, object, text);
   }
-  return IntText(row + 1) + ": " + text;
+  return Format("%d: %s", row + 1, text);
 }
 
 void TTableColumn::RenumberRows(int from) {
@@ -213,8 +213,8 @@ void TTableColumn::AllocateControls(TTableEditor* parent, int topRow, int count)
   if (controlParent_ != nullptr && controlParent_ != parent)
     throw Exception("Attempt to change parent with controls already allocated");
   if (parent == nullptr) throw Exception("null parent");
-  if (topRow < 0 || topRow >= RowCount()) throw EAssertionFailed("ATopRow " + IntText(topRow));
-  if (count <= 0 || topRow + count > RowCount()) throw EAssertionFailed("ACount " + IntText(count));
+  if (topRow < 0 || topRow >= RowCount()) throw EAssertionFailed(Format("ATopRow %d", topRow));
+  if (count <= 0 || topRow + count > RowCount()) throw EAssertionFailed(Format("ACount %d", count));
   controlParent_ = parent;
   buttons_.resize(std::min(buttons_.size(), static_cast<std::size_t>(count)));
   while (static_cast<int>(buttons_.size()) < count) {

@@ -1,8 +1,10 @@
 #include "gridtable/units_codes.h"
 
 #include <array>
+#include <string_view>
 
 #include "common/errors.h"
+#include "common/string_helpers.h"
 
 namespace {
 
@@ -29,11 +31,6 @@ constexpr std::array<TTokenSlot, kSlots> kTokenOrder{{{"F2", 2}, {"F1", 1}, {"F4
                                                       {"F6", 9}, {"F", 0}, {"L3", 8}, {"L2", 5},
                                                       {"L1", 4}, {"L", 3}}};
 
-// 1-based character of text, NUL outside it.
-char CharAt(const std::string& text, std::size_t pos) {
-  return pos >= 1 && pos <= text.size() ? text[pos - 1] : '\0';
-}
-
 int ExponentDigit(char c) {
   if (c < '0' || c > '9') throw EConvertError("'" + std::string(1, c) + "' is not a valid integer value");
   return c - '0';
@@ -45,19 +42,6 @@ long double Power(long double base, int exponent) {
   return result;
 }
 
-// Occurrences of old replaced by replacement; the search resumes one
-// character past each inserted text.
-std::string ReplaceAll(const std::string& text, const std::string& old, const std::string& replacement) {
-  std::string result = text;
-  if (old.empty()) return result;
-  std::size_t found = result.find(old);
-  while (found != std::string::npos) {
-    result.replace(found, old.size(), replacement);
-    found = result.find(old, found + replacement.size() + 1);
-  }
-  return result;
-}
-
 }  // namespace
 
 long double UnitTermFactor(const std::string& term) {
@@ -65,9 +49,7 @@ long double UnitTermFactor(const std::string& term) {
   long double forceFactor = 1.0L;
   int forceExponent = 0;
   if (CharAt(rest, 1) == 'F') {
-    const std::string forceDigits = "012456";
-    if (forceDigits.find(CharAt(rest, 2)) == std::string::npos || CharAt(rest, 2) == '\0')
-      rest.insert(1, "0");
+    if (std::string_view("012456").find(CharAt(rest, 2)) == std::string_view::npos) rest.insert(1, "0");
     switch (CharAt(rest, 2)) {
       case '0': forceFactor = kFactors[0]; break;
       case '1': forceFactor = kFactors[1]; break;
