@@ -1,0 +1,104 @@
+#include "project/stage_switching.h"
+
+#include <filesystem>
+
+#include "gridtable/grid_table.h"
+#include "platform/prompt.h"
+#include "project/main_services.h"
+#include "project/program_data.h"
+#include "project/stage_controls.h"
+#include "project/stage_files.h"
+#include "project/stage_host.h"
+#include "project/stage_reader.h"
+
+namespace Stages {
+namespace {
+
+// Every open window reads the stage just loaded, so none commits the values
+// of the stage it showed before.
+void ReloadOpenWindows() {
+  for (TGridTable* table : GridTables())
+    if (table->IsEditing() && table->OnRowsChanged) table->OnRowsChanged();
+  StageHost().ReloadInputDialogs();
+}
+
+void SetCurrentStageFileName() {
+  ProgramData->StageFileName = StageFileName(ProgramData->FileName, ProgramData->CurrentStage);
+}
+
+}  // namespace
+
+void SaveStage() {
+  SetCurrentStageFileName();
+  ProgramData->WriteStageFile();
+}
+
+void LoadStage() {
+  SetCurrentStageFileName();
+  if (!std::filesystem::exists(ProgramData->StageFileName)) return;
+  ReadStageFile(ProgramData->StageFileName);
+  ReloadOpenWindows();
+}
+
+bool SwitchStage(int stage) {
+  if (stage == ProgramData->CurrentStage) return false;
+  MainForm::DeactivateActiveChild();
+  const bool modified = MainForm::IsModified();
+  SaveStage();
+  ProgramData->CurrentStage = stage;
+  LoadStage();
+  MainForm::SetModified(modified);
+  StageHost().SetStatusText(StageStatusText(stage));
+  return true;
+}
+
+void SelectStage(int stage) {
+  if (SwitchStage(stage)) UpdateStageButtons();
+}
+
+void UpdateStageButtons() {
+  StageHost().ShowStageButtons(StageButtonStates(ProgramData->StageCount, ProgramData->CurrentStage));
+}
+
+void ShowStageDisplay() {
+  const bool staged = ProgramData->StageCount > 1;
+  StageHost().SetStatusText(staged ? StageStatusText(ProgramData->CurrentStage) : std::string());
+  StageHost().SetStageMenuVisible(staged);
+}
+
+void CopyPreviousStage() {
+  const int current = ProgramData->CurrentStage;
+  if (platform::Prompt().YesNo(CopyPreviousStageQuestion(current)) != platform::Answer::Yes) return;
+  ProgramData->CurrentStage = current - 1;
+  try {
+    LoadStage();
+  } catch (...) {
+    ProgramData->CurrentStage = current;
+    throw;
+  }
+  ProgramData->CurrentStage = current;
+  SaveStage();
+  MainForm::SetModified(true);
+}
+
+void RefreshAllStages() {
+  const int count = ProgramData->StageCount;
+  try {
+    for (int stage = 1; stage <= count; ++stage) {
+      ProgramData->CurrentStage = stage;
+      ProgramData->CurrentLayout = false;
+      LoadStage();
+      SaveStage();
+      StageHost().SetStatusText(StageStatusText(stage));
+    }
+  } catch (...) {
+    ProgramData->CurrentLayout = true;
+    throw;
+  }
+  ProgramData->CurrentLayout = true;
+  ProgramData->CurrentStage = 1;
+  LoadStage();
+  StageHost().SetStatusText(StageStatusText(1));
+}
+
+}  // namespace Stages

@@ -1,0 +1,29 @@
+#pragma once
+// Moving between the construction stages of a staged project. The project
+// and the tables always hold the current stage; every other stage is only in
+// its stage file.
+
+namespace Stages {
+
+// Writes the current stage to its stage file (marks the project not modified).
+void SaveStage();
+// Reads the current stage's file when it exists; then every open window
+// shows the stage read. A missing file leaves the project as it is.
+void LoadStage();
+// Makes another stage current: the active child commits, the current stage
+// is saved, the new one loaded; the modified state is kept and the status
+// text names the new stage. False when stage is already current.
+bool SwitchStage(int stage);
+// SwitchStage from the menu, with the buttons following a real change.
+void SelectStage(int stage);
+void UpdateStageButtons();
+// Status text and Stage Construction menu after a project is made or opened.
+void ShowStageDisplay();
+// Asks, then copies the previous stage into the current one. The project is
+// then modified: the other stages live only in their stage files.
+void CopyPreviousStage();
+// Rewrites every stage file of a project opened from a version 3.0 file in
+// the current layout and loads stage 1.
+void RefreshAllStages();
+
+}  // namespace Stages

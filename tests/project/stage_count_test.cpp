@@ -1,0 +1,167 @@
+#include "project/stage_count.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "common/errors.h"
+#include "gridtable/grid_table.h"
+#include "platform/scripted_prompt.h"
+#include "project/program_data.h"
+#include "project/project_tables.h"
+#include "project/stage_controls.h"
+#include "project/stage_fakes.h"
+#include "project/stage_switching.h"
+#include "project/stage_text_file.h"
+#include "support/fixtures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StageCountTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    NewProject();
+    ProgramData->FileName = dir.File("wall.kv4d");
+    ProgramData->Title = "Pit wall";
+  }
+
+  std::string Stage(int stage) const { return dir.File("wall.st" + std::to_string(stage)); }
+
+  // Which of the five stage files exist.
+  std::string OnDisk() const {
+    std::string present;
+    for (int stage = 1; stage <= 5; ++stage) present += fs::exists(Stage(stage)) ? '1' + (stage - 1) : '-';
+    return present;
+  }
+
+  // The stage count (8th value of line 2) and the deflection limit (line 3)
+  // a stage file holds.
+  struct Held {
+    int count;
+    std::string deflection;
+  };
+  Held InFile(int stage) const {
+    const auto lines = ReadTextLines(Stage(stage));
+    std::istringstream control(lines.at(1)), iteration(lines.at(2));
+    std::string word;
+    for (int i = 0; i < 8; ++i) control >> word;
+    Held held{std::stoi(word), ""};
+    iteration >> word >> word >> held.deflection;
+    return held;
+  }
+
+  static void Enter(long double deflection) { ProgramData->MaxDeflection = deflection; }
+
+  testsupport::TempDir dir;
+  TStageTestHost host;
+  platform::ScriptedPrompter prompt;
+};
+
+TEST_F(StageCountTest, GoingUpFromOneCopiesTheProjectIntoEveryStage) {
+  testsupport::WriteBytes(Stage(2), "left from an earlier version\r\n");
+  testsupport::WriteBytes(Stage(5), "left from an earlier version\r\n");
+  Enter(1.5L);
+  MainForm::SetModified(false);
+
+  Stages::ApplyStageCount(3);
+
+  EXPECT_EQ(OnDisk(), "123--");
+  for (int stage = 1; stage <= 3; ++stage) {
+    EXPECT_EQ(InFile(stage).count, 3) << stage;
+    EXPECT_EQ(InFile(stage).deflection, "1.5") << stage;
+  }
+  EXPECT_EQ(ReadTextLines(Stage(1)).front(), "Pit wall");
+  EXPECT_EQ(ProgramData->CurrentStage, 1);
+  EXPECT_EQ(ProgramData->StageCount, 3);
+  EXPECT_EQ(ProgramData->Title, "Pit wall");
+  EXPECT_EQ(host.status, "Construction Stage Number: 1");
+  EXPECT_TRUE(host.menuVisible);
+  EXPECT_EQ(host.buttons, StageButtonStates(3, 1));
+  EXPECT_TRUE(MainForm::IsModified());
+}
+
+TEST_F(StageCountTest, GoingUpFromTwoKeepsTheCurrentStageAndItsEdits) {
+  Stages::ApplyStageCount(2);
+  Enter(1.5L);
+  Stages::SwitchStage(2);
+  Enter(2.5L);  // not yet in its stage file
+
+  Stages::ApplyStageCount(4);
+
+  EXPECT_EQ(OnDisk(), "1234-");
+  const char* expected[] = {"1.5", "2.5", "2.5", "2.5"};
+  for (int stage = 1; stage <= 4; ++stage) {
+    EXPECT_EQ(InFile(stage).count, 4) << stage;
+    EXPECT_EQ(InFile(stage).deflection, expected[stage - 1]) << stage;
+  }
+  EXPECT_EQ(ProgramData->CurrentStage, 2);
+  EXPECT_EQ(ProgramData->MaxDeflection, 2.5L);
+  EXPECT_EQ(host.status, "Construction Stage Number: 2");
+  EXPECT_TRUE(MainForm::IsModified());
+}
+
+TEST_F(StageCountTest, GoingDownMakesStageOneCurrentAndDeletesTheStagesAbove) {
+  Stages::ApplyStageCount(4);
+  Enter(1.5L);
+  Stages::SwitchStage(3);
+  Enter(3.5L);
+
+  Stages::ApplyStageCount(2);
+
+  EXPECT_EQ(OnDisk(), "12---");
+  EXPECT_EQ(InFile(1).count, 2);
+  EXPECT_EQ(InFile(2).count, 2);
+  EXPECT_EQ(ProgramData->CurrentStage, 1);
+  EXPECT_EQ(ProgramData->MaxDeflection, 1.5L);
+  EXPECT_EQ(host.buttons, StageButtonStates(2, 1));
+}
+
+TEST_F(StageCountTest, GoingToOneKeepsTheCurrentStageAsTheProject) {
+  Stages::ApplyStageCount(3);
+  Stages::SwitchStage(3);
+  Enter(3.5L);
+  MainForm::SetModified(false);
+
+  Stages::ApplyStageCount(1);
+
+  EXPECT_EQ(OnDisk(), "-----");
+  EXPECT_EQ(ProgramData->StageCount, 1);
+  EXPECT_EQ(ProgramData->CurrentStage, 1);
+  EXPECT_EQ(ProgramData->MaxDeflection, 3.5L);
+  EXPECT_EQ(ProgramData->Title, " Stage No : 3");
+  EXPECT_EQ(host.status, "");
+  EXPECT_FALSE(host.menuVisible);
+  EXPECT_FALSE(host.buttons.Visible);
+  EXPECT_FALSE(MainForm::IsModified());
+}
+
+TEST_F(StageCountTest, AnUnchangedCountWritesNothing) {
+  Stages::ApplyStageCount(3);
+  Stages::SwitchStage(2);
+  fs::remove(Stage(1));
+  Enter(2.5L);
+  MainForm::SetModified(false);
+
+  Stages::ApplyStageCount(3);
+
+  EXPECT_EQ(OnDisk(), "-23--");
+  EXPECT_EQ(ProgramData->CurrentStage, 2);
+  EXPECT_EQ(ProgramData->MaxDeflection, 2.5L);
+  EXPECT_FALSE(MainForm::IsModified());
+}
+
+TEST_F(StageCountTest, AProjectNamedLikeAStageFileIsNotStaged) {
+  ProgramData->FileName = dir.File("wall.st1");
+  testsupport::WriteBytes(ProgramData->FileName, "the project\r\n");
+
+  EXPECT_THROW(Stages::ApplyStageCount(2), EInOutError);
+  Stages::ApplyStageCount(1);
+
+  EXPECT_EQ(ProgramData->StageCount, 1);
+  EXPECT_EQ(testsupport::ReadBytes(ProgramData->FileName), "the project\r\n");
+}
+
+}  // namespace

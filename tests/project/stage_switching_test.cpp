@@ -1,0 +1,143 @@
+#include "project/stage_switching.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "gridtable/grid_table.h"
+#include "platform/scripted_prompt.h"
+#include "project/program_data.h"
+#include "project/project_tables.h"
+#include "project/stage_controls.h"
+#include "project/stage_count.h"
+#include "project/stage_files.h"
+#include "project/stage_fakes.h"
+#include "support/fixtures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StageSwitchingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    NewProject();
+    ProgramData->FileName = dir.File("wall.kv4d");
+    ProgramData->Title = "Pit wall";
+  }
+
+  // A stage's values as the tables and the project hold them.
+  static void Enter(long double deflection, long double stiffness) {
+    ProgramData->MaxDeflection = deflection;
+    ProjectTables().PileSect.Cells(3, 0).SetFloat(stiffness);
+  }
+  static long double Deflection() { return ProgramData->MaxDeflection; }
+  static long double Stiffness() { return ProjectTables().PileSect.Cells(3, 0).AsFloat(); }
+
+  std::string Stage(int stage) const { return dir.File("wall.st" + std::to_string(stage)); }
+
+  testsupport::TempDir dir;
+  TStageTestHost host;
+  platform::ScriptedPrompter prompt;
+};
+
+TEST_F(StageSwitchingTest, EachStageKeepsItsValuesAndTheModifiedStateIsKept) {
+  Stages::ApplyStageCount(3);
+  Enter(1.5L, 1000.0L);
+  MainForm::SetModified(false);
+
+  ASSERT_TRUE(Stages::SwitchStage(2));
+  EXPECT_FALSE(MainForm::IsModified());
+  Enter(2.5L, 2000.0L);
+  MainForm::SetModified(true);
+  ASSERT_TRUE(Stages::SwitchStage(3));
+  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_EQ(ProgramData->Title, " Stage No : 3");
+  Enter(3.5L, 3000.0L);
+
+  Stages::SwitchStage(1);
+  EXPECT_EQ(Deflection(), 1.5L);
+  EXPECT_EQ(Stiffness(), 1000.0L);
+  EXPECT_EQ(ProgramData->Title, "Pit wall");
+  Stages::SwitchStage(3);
+  EXPECT_EQ(Deflection(), 3.5L);
+  Stages::SwitchStage(2);
+  EXPECT_EQ(Deflection(), 2.5L);
+  EXPECT_EQ(Stiffness(), 2000.0L);
+  EXPECT_EQ(ProgramData->StageCount, 3);
+  EXPECT_EQ(host.status, "Construction Stage Number: 2");
+  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(StageSwitchingTest, TheActiveChildCommitsBeforeTheStageIsSaved) {
+  Stages::ApplyStageCount(2);
+  host.onCommit = [] { ProgramData->MaxDeflection = 7.25L; };
+  const int reloads = host.reloads;
+
+  Stages::SwitchStage(2);
+  host.onCommit = nullptr;
+  Stages::SwitchStage(1);
+
+  EXPECT_EQ(Deflection(), 7.25L);
+  EXPECT_GT(host.reloads, reloads);  // the dialogs showed every stage loaded
+}
+
+TEST_F(StageSwitchingTest, TheCurrentStageIsNotSwitchedTo) {
+  Stages::ApplyStageCount(2);
+  fs::remove(Stage(1));
+  host.status = "unchanged";
+  const int commits = host.commits;
+
+  EXPECT_FALSE(Stages::SwitchStage(1));
+  Stages::SelectStage(1);
+
+  EXPECT_FALSE(fs::exists(Stage(1)));
+  EXPECT_EQ(host.status, "unchanged");
+  EXPECT_EQ(host.commits, commits);
+}
+
+TEST_F(StageSwitchingTest, TheMenuMovesTheButtons) {
+  Stages::ApplyStageCount(4);
+  Stages::SelectStage(4);
+  EXPECT_EQ(host.buttons, StageButtonStates(4, 4));
+  EXPECT_EQ(host.status, "Construction Stage Number: 4");
+}
+
+TEST_F(StageSwitchingTest, AMissingStageFileKeepsTheStageShownBefore) {
+  Stages::ApplyStageCount(2);
+  Enter(4.0L, 4000.0L);
+  fs::remove(Stage(2));
+  Stages::SwitchStage(2);
+  EXPECT_EQ(Deflection(), 4.0L);
+}
+
+TEST_F(StageSwitchingTest, CopyPreviousStageCopiesAfterYesAndMarksTheProjectModified) {
+  Stages::ApplyStageCount(3);
+  Stages::SwitchStage(2);
+  Enter(2.5L, 2000.0L);
+  Stages::SwitchStage(3);
+  Enter(3.5L, 3000.0L);
+  MainForm::SetModified(false);
+
+  prompt.answers = {platform::Answer::No};
+  Stages::CopyPreviousStage();
+  EXPECT_EQ(Deflection(), 3.5L);
+
+  prompt.answers = {platform::Answer::Yes};
+  Stages::CopyPreviousStage();
+
+  EXPECT_EQ(prompt.shown.back().text, "Do you want to copy all information from Stage 2 to Stage 3");
+  EXPECT_EQ(ProgramData->CurrentStage, 3);
+  EXPECT_EQ(Deflection(), 2.5L);
+  EXPECT_EQ(Stiffness(), 2000.0L);
+  EXPECT_TRUE(MainForm::IsModified());
+  const std::string text = testsupport::ReadBytes(Stage(3));
+  EXPECT_EQ(text.substr(0, 15), " Stage No : 3\r\n");
+  EXPECT_EQ(text.substr(text.size() - 3), "3\r\n");
+  Stages::SwitchStage(1);
+  Stages::SwitchStage(3);
+  EXPECT_EQ(Deflection(), 2.5L);
+}
+
+}  // namespace
