@@ -1,0 +1,66 @@
+#include "project/program_data.h"
+
+#include <algorithm>
+
+#include "common/number_text.h"
+#include "gridtable/grid_table.h"
+#include "project/main_services.h"
+#include "project/project_tables.h"
+
+std::unique_ptr<TProgramData> ProgramData;
+
+TResultArray::TResultArray() : values_(std::make_unique<std::array<Points, kResultCases>>()) {}
+
+// Every field starts at its default (see the declarations); what remains is
+// the tables and the modified state.
+TProgramData::TProgramData() {
+  SetUnits(1);
+  for (auto* table : ProjectTables().All()) {
+    table->SetRowCount(0);
+    table->SetRowCount(table->MinRows());
+  }
+  MainForm::SetModified(false);
+}
+
+void TProgramData::SetUnits(int newSystem) {
+  newSystem = std::clamp(newSystem, 1, 3);
+  long double length = 1.0L;
+  long double force = 1.0L;
+  if (Units == 1 && newSystem == 2) {
+    length = 0.0254L;
+    force = 0.004448222468060650624L;  // 1 / 224.8089
+  } else if (Units == 2 && newSystem == 1) {
+    length = 39.3701L;
+    force = 224.8089L;
+  }
+  const long double forcePerArea = force / (length * length);
+  for (long double* value : {&ClosureTolerance, &MaxDeflection, &ActiveWidth, &FreeHeight, &WaterTableDepths[0],
+                             &WaterTableDepths[1], &IncrementLength, &PYWidth, &SurchargeStripWidth,
+                             &SurchargeDistance})
+    *value *= length;
+  for (long double* value : {&MaterialProperties[0], &MaterialProperties[1], &MaterialProperties[2],
+                             &MaterialProperties[3], &BackfillSurcharge, &SurchargeStripLoad})
+    *value *= forcePerArea;
+  SurchargePointLoad *= force;
+  SurchargeLineLoad *= force / length;
+
+  Units = newSystem;
+  for (auto* table : ProjectTables().All()) table->SetUnits(newSystem);
+  MainHost().RefreshUnitDialogs();
+}
+
+void NewProject() {
+  MainForm::CloseAllChildren();
+  auto project = std::make_unique<TProgramData>();
+  ProgramData = std::move(project);
+}
+
+TReadOutcome OpenProject(const std::string& fileName, int format) {
+  MainForm::CloseAllChildren();
+  TReadOutcome outcome = TReadOutcome::Complete;
+  auto project = TProgramData::CreateFromFile(fileName, format, &outcome);
+  ProgramData = std::move(project);
+  return outcome;
+}
+
+std::string FloatText(long double value) { return FormatGeneral(value, 8, '.'); }

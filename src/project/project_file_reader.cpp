@@ -1,0 +1,374 @@
+#include "project/project_file_reader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gridtable/grid_table.h"
+#include "platform/prompt.h"
+#include "project/main_services.h"
+#include "project/program_data.h"
+#include "project/project_tables.h"
+#include "project/word_reader.h"
+
+namespace {
+
+constexpr int kLongTermMarker = 9;
+constexpr int kSoilTypes = 7;
+constexpr int kMaxStages = 5;
+constexpr const char* kFloatExpected = "A floating point number was expected but not found.";
+
+// Words a row needs at least, so a count can be checked against the file.
+constexpr int kRestraintWords = 4;
+constexpr int kStiffnessWords = 4;
+constexpr int kLoadWords = 6;
+constexpr int kSpringWords = 5;
+constexpr int kModifierWords = 3;
+constexpr int kDistributedWords = 2;
+constexpr int kSurchargeWords = 4;
+constexpr int kPointWords = 2;
+constexpr int kMomentCurveWords = 3;
+
+std::string ChoiceExpected(int items) {
+  return "A whole number from 1 to " + std::to_string(items) + " was expected but not found.";
+}
+
+}  // namespace
+
+TProjectFileReader::TProjectFileReader(TProgramData& project, TProjectTables& tables, TWordReader& reader,
+                                       int format)
+    : p_(project), t_(tables), r_(reader), format_(format) {}
+
+void TProjectFileReader::Read() {
+  p_.Title = r_.ReadLine();
+  ReadPart(false);
+  if (OldestFormat()) return;
+  p_.LongTermMarker = r_.ReadInteger();
+  if (p_.LongTermMarker != kLongTermMarker) return;
+  r_.ReadLine();
+  p_.LongTermAnalysis = true;
+  p_.Title = r_.ReadLine();
+  ReadPart(true);
+  r_.ReadInteger();
+}
+
+void TProjectFileReader::ReadPart(bool longTerm) {
+  ReadControlLine(longTerm);
+  ReadIterationLine();
+  ReadTableBlocks(longTerm);
+  if (p_.EarthPressureMode > 1 || p_.PYCurveMode > 1) ReadGeneratedBlock(longTerm);
+  ReadExternalCurves();
+  if (p_.ApplyMEICurves) ReadMomentCurves();
+}
+
+void TProjectFileReader::ReadControlLine(bool longTerm) {
+  p_.SetUnits(r_.ReadInteger());
+  english_ = p_.Units == 1;
+  const int restraints = ReadRowCount(t_.SoilLayer, kRestraintWords);
+  if (!longTerm)
+    p_.ApplyRestraints = restraints > 0;
+  else if (restraints > 0)
+    p_.ApplyRestraints = true;
+  if (longTerm && t_.BoundCond.RowCount() > 0) p_.ApplyConcentratedLoads = true;
+  ReadRowCount(t_.PileSect, kStiffnessWords);
+  const int modifiers = ReadRowCount(t_.PYMod, kModifierWords);
+
+  const int earth = r_.ReadInteger();
+  const int py = r_.ReadInteger();
+  p_.EarthPressureMode = earth;
+  p_.PYCurveMode = py;
+  if (!longTerm) {
+    p_.EarthPressureOption = earth;
+    if (earth > 1) p_.GenerateEarthPressure = 1;
+    if (earth == 1) p_.GenerateEarthPressure = 0;
+    p_.UserEarthPressure = earth == 1;
+  } else {
+    if (earth == 2) p_.GenerateEarthPressure = 1;
+    if (earth == 0 || earth == 1) p_.GenerateEarthPressure = 0;
+    if (earth == 1) p_.UserEarthPressure = true;
+    if (earth != 0 && earth != 1) p_.UserEarthPressure = false;
+  }
+  // Generated p-y curves follow the p-y mode alone, in both blocks, so that
+  // what the writer wrote reads back to the same file.
+  if (py == 2) p_.GeneratePYCurves = 1;
+  if (py < 2) p_.GeneratePYCurves = 0;
+  p_.ApplyPYModifiers = modifiers > 0;
+
+  const int curveSets = ReadRowCount(t_.PYCurves, CurrentFormat() ? 4 : 2);
+  p_.ApplyExternalPYCurves = py == 1 || curveSets > 0;
+  if (!OldestFormat()) {
+    p_.StageCount = r_.ReadInteger();
+    if (p_.StageCount < 1 || p_.StageCount > kMaxStages)
+      r_.RejectWord("A stage count from 1 to 5 was expected but not found.");
+  }
+  if (CurrentFormat()) {
+    p_.MEICurveCount = r_.ReadInteger();
+    if (!longTerm && p_.MEICurveCount > 0)
+      t_.MEICurves.SetRowCount(CheckedCount(p_.MEICurveCount, kMomentCurveWords));
+  } else {
+    p_.MEICurveCount = 0;
+  }
+  if (!longTerm) p_.ApplyMEICurves = t_.MEICurves.RowCount() > 0;
+}
+
+void TProjectFileReader::ReadIterationLine() {
+  p_.Increments = r_.ReadInteger();
+  p_.IncrementLength = ReadFloat();
+  p_.MaxDeflection = ReadFloat();
+  p_.ClosureTolerance = ReadFloat();
+  p_.FreeHeight = ReadFloat();
+}
+
+void TProjectFileReader::ReadTableBlocks(bool longTerm) {
+  if (p_.ApplyRestraints)
+    for (int r = 0; r < t_.SoilLayer.RowCount(); ++r) {
+      t_.SoilLayer.Cells(0, r).SetInteger(ReadChoice(2));
+      ReadIntegers(t_.SoilLayer, r, {1});
+      ReadFloats(t_.SoilLayer, r, {2, 3});
+    }
+  for (int r = 0; r < t_.PileSect.RowCount(); ++r) {
+    ReadIntegers(t_.PileSect, r, {0, 1});
+    t_.PileSect.Cells(2, r).SetInteger(ReadChoice(2));
+    ReadFloats(t_.PileSect, r, {3});
+  }
+
+  if (ReadRowCount(t_.BoundCond, kLoadWords) > 0) p_.ApplyConcentratedLoads = true;
+  for (int r = 0; r < t_.BoundCond.RowCount(); ++r) {
+    t_.BoundCond.Cells(0, r).SetInteger(ReadChoice(2));
+    ReadIntegers(t_.BoundCond, r, {1, 2});
+    ReadFloats(t_.BoundCond, r, {3, 4, 5});
+  }
+
+  if (ReadRowCount(t_.SoilStrength, kSpringWords) > 0) p_.ApplyLateralSprings = true;
+  for (int r = 0; r < t_.SoilStrength.RowCount(); ++r) {
+    ReadIntegers(t_.SoilStrength, r, {1, 2});
+    t_.SoilStrength.Cells(0, r).SetInteger(ReadChoice(2));
+    ReadFloats(t_.SoilStrength, r, {3, 4});
+  }
+
+  for (int r = 0; r < t_.PYMod.RowCount(); ++r) {
+    t_.PYMod.Cells(0, r).SetFloat(ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
+    ReadFloats(t_.PYMod, r, {1, 2});
+  }
+  p_.ApplyPYModifiers = t_.PYMod.RowCount() > 0;
+
+  if (p_.EarthPressureMode != 1) return;
+  TGridTable& loads = longTerm ? t_.LongDist : t_.DistLoad;
+  const int count = ReadRowCount(loads, kDistributedWords);
+  for (int r = 0; r < loads.RowCount(); ++r) {
+    loads.Cells(0, r).SetFloat(ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
+    loads.Cells(1, r).SetFloat(ReadScaled(english_ ? 12.0L : 1.0L));
+  }
+  if (!longTerm) p_.EarthPressureOption = 1;
+  p_.UserEarthPressure = count > 0;
+}
+
+void TProjectFileReader::ReadGeneratedBlock(bool longTerm) {
+  p_.FreeHeight = ReadFloat();
+  p_.ActiveWidth = ReadFloat();
+  p_.PYWidth = ReadFloat();
+  p_.WaterTableDepths[0] = ReadFloat();
+  p_.WaterTableDepths[1] = ReadFloat();
+  p_.ActivePressureFactor = ReadFloat();
+  // Files of early versions held 0.036 where the factor 1 is meant.
+  if (p_.ActivePressureFactor == 0.036L) p_.ActivePressureFactor = 1.0L;
+  p_.WallConfigCode = r_.ReadInteger();
+  p_.BackfillSlope = ReadFloat();
+
+  p_.BackfillSurcharge = ReadFloat();
+  p_.SurchargeDistance = ReadFloat();
+  p_.SurchargePointLoad = ReadFloat();
+  p_.SurchargeLineLoad = ReadFloat();
+  p_.SurchargeStripLoad = ReadFloat();
+  p_.SurchargeStripWidth = ReadFloat();
+
+  TGridTable& surcharge = t_.SurchargeTable;
+  if (CurrentFormat()) {
+    if (ReadRowCount(surcharge, kSurchargeWords) > 0) p_.ApplySurcharge = true;
+    for (int r = 0; r < surcharge.RowCount(); ++r) {
+      surcharge.Cells(0, r).SetInteger(ReadChoice(3));
+      ReadFloats(surcharge, r, {1, 2, 3});
+    }
+  } else if (p_.SurchargeDistance > 0.0L) {
+    // The single surcharge of the older layouts, one row per load type.
+    surcharge.SetRowCount(3);
+    const long double magnitudes[3] = {p_.SurchargePointLoad, p_.SurchargeLineLoad, p_.SurchargeStripLoad};
+    for (int r = 0; r < 3; ++r) {
+      surcharge.Cells(0, r).SetInteger(r + 1);
+      surcharge.Cells(1, r).SetFloat(magnitudes[r]);
+      surcharge.Cells(2, r).SetFloat(p_.SurchargeDistance);
+      surcharge.Cells(3, r).SetFloat(p_.SurchargeStripWidth);
+    }
+    p_.ApplySurcharge = true;
+  }
+
+  TGridTable& soil = longTerm ? t_.LongSoil : t_.NewSoil;
+  if (OldestFormat())
+    ReadOldestSoilLayers(soil);
+  else
+    ReadSoilLayers(soil);
+}
+
+// Two rows of six values per layer, laid out by soil type.
+void TProjectFileReader::ReadSoilLayers(TGridTable& soil) {
+  ReadRowCount(soil, 2 + 12);
+  for (int i = 0; i < soil.RowCount(); ++i) {
+    const int type = ReadSoilType();
+    soil.Cells(0, i).SetInteger(type);
+    soil.Cells(1, i).SetFloat(ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
+    TGridTable& parameters = *soil.Cells(2, i).AsTable();
+    parameters.SetRowNumber(i + 1);
+    parameters.SetRowCount(parameters.MinRows());
+    // Column of each of the six values (-1: ignored); the weight is always
+    // first, the cohesive strength where the type has one.
+    struct Layout {
+      int columns[6];
+      int cohesionValue;
+    };
+    static const Layout layouts[kSoilTypes] = {
+        {{0, 1, -1, 2, 3, -1}, 1}, {{0, 1, -1, 2, 3, -1}, 1}, {{0, 1, -1, 2, 3, -1}, 1},
+        {{0, -1, 1, -1, 2, -1}, -1}, {{0, 2, 1, 3, 4, -1}, 1},  {{0, 1, -1, -1, -1, -1}, -1},
+        {{0, 1, -1, 2, 3, 4}, -1},
+    };
+    const Layout& layout = layouts[type - 1];
+    for (int row = 0; row < 2; ++row)
+      for (int v = 0; v < 6; ++v) {
+        long double factor = 1.0L;
+        if (english_ && v == 0) factor = 1728.0L;
+        if (english_ && v == layout.cohesionValue) factor = 144.0L;
+        const long double value = ReadScaled(factor);
+        if (layout.columns[v] >= 0)
+          parameters.Cells(layout.columns[v], row).SetFloat(value);
+      }
+  }
+}
+
+// One set of five values per layer, the same for its top and bottom; the
+// file holds thicknesses, no unit conversion.
+void TProjectFileReader::ReadOldestSoilLayers(TGridTable& soil) {
+  ReadRowCount(soil, 2);
+  static const int columns[kSoilTypes - 1][5] = {
+      {0, 1, -1, 2, 3}, {0, 1, -1, 2, 3}, {0, 1, -1, 2, 3}, {0, -1, 1, -1, 2}, {0, 2, 1, 3, 4}, {0, 1, -1, -1, -1},
+  };
+  for (int i = 0; i < soil.RowCount(); ++i) {
+    const int type = ReadSoilType();
+    soil.Cells(0, i).SetInteger(type);
+    const long double thickness = ReadFloat();
+    const long double above = i == 0 ? 0.0L : soil.Cells(1, i - 1).AsFloat();
+    const long double depth = above + thickness;
+    if (!std::isfinite(depth)) r_.RejectWord(kFloatExpected);
+    soil.Cells(1, i).SetFloat(depth);
+    if (type == kSoilTypes) continue;
+    TGridTable& parameters = *soil.Cells(2, i).AsTable();
+    parameters.SetRowNumber(i + 1);
+    parameters.SetRowCount(parameters.MinRows());
+    for (int v = 0; v < 5; ++v) {
+      const long double value = ReadFloat();
+      const int col = columns[type - 1][v];
+      if (col < 0) continue;
+      for (int row = 0; row < parameters.RowCount(); ++row) parameters.Cells(col, row).SetFloat(value);
+    }
+  }
+}
+
+void TProjectFileReader::ReadExternalCurves() {
+  TGridTable& sets = t_.PYCurves;
+  p_.ApplyExternalPYCurves = sets.RowCount() > 0;
+  for (int r = 0; r < sets.RowCount(); ++r) {
+    ReadIntegers(sets, r, {0});
+    TGridTable& curve = *sets.Cells(1, r).AsTable();
+    ReadRowCount(curve, kPointWords);
+    sets.Cells(2, r).SetFloat(1.0L);
+    sets.Cells(3, r).SetFloat(1.0L);
+    if (CurrentFormat()) ReadFloats(sets, r, {2, 3});
+    for (int point = 0; point < curve.RowCount(); ++point) ReadFloats(curve, point, {0, 1});
+  }
+}
+
+void TProjectFileReader::ReadMomentCurves() {
+  TGridTable& sets = t_.MEICurves;
+  p_.ApplyMEICurves = sets.RowCount() > 0;
+  for (int r = 0; r < sets.RowCount(); ++r) {
+    ReadIntegers(sets, r, {0, 1});
+    TGridTable& curve = *sets.Cells(2, r).AsTable();
+    ReadRowCount(curve, kPointWords);
+    for (int point = 0; point < curve.RowCount(); ++point) ReadFloats(curve, point, {0, 1});
+  }
+}
+
+// A count below 0 stands for none; one the rest of the file cannot fill
+// makes the file incomplete before anything is allocated for it.
+int TProjectFileReader::ReadCount(int wordsPerRow) { return CheckedCount(r_.ReadInteger(), wordsPerRow); }
+
+int TProjectFileReader::CheckedCount(int count, int wordsPerRow) const {
+  if (count <= 0) return 0;
+  if (static_cast<long long>(count) * wordsPerRow > static_cast<long long>(r_.WordsLeft()))
+    throw EInOutError(kIncompleteFileText);
+  return count;
+}
+
+int TProjectFileReader::ReadRowCount(TGridTable& table, int wordsPerRow) {
+  const int count = ReadCount(wordsPerRow);
+  table.SetRowCount(count);
+  return count;
+}
+
+int TProjectFileReader::ReadChoice(int items) {
+  const int value = r_.ReadInteger();
+  if (value < 1 || value > items) r_.RejectWord(ChoiceExpected(items));
+  return value;
+}
+
+int TProjectFileReader::ReadSoilType() {
+  const int type = r_.ReadInteger();
+  if (type < 1 || type > kSoilTypes) {
+    try {
+      r_.RejectWord("A soil type from 1 to 7 was expected but not found.");
+    } catch (const EInOutError& error) {
+      throw EProjectFileError(error.Message());
+    }
+  }
+  return type;
+}
+
+long double TProjectFileReader::ReadFloat() { return r_.ReadFloat(); }
+
+long double TProjectFileReader::ReadScaled(long double factor) {
+  const long double value = r_.ReadFloat() * factor;
+  if (!std::isfinite(value)) r_.RejectWord(kFloatExpected);
+  return value;
+}
+
+void TProjectFileReader::ReadFloats(TGridTable& table, int row, std::initializer_list<int> columns) {
+  for (int col : columns) table.Cells(col, row).SetFloat(r_.ReadFloat());
+}
+
+void TProjectFileReader::ReadIntegers(TGridTable& table, int row, std::initializer_list<int> columns) {
+  for (int col : columns) table.Cells(col, row).SetInteger(r_.ReadInteger());
+}
+
+std::unique_ptr<TProgramData> TProgramData::CreateFromFile(const std::string& fileName, int format,
+                                                           TReadOutcome* outcome) {
+  auto project = std::make_unique<TProgramData>();
+  project->FileName = fileName;
+  TProjectTables& tables = ProjectTables();
+  for (auto* table : tables.All()) table->SetRowCount(0);
+
+  TReadOutcome result = TReadOutcome::Complete;
+  try {
+    TWordReader reader(fileName);
+    TProjectFileReader(*project, tables, reader, format).Read();
+  } catch (const EInOutError& error) {
+    platform::Prompt().Information(error.Message());
+    result = TReadOutcome::Partial;
+  } catch (const Exception& error) {
+    platform::Prompt().Information(error.Message());
+    result = TReadOutcome::Failed;
+  }
+
+  for (auto* table : tables.All())
+    if (table->RowCount() < table->MinRows()) table->SetRowCount(table->MinRows());
+  MainForm::SetModified(false);
+  project->CurrentLayout = true;
+  if (outcome) *outcome = result;
+  return project;
+}

@@ -1,0 +1,261 @@
+// The project data file writer and the stage file writer: one layout, the
+// engine's input, exact to the byte.
+#include <string>
+#include <vector>
+
+#include "gridtable/grid_table.h"
+#include "project/main_services.h"
+#include "project/program_data.h"
+#include "project/project_tables.h"
+#include "project/stage_text_file.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr const char* kPlaceholder = "0.0  ";
+constexpr int kLongTermMarker = 9;
+
+std::string IntText(int value) { return std::to_string(value); }
+
+std::string Float(const TGridTable& table, int col, int row) { return FloatText(table.Cells(col, row).AsFloat()); }
+std::string Int(const TGridTable& table, int col, int row) { return IntText(table.Cells(col, row).AsInteger()); }
+
+// The title is one line of the file.
+std::string TitleLine(const std::string& title) {
+  std::string line = title;
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  return line;
+}
+
+// Values joined by one separator each.
+std::string Join(std::initializer_list<std::string> values, char separator = '\t') {
+  std::string line;
+  bool first = true;
+  for (const auto& value : values) {
+    if (!first) line += separator;
+    line += value;
+    first = false;
+  }
+  return line;
+}
+
+class TPartWriter {
+ public:
+  TPartWriter(TProgramData& project, TProjectTables& tables, Lines& out)
+      : p_(project), t_(tables), out_(out) {}
+
+  // Option resets, the derived line-2 modes, lines 2 and 3 and blocks 4 to
+  // 12. generatedAsTwo: a generated earth pressure is written as 2 (the
+  // long-term block and stage files) instead of the Options choice.
+  void Write(bool generatedAsTwo, const TGridTable& distributedLoads, const TGridTable& soilLayers) {
+    ResetOptionTables();
+    DeriveModes(generatedAsTwo ? 2 : p_.EarthPressureOption);
+    WriteControlLines();
+    WriteRestraints();
+    WriteStiffness();
+    WriteConcentratedLoads();
+    WriteSprings();
+    WriteModifiers();
+    if (p_.EarthPressureMode == 1) WriteDistributedLoads(distributedLoads);
+    if (p_.EarthPressureMode == 2 || p_.EarthPressureMode == 3 || p_.PYCurveMode == 2) WriteGenerated(soilLayers);
+    WriteExternalCurves();
+    WriteMomentCurves();
+  }
+
+ private:
+  void ResetOptionTables() {
+    if (!p_.ApplyConcentratedLoads) t_.BoundCond.SetRowCount(0);
+    if (!p_.ApplyRestraints) t_.SoilLayer.SetRowCount(0);
+    if (!p_.ApplyExternalPYCurves) t_.PYCurves.SetRowCount(0);
+  }
+
+  // In this order; a later step may overwrite an earlier one.
+  void DeriveModes(int generatedMode) {
+    const bool user = p_.UserEarthPressure;
+    if (!user) p_.EarthPressureMode = generatedMode;
+    if (!user && p_.GeneratePYCurves == 0) p_.EarthPressureMode = 0;
+    if (user) {
+      p_.EarthPressureMode = 1;
+      p_.GenerateEarthPressure = 0;
+    }
+    if (!user && p_.GenerateEarthPressure == 1) p_.EarthPressureMode = generatedMode;
+    if (p_.GeneratePYCurves == 1) p_.PYCurveMode = 2;
+    if (!p_.ApplyExternalPYCurves && p_.GeneratePYCurves == 0) p_.PYCurveMode = 0;
+    if (p_.ApplyExternalPYCurves && p_.GeneratePYCurves == 0) p_.PYCurveMode = 1;
+    p_.MEICurveCount = p_.ApplyMEICurves ? t_.MEICurves.RowCount() : 0;
+    if (p_.GenerateEarthPressure == 1 && p_.GeneratePYCurves == 1) p_.AnalysisSubtype = 4;
+    if (!p_.ApplyPYModifiers) t_.PYMod.SetRowCount(0);
+  }
+
+  void WriteControlLines() {
+    out_.push_back(IntText(p_.Units) + ' ' +
+                   Join({IntText(t_.SoilLayer.RowCount()), IntText(t_.PileSect.RowCount()),
+                         IntText(t_.PYMod.RowCount()), IntText(p_.EarthPressureMode), IntText(p_.PYCurveMode)}) +
+                   ' ' +
+                   Join({IntText(t_.PYCurves.RowCount()), IntText(p_.StageCount), IntText(p_.MEICurveCount)}, ' '));
+    out_.push_back(IntText(p_.Increments) + ' ' +
+                   Join({FloatText(p_.IncrementLength), FloatText(p_.MaxDeflection), FloatText(p_.ClosureTolerance),
+                         FloatText(p_.FreeHeight)}));
+  }
+
+  void WriteRestraints() {
+    const TGridTable& t = t_.SoilLayer;
+    if (!p_.ApplyRestraints) return;
+    for (int r = 0; r < t.RowCount(); ++r)
+      out_.push_back(Join({Int(t, 0, r), Int(t, 1, r), Float(t, 2, r), Float(t, 3, r)}));
+  }
+
+  void WriteStiffness() {
+    TGridTable& t = t_.PileSect;
+    if (t.RowCount() > 0) t.Cells(2, t.RowCount() - 1).SetInteger(1);
+    for (int r = 0; r < t.RowCount(); ++r)
+      out_.push_back(Join({Int(t, 0, r), Int(t, 1, r), Int(t, 2, r), Float(t, 3, r)}));
+  }
+
+  void WriteConcentratedLoads() {
+    TGridTable& t = t_.BoundCond;
+    if (!p_.ApplyConcentratedLoads) t.SetRowCount(0);
+    out_.push_back(IntText(t.RowCount()));
+    for (int r = 0; r < t.RowCount(); ++r)
+      out_.push_back(
+          Join({Int(t, 0, r), Int(t, 1, r), Int(t, 2, r), Float(t, 3, r), Float(t, 4, r), Float(t, 5, r)}));
+  }
+
+  void WriteSprings() {
+    TGridTable& t = t_.SoilStrength;
+    if (!p_.ApplyLateralSprings) t.SetRowCount(0);
+    out_.push_back(IntText(t.RowCount()));
+    for (int r = 0; r < t.RowCount(); ++r)
+      out_.push_back(Join({Int(t, 1, r), Int(t, 2, r), Int(t, 0, r), Float(t, 3, r), Float(t, 4, r)}));
+  }
+
+  void WriteModifiers() {
+    const TGridTable& t = t_.PYMod;
+    if (!p_.ApplyPYModifiers) return;
+    const long double depth = t.Units() == 1 ? 12.0L : 1.0L;
+    for (int r = 0; r < t.RowCount(); ++r)
+      out_.push_back(Join({FloatText(t.Cells(0, r).AsFloat() * depth), Float(t, 1, r), Float(t, 2, r)}));
+  }
+
+  void WriteDistributedLoads(const TGridTable& t) {
+    const bool english = t.Units() == 1;
+    out_.push_back(IntText(t.RowCount()));
+    for (int r = 0; r < t.RowCount(); ++r) {
+      const long double depth = t.Cells(0, r).AsFloat();
+      const long double load = t.Cells(1, r).AsFloat();
+      out_.push_back(Join({FloatText(english ? depth * 12.0L : depth), FloatText(english ? load / 12.0L : load)}));
+    }
+  }
+
+  void WriteGenerated(const TGridTable& soil) {
+    out_.push_back(Join({FloatText(p_.FreeHeight), FloatText(p_.ActiveWidth), FloatText(p_.PYWidth),
+                         FloatText(p_.WaterTableDepths[0]), FloatText(p_.WaterTableDepths[1]),
+                         FloatText(p_.ActivePressureFactor), IntText(p_.WallConfigCode),
+                         FloatText(p_.BackfillSlope)}));
+    out_.push_back(Join({FloatText(p_.BackfillSurcharge), FloatText(p_.SurchargeDistance),
+                         FloatText(p_.SurchargePointLoad), FloatText(p_.SurchargeLineLoad),
+                         FloatText(p_.SurchargeStripLoad), FloatText(p_.SurchargeStripWidth)}));
+    TGridTable& surcharge = t_.SurchargeTable;
+    if (!p_.ApplySurcharge) surcharge.SetRowCount(0);
+    out_.push_back(IntText(surcharge.RowCount()));
+    for (int r = 0; r < surcharge.RowCount(); ++r)
+      out_.push_back(
+          Join({Int(surcharge, 0, r), Float(surcharge, 1, r), Float(surcharge, 2, r), Float(surcharge, 3, r)}));
+
+    out_.push_back(IntText(soil.RowCount()));
+    const bool english = p_.Units == 1;
+    for (int r = 0; r < soil.RowCount(); ++r) {
+      const int type = soil.Cells(0, r).AsInteger();
+      const long double depth = soil.Cells(1, r).AsFloat();
+      out_.push_back(IntText(type) + ' ' + FloatText(english ? depth * 12.0L : depth) + ' ');
+      if (type > 7) continue;
+      const TGridTable& parameters = *soil.Cells(2, r).AsTable();
+      for (int row = 0; row < 2; ++row) out_.push_back(SoilParameterRow(type, parameters, row, english));
+    }
+  }
+
+  // Six values a row, laid out by soil type; the unit weight first.
+  static std::string SoilParameterRow(int type, const TGridTable& t, int r, bool english) {
+    const std::string weight = FloatText(english ? t.Cells(0, r).AsFloat() / 1728.0L : t.Cells(0, r).AsFloat());
+    auto cohesion = [&](int col) {
+      const long double value = t.Cells(col, r).AsFloat();
+      return FloatText(english ? value / 144.0L : value);
+    };
+    auto cell = [&](int col) { return Float(t, col, r); };
+    const std::string none = kPlaceholder;
+    std::vector<std::string> values;
+    if (type <= 3)
+      values = {weight, cohesion(1), none, cell(2), cell(3), none};
+    else if (type == 4)
+      values = {weight, none, cell(1), none, cell(2), none};
+    else if (type == 5)
+      values = {weight, cohesion(2), cell(1), cell(3), cell(4), none};
+    else if (type == 6)
+      values = {weight, cell(1), none, none, none, none};
+    else
+      values = {weight, cell(1), none, cell(2), cell(3), cell(4)};
+    std::string line;
+    for (const auto& value : values) line += value == none ? value : value + ' ';
+    return line;
+  }
+
+  void WriteExternalCurves() {
+    const TGridTable& t = t_.PYCurves;
+    if (!p_.ApplyExternalPYCurves) return;
+    for (int r = 0; r < t.RowCount(); ++r) {
+      const TGridTable& curve = *t.Cells(1, r).AsTable();
+      out_.push_back(Join({Int(t, 0, r), IntText(curve.RowCount()), Float(t, 2, r), Float(t, 3, r)}));
+      for (int point = 0; point < curve.RowCount(); ++point)
+        out_.push_back(Join({Float(curve, 0, point), Float(curve, 1, point)}));
+    }
+  }
+
+  void WriteMomentCurves() {
+    const TGridTable& t = t_.MEICurves;
+    if (!p_.ApplyMEICurves) return;
+    for (int r = 0; r < t.RowCount(); ++r) {
+      const TGridTable& curve = *t.Cells(2, r).AsTable();
+      out_.push_back(Join({Int(t, 0, r), Int(t, 1, r), IntText(curve.RowCount())}));
+      for (int point = 0; point < curve.RowCount(); ++point)
+        out_.push_back(Join({Float(curve, 0, point), Float(curve, 1, point)}));
+    }
+  }
+
+  TProgramData& p_;
+  TProjectTables& t_;
+  Lines& out_;
+};
+
+void Finished(TProgramData& project) {
+  MainForm::SetModified(false);
+  project.CurrentLayout = true;
+}
+
+}  // namespace
+
+void TProgramData::SaveToFile() {
+  TProjectTables& tables = ProjectTables();
+  Lines lines{TitleLine(Title)};
+  TPartWriter part(*this, tables, lines);
+  part.Write(false, tables.DistLoad, tables.NewSoil);
+  LongTermMarker = LongTermAnalysis ? kLongTermMarker : 0;
+  lines.push_back(IntText(LongTermMarker));
+  if (LongTermMarker == kLongTermMarker) {
+    lines.push_back(TitleLine(Title));
+    part.Write(true, tables.LongDist, tables.LongSoil);
+    lines.push_back("0");
+  }
+  WriteTextLines(FileName, lines);
+  Finished(*this);
+}
+
+void TProgramData::WriteStageFile() {
+  TProjectTables& tables = ProjectTables();
+  Lines lines{CurrentStage == 1 ? TitleLine(Title) : " Stage No : " + IntText(CurrentStage)};
+  TPartWriter(*this, tables, lines).Write(true, tables.DistLoad, tables.NewSoil);
+  lines.push_back(IntText(CurrentStage));
+  WriteTextLines(StageFileName, lines);
+  Finished(*this);
+}

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/decimal_separator.h"
+#include "gridtable/column_types.h"
+#include "gridtable/grid_table.h"
+#include "gridtable/units_codes.h"
+#include "project/fake_main_host.h"
+#include "project/main_services.h"
+#include "project/program_data.h"
+#include "project/project_tables.h"
+
+namespace {
+
+class ProgramDataTest : public testing::Test {
+ protected:
+  void SetUp() override { NewProject(); }
+  TFakeMainHost host;
+  TProjectTables& tables = ProjectTables();
+};
+
+TEST_F(ProgramDataTest, NewProjectDefaults) {
+  const TProgramData& p = *ProgramData;
+  EXPECT_EQ(p.FileName, "NewWall.kv4d");
+  EXPECT_EQ(p.Title, "New Wall");
+  EXPECT_EQ(p.Units, 1);
+  EXPECT_EQ(p.PressureColumnCount, 4);
+  EXPECT_EQ(p.AnalysisType, 1);
+  EXPECT_EQ(p.AnalysisSubtype, 0);
+  EXPECT_EQ(p.EarthPressureMode, 0);
+  EXPECT_EQ(p.PYCurveMode, 0);
+  EXPECT_EQ(p.MEICurveCount, 0);
+  EXPECT_EQ(p.CurrentStage, 1);
+  EXPECT_EQ(p.StageCount, 1);
+  EXPECT_EQ(p.LongTermMarker, 0);
+  EXPECT_EQ(p.ActivePressureFactor, 1.0L);
+  EXPECT_EQ(p.WallConfigCode, 1);
+  EXPECT_EQ(p.GenerateEarthPressure, 0);
+  EXPECT_EQ(p.EarthPressureOption, 0);
+  EXPECT_EQ(p.GeneratePYCurves, 1);
+  EXPECT_EQ(p.ClosureTolerance, 0.00001L);
+  EXPECT_EQ(p.MaxDeflection, 100.0L);
+  EXPECT_EQ(p.SectionType, 2);
+  EXPECT_TRUE(p.CurrentLayout);
+  EXPECT_EQ(p.Increments, 0);
+  for (long double v : {p.IncrementLength, p.FreeHeight, p.BackfillSurcharge, p.WaterTableDepths[0],
+                        p.WaterTableDepths[1], p.PYWidth, p.ActiveWidth, p.BackfillSlope, p.SurchargeDistance,
+                        p.SurchargePointLoad, p.SurchargeLineLoad, p.SurchargeStripLoad, p.SurchargeStripWidth,
+                        p.MaterialProperties[0], p.MaterialProperties[3]})
+    EXPECT_EQ(v, 0.0L);
+  for (bool flag : {p.ApplyExternalPYCurves, p.ApplyMEICurves, p.ApplyPYModifiers, p.UserEarthPressure,
+                    p.ApplyConcentratedLoads, p.ApplyLateralSprings, p.ApplySurcharge, p.ApplyRestraints,
+                    p.LongTermAnalysis})
+    EXPECT_FALSE(flag);
+  EXPECT_EQ(p.PressurePointCount, 0);
+  EXPECT_EQ(p.MomentResults[10][300], 0.0L);
+  EXPECT_EQ(p.PressureResults[0][0], 0.0L);
+  EXPECT_FALSE(MainForm::IsModified());
+}
+
+// A previous project in SI with many rows leaves nothing behind.
+TEST_F(ProgramDataTest, NewProjectResetsEveryTableToItsMinimumRowsInEnglish) {
+  ProgramData->SetUnits(2);
+  for (auto* table : tables.All()) table->SetRowCount(7);
+  tables.PileSect.Cells(3, 0).SetFloat(55.0L);
+  tables.NewSoil.Cells(0, 0).SetInteger(4);
+  tables.NewSoil.Cells(2, 0).AsTable()->Cells(0, 0).SetFloat(3.0L);
+  MainForm::SetModified(true);
+
+  NewProject();
+  for (auto* table : tables.All()) {
+    SCOPED_TRACE(table->Caption());
+    EXPECT_EQ(table->RowCount(), table->MinRows());
+    EXPECT_EQ(table->Units(), 1);
+    for (int col = 0; col < table->ColumnCount(); ++col)
+      for (int row = 0; row < table->RowCount(); ++row) {
+        TColumn& column = table->Columns(col);
+        if (auto* f = dynamic_cast<TFloatColumn*>(&column)) {
+          EXPECT_EQ(f->GetFloat(row), f->Default);
+        } else if (auto* n = dynamic_cast<TIntColumn*>(&column)) {
+          EXPECT_EQ(n->GetInteger(row), n->Default);
+        } else if (auto* e = dynamic_cast<TEnumColumn*>(&column)) {
+          EXPECT_EQ(e->GetInteger(row), 1);
+        }
+      }
+  }
+  TGridTable* soil = tables.NewSoil.Cells(2, 0).AsTable();
+  EXPECT_EQ(soil->Caption(), "Clay");
+  EXPECT_EQ(soil->Units(), 1);
+  EXPECT_EQ(soil->Cells(0, 0).AsFloat(), 0.0L);
+  EXPECT_FALSE(MainForm::IsModified());
+}
+
+// The children close while the old project is still the current one.
+TEST_F(ProgramDataTest, ReplacingTheProjectClosesChildrenFirst) {
+  const TProgramData* old = ProgramData.get();
+  host.calls.clear();
+  NewProject();
+  ASSERT_FALSE(host.calls.empty());
+  EXPECT_EQ(host.calls.front().Name, "CloseAllChildren");
+  EXPECT_EQ(host.calls.front().Project, old);
+  EXPECT_EQ(host.Count("CloseAllChildren"), 1);
+  EXPECT_NE(ProgramData.get(), nullptr);
+}
+
+TEST(FloatTextTest, GeneralFormatWithEightDigits) {
+  struct Case {
+    long double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {100.0L, "100"},           {0.00001L, "1E-5"},        {0.0001L, "0.0001"},   {123456789.0L, "1.2345679E8"},
+      {12345678.0L, "12345678"}, {-2.5L, "-2.5"},           {0.0L, "0"},           {-0.0L, "0"},
+      {99999999.5L, "1E8"},      {99999999.4L, "99999999"}, {0.00005L, "5E-5"},    {0.0000999999999L, "0.0001"},
+      {0.069444444444L, "0.069444444"}, {1.0L / 3.0L, "0.33333333"}, {-1234.5678901L, "-1234.5679"},
+      {1e20L, "1E20"},           {-2.5e-10L, "-2.5E-10"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FloatText(c.value), c.text) << static_cast<double>(c.value);
+}
+
+TEST(FloatTextTest, IgnoresTheDisplaySeparator) {
+  const char before = DecimalSeparator();
+  SetDecimalSeparator(',');
+  EXPECT_EQ(FloatText(2.5L), "2.5");
+  SetDecimalSeparator(before);
+}
+
+void SetScalars(TProgramData& p) {
+  p.FreeHeight = 120.0L;
+  p.ClosureTolerance = 0.001L;
+  p.MaxDeflection = 10.0L;
+  p.ActiveWidth = 24.0L;
+  p.WaterTableDepths = {36.0L, 48.0L};
+  p.IncrementLength = 1.2L;
+  p.PYWidth = 30.0L;
+  p.SurchargeStripWidth = 12.0L;
+  p.SurchargeDistance = 60.0L;
+  p.MaterialProperties = {4000.0L, 60000.0L, 36000.0L, 29000000.0L};
+  p.BackfillSurcharge = 144.0L;
+  p.SurchargeStripLoad = 2.0L;
+  p.SurchargePointLoad = 1000.0L;
+  p.SurchargeLineLoad = 50.0L;
+  p.BackfillSlope = 12.5L;
+  p.ActivePressureFactor = 0.9L;
+}
+
+TEST_F(ProgramDataTest, EnglishToSIAndBackConvertsTheScalars) {
+  TProgramData& p = *ProgramData;
+  SetScalars(p);
+  p.SetUnits(2);
+  EXPECT_EQ(p.Units, 2);
+  EXPECT_NEAR(static_cast<double>(p.FreeHeight), 3.048, 1e-15);
+  EXPECT_NEAR(static_cast<double>(p.BackfillSurcharge), 992.84524, 1e-5);
+  EXPECT_EQ(p.BackfillSurcharge, 144.0L * (0.004448222468060650624L / (0.0254L * 0.0254L)));
+  EXPECT_EQ(p.SurchargePointLoad, 1000.0L * 0.004448222468060650624L);
+  EXPECT_EQ(p.SurchargeLineLoad, 50.0L * (0.004448222468060650624L / 0.0254L));
+  EXPECT_EQ(p.MaterialProperties[3], 29000000.0L * (0.004448222468060650624L / (0.0254L * 0.0254L)));
+  EXPECT_EQ(p.BackfillSlope, 12.5L);
+  EXPECT_EQ(p.ActivePressureFactor, 0.9L);
+
+  p.SetUnits(1);
+  EXPECT_EQ(p.Units, 1);
+  // The two length factors are not inverses: 0.0254 x 39.3701 = 1.00000054.
+  EXPECT_NEAR(static_cast<double>(p.FreeHeight), 120.0000648, 1e-9);
+  EXPECT_NEAR(static_cast<double>(p.WaterTableDepths[1]), 48.0 * 1.00000054, 1e-9);
+  EXPECT_NEAR(static_cast<double>(p.SurchargePointLoad), 1000.0, 1e-12);
+  EXPECT_NEAR(static_cast<double>(p.BackfillSurcharge), 144.0 / 1.00000054 / 1.00000054, 1e-9);
+}
+
+TEST_F(ProgramDataTest, GenericSystemAndSameSystemConvertNothing) {
+  TProgramData& p = *ProgramData;
+  SetScalars(p);
+  tables.SoilWeight.Cells(1, 0).SetFloat(120.0L);
+  p.SetUnits(3);
+  p.SetUnits(2);
+  EXPECT_EQ(p.FreeHeight, 120.0L);
+  EXPECT_EQ(p.BackfillSurcharge, 144.0L);
+  EXPECT_EQ(tables.SoilWeight.Cells(1, 0).AsFloat(), 120.0L);
+  EXPECT_EQ(tables.SoilWeight.Units(), 2);
+
+  host.calls.clear();
+  p.SetUnits(2);
+  EXPECT_EQ(p.FreeHeight, 120.0L);
+  EXPECT_EQ(host.Count("RefreshUnitDialogs"), 1);
+}
+
+TEST_F(ProgramDataTest, SystemNumbersOutsideTheRangeAreLimited) {
+  TProgramData& p = *ProgramData;
+  p.SetUnits(7);
+  EXPECT_EQ(p.Units, 3);
+  EXPECT_EQ(tables.PileSect.Units(), 3);
+  p.SetUnits(-4);
+  EXPECT_EQ(p.Units, 1);
+  p.SetUnits(0);
+  EXPECT_EQ(p.Units, 1);
+}
+
+// One float value of every units code on the project tables goes to SI and
+// back by the table factors; SetUnits reaches every table, templates too.
+TEST_F(ProgramDataTest, UnitSwitchConvertsATableValueOfEveryCode) {
+  struct Cell {
+    TGridTable* table;
+    int col;
+  };
+  std::vector<Cell> cells;
+  std::vector<std::string> codes;
+  for (auto* table : tables.All())
+    for (int col = 0; col < table->ColumnCount(); ++col)
+      if (auto* f = dynamic_cast<TFloatColumn*>(&table->Columns(col))) {
+        bool seen = false;
+        for (const auto& code : codes) seen = seen || code == f->UnitsCode;
+        if (seen) continue;
+        codes.push_back(f->UnitsCode);
+        cells.push_back({table, col});
+      }
+  EXPECT_EQ(codes.size(), 15u);
+  for (const Cell& c : cells) c.table->Cells(c.col, 0).SetFloat(10.0L);
+
+  ProgramData->SetUnits(2);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    SCOPED_TRACE(codes[i]);
+    EXPECT_EQ(cells[i].table->Cells(cells[i].col, 0).AsFloat(), 10.0L * UnitsFactor(1, 2, codes[i]));
+  }
+  ProgramData->SetUnits(1);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    SCOPED_TRACE(codes[i]);
+    EXPECT_NEAR(static_cast<double>(cells[i].table->Cells(cells[i].col, 0).AsFloat()), 10.0, 1e-12);
+  }
+  for (auto* table : tables.All()) EXPECT_EQ(table->Units(), 1);
+}
+
+}  // namespace
