@@ -1,7 +1,7 @@
 #include "project/word_reader.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -30,11 +30,7 @@ std::string ReadWholeFile(const std::string& fileName) {
   return text;
 }
 
-std::string Decimal(size_t value) {
-  char buffer[24];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
+std::string Decimal(size_t value) { return FormatGeneral(static_cast<long double>(value), 20); }
 
 }  // namespace
 
@@ -110,4 +106,10 @@ std::string TWordReader::ReadLine() {
   ++currentLine_;
   currentWord_ = 0;
   return line;
+}
+
+size_t TWordReader::WordsLeft() const {
+  if (Eof()) return 0;
+  const Line& line = lines_[currentLine_];
+  return words_.size() - line.firstWord - std::min(currentWord_, line.wordCount);
 }

@@ -29,6 +29,12 @@ class TWordReader {
   int32_t ReadInteger();
   // The current line exactly as read, whatever of it was taken; moves past it.
   std::string ReadLine();
+  // Words not yet taken, up to the end: a count read from a file must not
+  // ask for more values than this.
+  size_t WordsLeft() const;
+  // Refuses the word just taken with the same line-and-item message, for a
+  // value that reads but is out of range.
+  [[noreturn]] void RejectWord(std::string_view expectation) const { RaiseAtWord(expectation); }
 
  private:
   struct Span {

@@ -180,6 +180,18 @@ TEST_F(WordReaderTest, ABadWordCountsAsTaken) {
   EXPECT_EQ(reader.ReadInteger(), 5);
 }
 
+TEST_F(WordReaderTest, CountsTheWordsLeft) {
+  TWordReader reader = Reader("\r\n1 2\r\n\r\n3 4 5");
+  EXPECT_EQ(reader.WordsLeft(), 5u);
+  reader.ReadInteger();
+  EXPECT_EQ(reader.WordsLeft(), 4u);
+  reader.ReadLine();
+  EXPECT_EQ(reader.WordsLeft(), 3u);
+  reader.ReadLine();
+  reader.ReadLine();
+  EXPECT_EQ(reader.WordsLeft(), 0u);
+}
+
 TEST_F(WordReaderTest, AMissingFileRaisesTheSystemText) {
   testsupport::TempDir dir;
   try {

@@ -1,0 +1,30 @@
+#pragma once
+// Reads the engine's plot-data file (".kv4p") into the main window's graphs
+// and the project's result arrays. The file is the engine's output and is
+// not trusted: more than 11 cases, 301 result rows, 51 p-y curves or 501
+// earth-pressure rows in a block, a negative count, a count larger than the
+// values left, a non-finite number or an empty line among the values all
+// make the read fail.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TGridTable;
+class TProgramData;
+struct TMainGraphs;
+
+// One row of the soil-layer table.
+struct TSoilLayer {
+  int32_t Type = 0;          // 1 Soft Clay .. 7 Weak Rock
+  long double Depth = 0.0L;  // at the bottom of the layer, as the table holds it
+};
+
+// The rows of the soil-layer table NewSoil (column 0 type, column 1 depth).
+std::vector<TSoilLayer> SoilLayersOf(const TGridTable& newSoil);
+
+// True when the whole file was read. Otherwise what was placed so far stays
+// and, when reportErrors, "An error occured in running the main program."
+// is shown.
+bool ReadPlotFile(const std::string& fileName, bool reportErrors, TMainGraphs& graphs, TProgramData& project,
+                  const std::vector<TSoilLayer>& soilLayers);
