@@ -24,7 +24,6 @@
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/mdi_child.h"
 #include "project/program_data.h"
-#include "project/stage_project_files.h"
 
 namespace app {
 namespace {
@@ -147,7 +146,7 @@ void TMainForm::FormShow(const std::vector<std::string>& arguments) {
       return;
     }
     saveNeedsName_ = outcome == TReadOutcome::Partial;
-    Stages::SplitOpenedProject(false);
+    if (ProgramData->StageCount > 1) SplitOpenedStages(fileName, false);
     const std::string plotFile = PlotFileName(fileName);
     if (std::filesystem::exists(plotFile)) ReadPlotFile(plotFile, false);
   });
