@@ -27,6 +27,7 @@ class MainFormTest : public ::testing::Test {
   }
 
   ~MainFormTest() override {
+    EXPECT_EQ(prompt.unexpected, 0) << "a question or dialog nobody scripted";
     form.reset();
     std::filesystem::current_path(previousFolder_);
   }

@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "app/main_graphs.h"
+#include "project/stage_count.h"
+#include "project/stage_files.h"
 #include "main_form_fixture.h"
 
 using platform::Answer;
@@ -56,6 +58,40 @@ TEST_F(MainFormTest, StartReadsThePlotDataBesideTheProject) {
   form->FormShow({dir.File("english.kv4d")});
   EXPECT_TRUE(form->ResultsLoaded());
   EXPECT_GT(form->Graphs().pltDef.LineCount(), 0);
+}
+
+TEST_F(MainFormTest, AStagedProjectIsSplitIntoItsStageFilesAtStartAndOnOpen) {
+  form->FormShow({});
+  const std::string file = dir.File("staged.kv4d");
+  prompt.files.push_back(Choice(file));
+  ASSERT_TRUE(form->FileSaveAsClick());
+  Stages::ApplyStageCount(3);
+  ASSERT_TRUE(form->FileSaveClick());
+  auto removeStageFiles = [&] {
+    for (int stage = 1; stage <= 3; ++stage) std::filesystem::remove(StageFileName(file, stage));
+  };
+  removeStageFiles();
+
+  NewProject();
+  form->FormShow({file});
+  EXPECT_EQ(ProgramData->StageCount, 3);
+  for (int stage = 1; stage <= 3; ++stage) EXPECT_TRUE(std::filesystem::exists(StageFileName(file, stage)));
+  EXPECT_TRUE(form->StageMenu()->menuAction()->isVisible());
+  EXPECT_EQ(form->StatusText(), "Construction Stage Number: 1");
+
+  removeStageFiles();
+  form->FileNewClick();
+  EXPECT_FALSE(form->StageMenu()->menuAction()->isVisible());
+  EXPECT_EQ(form->StatusText(), "");
+  form->OpenFileName(file, std::nullopt);
+  for (int stage = 1; stage <= 3; ++stage) EXPECT_TRUE(std::filesystem::exists(StageFileName(file, stage)));
+  EXPECT_EQ(form->StatusText(), "Construction Stage Number: 1");
+
+  // Save writes every stage back.
+  const std::string joined = testsupport::ReadBytes(file);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(form->FileSaveClick());
+  EXPECT_EQ(testsupport::ReadBytes(file), joined);
 }
 
 TEST_F(MainFormTest, StartReadsTheEditorAndTheRecentFilesFromTheSettings) {

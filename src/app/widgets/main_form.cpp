@@ -17,13 +17,13 @@
 #include <filesystem>
 
 #include "app/project_file_names.h"
-#include "app/widgets/analysis_run_item.h"
 #include "app/widgets/guarded_call.h"
 #include "app/widgets/main_settings.h"
 #include "app/widgets/mdi_activation_router.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/mdi_child.h"
 #include "project/program_data.h"
+#include "project/stage_project_files.h"
 
 namespace app {
 namespace {
@@ -50,7 +50,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   stageMenu_->menuAction()->setVisible(false);
   computationMenu_ = menuBar()->addMenu(QStringLiteral("&Computation"));
   connect(computationMenu_, &QMenu::aboutToShow, this, [this] { GuardedCall([this] { DeactivateActiveChild(); }); });
-  AddRunAnalysisItem(*this);
   CreateToolBar();
 
   statusText_ = new QLabel(QStringLiteral("Construction Stage Number:"), this);
@@ -146,7 +145,7 @@ void TMainForm::FormShow(const std::vector<std::string>& arguments) {
       return;
     }
     saveNeedsName_ = outcome == TReadOutcome::Partial;
-    if (ProgramData->StageCount > 1) SplitOpenedStages(fileName, false);
+    Stages::SplitOpenedProject(false);
     const std::string plotFile = PlotFileName(fileName);
     if (std::filesystem::exists(plotFile)) ReadPlotFile(plotFile, false);
   });

@@ -128,10 +128,7 @@ class TMainForm final : public QMainWindow, public TMainHost, public TStageHost 
   void ReadFile(const std::string& fileName, std::optional<int> dialogFilterIndex);
   void FinishNewProject();
   void ReloadWindows(std::initializer_list<QWidget*> windows);
-  // The stage machinery at the points where the file commands need it.
-  void SplitOpenedStages(const std::string& fileName, bool olderLayout);
-  void SaveCurrentStage();
-  void WriteProjectFile(const std::string& destName, const std::string& baseName);
+  // Status text, Stage Construction menu and stage buttons for the project.
   void ShowStageControls();
 
   QMdiArea* mdiArea_ = nullptr;

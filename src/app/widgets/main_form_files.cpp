@@ -10,6 +10,7 @@
 #include "platform/prompt.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
+#include "project/stage_project_files.h"
 
 namespace app {
 namespace {
@@ -109,7 +110,7 @@ void TMainForm::ReadFile(const std::string& name, std::optional<int> dialogFilte
   UpdatePrevFile(ProgramData->FileName);
   if (outcome == TReadOutcome::Complete)
     platform::Prompt().Plain("Data file: " + GetDisplayName(ProgramData->FileName) + ", has been read by KORVEN 2012");
-  if (IsStaged()) SplitOpenedStages(fileName, IsOlderProjectFile(fileName));
+  Stages::SplitOpenedProject(IsOlderProjectFile(fileName));
   ShowStageControls();
   emit ProjectReplaced();
 }
@@ -141,14 +142,17 @@ bool TMainForm::FileSaveAsClick() {
 bool TMainForm::Save() {
   bool saved = false;
   GuardedCall([&] {
-    if (IsStaged()) SaveCurrentStage();
     TProgramData& project = *ProgramData;
-    project.SaveFileName = project.FileName;
     if (project.FileName == kNewProjectName || IsOlderProjectFile(project.FileName) || saveNeedsName_) {
       saved = SaveAs();
       return;
     }
-    WriteProjectFile(project.FileName, project.FileName);
+    if (IsStaged()) {
+      Stages::SaveStagedProject();
+    } else {
+      project.SaveFileName = project.FileName;
+      project.SaveToFile();
+    }
     saved = true;
   });
   return saved;
@@ -158,10 +162,6 @@ bool TMainForm::SaveAs() {
   bool saved = false;
   GuardedCall([&] {
     TProgramData& project = *ProgramData;
-    if (IsStaged()) {
-      project.PreviousFileName = project.FileName;
-      SaveCurrentStage();
-    }
     const std::string preset = SaveAsPresetName(project.FileName);
     platform::FileDialogRequest request;
     request.title = "Save " + GetDisplayName(preset) + " As";
@@ -172,16 +172,20 @@ bool TMainForm::SaveAs() {
     const auto choice = platform::Prompt().SaveFile(request);
     if (!choice) return;
     const std::string chosen = AbsoluteFileName(choice->fileName);
-    const std::string previous = project.FileName;
-    project.FileName = chosen;
-    SetCaption();
-    try {
-      WriteProjectFile(chosen, IsStaged() ? project.PreviousFileName : chosen);
-    } catch (...) {
-      project.FileName = previous;
-      SetCaption();
-      throw;
+    if (IsStaged()) {
+      Stages::SaveStagedProjectAs(chosen);
+    } else {
+      // A failed write leaves the project under its old name.
+      const std::string previous = project.FileName;
+      project.FileName = chosen;
+      try {
+        project.SaveToFile();
+      } catch (...) {
+        project.FileName = previous;
+        throw;
+      }
     }
+    SetCaption();
     saveNeedsName_ = false;
     UpdatePrevFile(chosen);
     CloseAllChildren();

@@ -1,5 +1,4 @@
-// The stage machinery as the main window shows it, and the points where the
-// file commands hand a staged project to it.
+// The stage machinery as the main window shows it.
 
 #include <QAction>
 #include <QActionGroup>
@@ -10,8 +9,6 @@
 #include "app/widgets/guarded_call.h"
 #include "app/widgets/main_form.h"
 #include "platform/widgets/ansi.h"
-#include "project/program_data.h"
-#include "project/stage_files.h"
 #include "project/stage_switching.h"
 
 namespace app {
@@ -44,22 +41,6 @@ void TMainForm::ShowStageButtons(const TStageButtonState& state) {
     stageButtons_[i]->setVisible(state.Visible);
     stageButtons_[i]->setEnabled(state.Enabled[i]);
     stageButtons_[i]->setChecked(state.Down[i]);
-  }
-}
-
-void TMainForm::SplitOpenedStages(const std::string& fileName, bool olderLayout) {
-  SplitStageFile(fileName, ProgramData->StageCount);
-  if (olderLayout) Stages::RefreshAllStages();
-}
-
-void TMainForm::SaveCurrentStage() { Stages::SaveStage(); }
-
-void TMainForm::WriteProjectFile(const std::string& destName, const std::string& baseName) {
-  if (ProgramData->StageCount > 1) {
-    ProgramData->SaveFileName = destName;
-    JoinStageFiles(destName, baseName, ProgramData->StageCount);
-  } else {
-    ProgramData->SaveToFile();
   }
 }
 
