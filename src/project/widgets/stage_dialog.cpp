@@ -1,0 +1,158 @@
+#include "project/widgets/stage_dialog.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "common/errors.h"
+#include "common/widgets/data_edit.h"
+#include "platform/prompt.h"
+#include "project/program_data.h"
+#include "project/stage_count.h"
+#include "project/stage_files.h"
+
+namespace {
+
+constexpr const char* kCountCaption = "Enter the total number of stages (Max. = 5, Min =2)";
+constexpr int kMinStages = 2;
+
+constexpr const char* kExplanation =
+    "Staged construction is analysed in a simplified way. The program does not trace the stress history of the "
+    "soil and the structure from one stage to the next: the earth pressure, the restrained boundary conditions "
+    "and the p-y curves of each stage are taken as the initial condition of that stage. The p-y curves are "
+    "generated anew for every stage from its excavation depth, wall height and water table.\n\n"
+    "Because of this simplification, the results of a staged analysis are left to the judgement of the user.";
+
+// A handler's failure is shown; nothing may reach the event loop.
+template <class Action>
+void Guarded(Action&& action) {
+  try {
+    action();
+  } catch (const Exception& error) {
+    platform::Prompt().Information(error.Message());
+  } catch (const std::exception& error) {
+    platform::Prompt().Information(error.what());
+  }
+}
+
+}  // namespace
+
+TDlgStaged::TDlgStaged(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                         Qt::WindowCloseButtonHint) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Staged Construction Options"));
+  const qreal scale = logicalDpiX() / 96.0;
+  resize(qRound(561 * scale), qRound(479 * scale));
+
+  auto* memo = new QPlainTextEdit(QString::fromLatin1(kExplanation), this);
+  memo->setObjectName(QStringLiteral("Memo2"));
+  memo->setReadOnly(true);
+  memo->setFrameShape(QFrame::NoFrame);
+  memo->setStyleSheet(QStringLiteral("QPlainTextEdit { color: navy; font-weight: bold; background: transparent; }"));
+
+  auto* group = new QGroupBox(this);
+  StageAnalysis = new QCheckBox(QStringLiteral("Conduct &Staged-Construction Analysis"), group);
+  Label5 = new QLabel(group);
+  deStage = new TDataEdit(group);
+  deStage->SetIntegerOnly(true);
+  deStage->SetMaxVal(5.0L);
+  deStage->SetMinVal(1.0L);
+  deStage->SetNumber(2.0L);
+  deStage->SetUnits(1);
+  deStage->SetCaption(kCountCaption);
+  deStage->SetEditLabel(Label5);
+  UpDown1Up = new QToolButton(group);
+  UpDown1Up->setArrowType(Qt::UpArrow);
+  UpDown1Down = new QToolButton(group);
+  UpDown1Down->setArrowType(Qt::DownArrow);
+
+  auto* arrows = new QVBoxLayout;
+  arrows->setSpacing(0);
+  arrows->addWidget(UpDown1Up);
+  arrows->addWidget(UpDown1Down);
+  auto* countRow = new QHBoxLayout;
+  countRow->addWidget(Label5, 1);
+  countRow->addWidget(deStage);
+  countRow->addLayout(arrows);
+  auto* groupLayout = new QVBoxLayout(group);
+  groupLayout->addWidget(StageAnalysis);
+  groupLayout->addLayout(countRow);
+
+  Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1->setDefault(true);
+  Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Button1);
+  buttons->addWidget(Button2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(memo, 1);
+  layout->addWidget(group);
+  layout->addLayout(buttons);
+
+  connect(StageAnalysis, &QCheckBox::clicked, this, [this] { Guarded([this] { StageAnalysisClick(); }); });
+  connect(UpDown1Up, &QToolButton::clicked, this, [this] { Guarded([this] { UpDown1Click(true); }); });
+  connect(UpDown1Down, &QToolButton::clicked, this, [this] { Guarded([this] { UpDown1Click(false); }); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+bool TDlgStaged::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Guarded([this] { FormActivate(); });
+  return QDialog::event(event);
+}
+
+void TDlgStaged::FormActivate() {
+  deStage->SetNumber(ProgramData->StageCount);
+  StageAnalysis->setChecked(ProgramData->StageCount > 1);
+  StageAnalysisClick();
+}
+
+void TDlgStaged::StageAnalysisClick() {
+  if (StageAnalysis->isChecked()) {
+    if (deStage->Number() == 1.0L) deStage->SetNumber(kMinStages);
+  } else {
+    deStage->SetNumber(1.0L);
+  }
+  EnableCount(StageAnalysis->isChecked());
+}
+
+void TDlgStaged::UpDown1Click(bool up) {
+  const long double count = deStage->Number();
+  if (up && count < kMaxStages) deStage->SetNumber(count + 1.0L);
+  if (!up && count > kMinStages) deStage->SetNumber(count - 1.0L);
+}
+
+void TDlgStaged::Button1Click() {
+  if (!IsDataEditValid(deStage)) return;
+  Stages::ApplyStageCount(static_cast<int>(std::lround(static_cast<double>(deStage->Number()))));
+  close();
+}
+
+void TDlgStaged::Button2Click() { close(); }
+
+void TDlgStaged::EnableCount(bool enabled) {
+  deStage->setEnabled(enabled);  // the field's label follows it
+  UpDown1Up->setEnabled(enabled);
+  UpDown1Down->setEnabled(enabled);
+}
+
+void ShowStagedDialog(QPointer<QWidget>& slot, QWidget* owner, bool modal) {
+  auto* dialog = qobject_cast<TDlgStaged*>(slot.data());
+  if (!dialog) slot = dialog = new TDlgStaged(owner);
+  if (modal) {
+    dialog->exec();
+    return;
+  }
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+}

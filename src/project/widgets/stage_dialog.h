@@ -1,0 +1,46 @@
+#pragma once
+// TDlgStaged, "Staged Construction Options": turns staged construction on or
+// off and sets the number of stages. OK applies the count to the project and
+// its stage files; the dialog shows the project's count again each time it
+// becomes the active window.
+
+#include <QDialog>
+#include <QPointer>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class TDataEdit;
+
+class TDlgStaged final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TDlgStaged(QWidget* owner);
+
+  void FormActivate();
+  void StageAnalysisClick();
+  // up: the up arrow, else the down arrow.
+  void UpDown1Click(bool up);
+  void Button1Click();
+  void Button2Click();
+
+  QCheckBox* StageAnalysis = nullptr;
+  QLabel* Label5 = nullptr;
+  TDataEdit* deStage = nullptr;
+  QToolButton* UpDown1Up = nullptr;
+  QToolButton* UpDown1Down = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void EnableCount(bool enabled);
+};
+
+// Shows the one dialog, creating it when slot is empty; modal from the
+// Options menu, an ordinary window from the toolbar.
+void ShowStagedDialog(QPointer<QWidget>& slot, QWidget* owner, bool modal);

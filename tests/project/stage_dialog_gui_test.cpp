@@ -1,0 +1,110 @@
+#include "project/widgets/stage_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <filesystem>
+
+#include "common/widgets/data_edit.h"
+#include "platform/scripted_prompt.h"
+#include "project/program_data.h"
+#include "project/stage_fakes.h"
+#include "support/fixtures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StageDialogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    NewProject();
+    ProgramData->FileName = dir.File("wall.kv4d");
+    ShowStagedDialog(slot, nullptr, false);
+    dialog = qobject_cast<TDlgStaged*>(slot.data());
+    ASSERT_NE(dialog, nullptr);
+    dialog->FormActivate();
+  }
+  void TearDown() override { delete slot.data(); }
+
+  long double Field() const { return dialog->deStage->Number(); }
+  static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  testsupport::TempDir dir;
+  TStageTestHost host;
+  platform::ScriptedPrompter prompt;
+  QPointer<QWidget> slot;
+  TDlgStaged* dialog = nullptr;
+};
+
+TEST_F(StageDialogTest, AnUnstagedProjectShowsOneStageUntilTheBoxIsChecked) {
+  EXPECT_EQ(dialog->windowTitle(), "Staged Construction Options");
+  EXPECT_EQ(dialog->Label5->text(), "Enter the total number of stages (Max. = 5, Min =2)");
+  EXPECT_FALSE(dialog->StageAnalysis->isChecked());
+  EXPECT_EQ(Field(), 1.0L);
+  EXPECT_FALSE(dialog->deStage->isEnabled());
+  EXPECT_FALSE(dialog->UpDown1Up->isEnabled());
+
+  dialog->StageAnalysis->click();
+
+  EXPECT_EQ(Field(), 2.0L);
+  EXPECT_TRUE(dialog->deStage->isEnabled());
+  EXPECT_TRUE(dialog->UpDown1Down->isEnabled());
+}
+
+TEST_F(StageDialogTest, TheArrowsStayBetweenTwoAndFive) {
+  dialog->StageAnalysis->click();
+  dialog->UpDown1Down->click();
+  EXPECT_EQ(Field(), 2.0L);
+  for (int i = 0; i < 5; ++i) dialog->UpDown1Up->click();
+  EXPECT_EQ(Field(), 5.0L);
+}
+
+TEST_F(StageDialogTest, OkStagesTheProjectAndCloses) {
+  dialog->StageAnalysis->click();
+  dialog->UpDown1Up->click();
+
+  dialog->Button1->click();
+  Settle();
+
+  EXPECT_TRUE(slot.isNull());
+  EXPECT_EQ(ProgramData->StageCount, 3);
+  for (int stage = 1; stage <= 3; ++stage) EXPECT_TRUE(fs::exists(dir.File("wall.st" + std::to_string(stage))));
+  EXPECT_EQ(host.status, "Construction Stage Number: 1");
+  EXPECT_TRUE(host.menuVisible);
+  EXPECT_TRUE(MainForm::IsModified());
+
+  ShowStagedDialog(slot, nullptr, false);
+  dialog = qobject_cast<TDlgStaged*>(slot.data());
+  dialog->FormActivate();
+  EXPECT_TRUE(dialog->StageAnalysis->isChecked());
+  EXPECT_EQ(Field(), 3.0L);
+}
+
+TEST_F(StageDialogTest, AnInvalidEntryKeepsTheDialogAndTheProject) {
+  dialog->StageAnalysis->click();
+  dialog->deStage->setText("2.5");
+
+  dialog->Button1->click();
+  Settle();
+
+  EXPECT_FALSE(slot.isNull());
+  EXPECT_EQ(ProgramData->StageCount, 1);
+  EXPECT_EQ(prompt.Last(), "Entry must be an integer.");
+  EXPECT_FALSE(fs::exists(dir.File("wall.st1")));
+}
+
+TEST_F(StageDialogTest, CancelChangesNothing) {
+  dialog->StageAnalysis->click();
+  dialog->Button2->click();
+  Settle();
+  EXPECT_TRUE(slot.isNull());
+  EXPECT_EQ(ProgramData->StageCount, 1);
+}
+
+}  // namespace
