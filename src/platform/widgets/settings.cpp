@@ -3,7 +3,9 @@
 namespace platform {
 
 std::unique_ptr<QSettings> OpenSettings() {
-  auto settings = std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Talvik"), QStringLiteral("KORVEN"));
+  // Ini on every platform, so a test's QSettings::setPath redirects it.
+  auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Talvik"),
+                                              QStringLiteral("KORVEN"));
   settings->beginGroup(QStringLiteral("2012.4.2"));
   return settings;
 }
