@@ -1,0 +1,78 @@
+#include "gridtable/widgets/table_grid.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace gridwidgets {
+namespace {
+
+bool IsEnter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+TTableGrid::TTableGrid(QWidget* parent) : QTableWidget(parent) {
+  setItemDelegate(new TGridDelegate(this));
+  setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::AnyKeyPressed |
+                  QAbstractItemView::DoubleClicked);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  setWordWrap(false);
+}
+
+QString TTableGrid::CellText(const QModelIndex& index) const {
+  if (!index.isValid()) return {};
+  if (editor_ && !editor_->isHidden() && editorIndex_ == index) return editor_->text();
+  return index.data(Qt::EditRole).toString();
+}
+
+void TTableGrid::DiscardEditor() {
+  if (editor_ && !editor_->isHidden()) closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+}
+
+void TTableGrid::PlaceCursor(int row, int column) {
+  unchecked_ = true;
+  setCurrentCell(row, column);
+  unchecked_ = false;
+}
+
+void TTableGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (!unchecked_ && OnSelectCell && previous.isValid() && !OnSelectCell(previous, current)) {
+    // Back to the cell being left; its editor (and what was typed) stays.
+    unchecked_ = true;
+    selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+    unchecked_ = false;
+    return;
+  }
+  QTableWidget::currentChanged(current, previous);
+}
+
+void TTableGrid::keyPressEvent(QKeyEvent* event) {
+  if (IsEnter(event) && OnEnterKey) {
+    OnEnterKey();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
+  QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+  grid_->editor_ = qobject_cast<QLineEdit*>(editor);
+  grid_->editorIndex_ = index;
+  return editor;
+}
+
+bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (IsEnter(event) && grid_->OnEnterKey) {
+    grid_->OnEnterKey();
+    return true;
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
+}
+
+}  // namespace gridwidgets

@@ -1,0 +1,61 @@
+#pragma once
+// The string grid of a table editing window: the editor opens in whatever
+// cell the cursor moves to, the window may refuse a move (the cursor then
+// stays where it was, with what was typed), and Enter is the window's.
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <functional>
+
+#include <QLineEdit>
+
+namespace gridwidgets {
+
+class TTableGrid final : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  explicit TTableGrid(QWidget* parent);
+
+  // Asked when the cursor leaves from for to; false keeps it in from.
+  std::function<bool(const QModelIndex& from, const QModelIndex& to)> OnSelectCell;
+  // Enter pressed in the grid or in its editor.
+  std::function<void()> OnEnterKey;
+
+  // A cell's text: what is being typed in it, else what it holds.
+  QString CellText(const QModelIndex& index) const;
+  // The open editor, or nullptr.
+  QLineEdit* Editor() const { return editor_; }
+  // Closes the open editor without keeping what was typed in it.
+  void DiscardEditor();
+  // Moves the cursor without asking OnSelectCell.
+  void PlaceCursor(int row, int column);
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  friend class TGridDelegate;
+  QPointer<QLineEdit> editor_;
+  QPersistentModelIndex editorIndex_;
+  bool unchecked_ = false;
+};
+
+class TGridDelegate final : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  explicit TGridDelegate(TTableGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  TTableGrid* grid_;
+};
+
+}  // namespace gridwidgets
