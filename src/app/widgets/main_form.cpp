@@ -20,6 +20,7 @@
 #include "app/widgets/guarded_call.h"
 #include "app/widgets/main_settings.h"
 #include "app/widgets/mdi_activation_router.h"
+#include "app/widgets/stage_menu.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/mdi_child.h"
 #include "project/program_data.h"
@@ -48,6 +49,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateFileMenu();
   stageMenu_ = menuBar()->addMenu(QStringLiteral("&Stage Construction"));
   stageMenu_->menuAction()->setVisible(false);
+  CreateStageMenuItems(*this);
   computationMenu_ = menuBar()->addMenu(QStringLiteral("&Computation"));
   connect(computationMenu_, &QMenu::aboutToShow, this, [this] { GuardedCall([this] { DeactivateActiveChild(); }); });
   CreateToolBar();
