@@ -14,7 +14,22 @@ void RaiseEntryError(const char* detail) {
   throw EAssignError(std::string("Entry could not be evaluated:\r") + detail);
 }
 
-std::string NumberText(long double value) { return FormatGeneral(value, 18, DecimalSeparator()); }
+namespace {
+
+std::string IntegerText(std::int64_t value) {
+  char digits[24];
+  auto result = std::to_chars(digits, digits + sizeof digits, value);
+  return std::string(digits, result.ptr);
+}
+
+}  // namespace
+
+std::string NumberText(long double value) {
+  // A whole number below 1E18 has all its digits among the 18 kept, so
+  // integer conversion gives the same text, much faster.
+  if (value == std::trunc(value) && std::fabs(value) < 1e18L) return IntegerText(static_cast<std::int64_t>(value));
+  return FormatGeneral(value, 18, DecimalSeparator());
+}
 
 namespace {
 
@@ -25,8 +40,16 @@ enum class Op : char {
   Plus = '+', Minus = '-', Or = '|', Equal = '=',
 };
 
+// An operand's text; a canonical one is the number text of its own value
+// (a result written back), so writing its value back again gives the same
+// text: 18 digits always survive the trip through the 64-bit significand.
+struct Operand {
+  std::string text;
+  bool canonical = false;
+};
+
 struct FlatExpression {
-  std::vector<std::string> operands;
+  std::vector<Operand> operands;
   std::vector<Op> operators;
 };
 
@@ -49,57 +72,51 @@ bool IsUnaryMinus(const std::string& text, size_t pos) {
     case '~': case 'E': case 'e': case '-':
       return true;
     default:
-      return IsFunctionName(text.substr(0, pos));
+      return IsFunctionName(std::string_view(text).substr(0, pos));
   }
 }
 
 FlatExpression Split(const std::string& text) {
   FlatExpression flat;
-  std::string operand;
+  size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
-    bool binaryMinus = c == '-' && !IsUnaryMinus(text, i);
-    if (IsOperatorChar(c) || binaryMinus) {
-      flat.operands.push_back(std::move(operand));
-      operand.clear();
-      flat.operators.push_back(static_cast<Op>(c));
-    } else {
-      operand += c;
-    }
+    if (!IsOperatorChar(c) && !(c == '-' && !IsUnaryMinus(text, i))) continue;
+    flat.operands.push_back({text.substr(start, i - start)});
+    flat.operators.push_back(static_cast<Op>(c));
+    start = i + 1;
   }
   // Text ending in an operator has no last operand.
-  if (!operand.empty()) flat.operands.push_back(std::move(operand));
+  if (start < text.size()) flat.operands.push_back({text.substr(start)});
   return flat;
 }
 
-std::string Truth(bool value) { return value ? "1" : "0"; }
+Operand Truth(bool value) { return {value ? "1" : "0", true}; }
 
-std::string IntegerText(std::int64_t value) {
-  char digits[24];
-  auto result = std::to_chars(digits, digits + sizeof digits, value);
-  return std::string(digits, result.ptr);
-}
+Operand Result(long double value) { return {NumberText(value), true}; }
 
-std::string Remainder(long double left, long double right) {
+Operand Remainder(long double left, long double right) {
   std::int64_t l = WholeToInt64(std::trunc(left));
   std::int64_t r = WholeToInt64(std::trunc(right));
   if (r == 0) throw EZeroDivide(kZeroDivideText);
   // INT64_MIN % -1 traps; its remainder is 0.
-  return IntegerText(r == -1 ? 0 : l % r);
+  std::int64_t remainder = r == -1 ? 0 : l % r;
+  // All the digits of the integer are written, beyond the 18 of number text.
+  return {IntegerText(remainder), remainder > -1000000000000000000 && remainder < 1000000000000000000};
 }
 
-std::string Apply(Op op, const std::string& leftText, const std::string& rightText) {
-  long double left = EvaluateOperand(leftText);
-  if (op == Op::Or && left != 0.0L) return "1";  // the right side is never looked at
-  long double right = EvaluateOperand(rightText);
+Operand Apply(Op op, const Operand& leftOperand, const Operand& rightOperand) {
+  long double left = EvaluateOperand(leftOperand.text);
+  if (op == Op::Or && left != 0.0L) return Truth(true);  // the right side is never looked at
+  long double right = EvaluateOperand(rightOperand.text);
   switch (op) {
-    case Op::Power: return NumberText(CheckedPower(left, right));
-    case Op::Times: return NumberText(Checked(left * right));
-    case Op::Divide: return NumberText(CheckedDivide(left, right));
+    case Op::Power: return Result(CheckedPower(left, right));
+    case Op::Times: return Result(Checked(left * right));
+    case Op::Divide: return Result(CheckedDivide(left, right));
     case Op::Modulo: return Remainder(left, right);
     case Op::And: return Truth(left != 0.0L && right != 0.0L);
-    case Op::Plus: return NumberText(Checked(left + right));
-    case Op::Minus: return NumberText(Checked(left - right));
+    case Op::Plus: return Result(Checked(left + right));
+    case Op::Minus: return Result(Checked(left - right));
     case Op::Or: return Truth(right != 0.0L);
     case Op::Equal: return Truth(left == right);
   }
@@ -116,7 +133,10 @@ int PassOf(Op op) {
   return 0;
 }
 
-long double EvaluateFlat(const std::string& text) {
+// The one operand a text reduces to.
+Operand Reduce(const std::string& text);
+
+Operand ReduceFlat(const std::string& text) {
   FlatExpression flat = Split(text);
   if (flat.operands.size() != flat.operators.size() + 1) RaiseEntryError("invalid expression");
   for (int pass = 1; pass <= 4; ++pass) {
@@ -130,12 +150,10 @@ long double EvaluateFlat(const std::string& text) {
       flat.operators.erase(flat.operators.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
-  return EvaluateOperand(flat.operands.front());
+  return std::move(flat.operands.front());
 }
 
-}  // namespace
-
-long double EvaluateExpression(const std::string& text) {
+Operand Reduce(const std::string& text) {
   if (text.empty()) RaiseEntryError("entry cannot be blank");
   std::string flat;
   flat.reserve(text.size());
@@ -149,8 +167,13 @@ long double EvaluateExpression(const std::string& text) {
   for (size_t close; (close = flat.find(')')) != std::string::npos;) {
     size_t open = flat.rfind('(', close);
     if (open == std::string::npos) RaiseEntryError("() (parentheses) do not match");
-    long double inner = EvaluateExpression(flat.substr(open + 1, close - open - 1));
-    flat.replace(open, close - open + 1, NumberText(inner));
+    Operand inner = Reduce(flat.substr(open + 1, close - open - 1));
+    if (!inner.canonical) inner.text = NumberText(EvaluateOperand(inner.text));
+    flat.replace(open, close - open + 1, inner.text);
   }
-  return EvaluateFlat(flat);
+  return ReduceFlat(flat);
 }
+
+}  // namespace
+
+long double EvaluateExpression(const std::string& text) { return EvaluateOperand(Reduce(text).text); }

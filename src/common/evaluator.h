@@ -10,6 +10,7 @@
 // No result is ever infinite or NaN.
 
 #include <string>
+#include <string_view>
 
 #include "common/errors.h"
 
@@ -22,7 +23,7 @@ long double EvaluateExpression(const std::string& text);
 long double EvaluateOperand(const std::string& text);
 
 // True when text is, ignoring case, one of the evaluator's function names.
-bool IsFunctionName(const std::string& text);
+bool IsFunctionName(std::string_view text);
 
 long double Factorial(long double x);
 

@@ -1,6 +1,7 @@
 // One operand of an expression: constants, functions, factorial, hex and
 // decimal numbers.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -60,6 +61,7 @@ constexpr std::array<Function, 24> kFunctions{{
 }};
 
 const Function* LeadingFunction(std::string_view text) {
+  if (text.empty() || text[0] < 'a' || text[0] > 'z') return nullptr;  // numbers, quickly
   for (const Function& f : kFunctions)
     if (text.starts_with(f.name)) return &f;
   return nullptr;
@@ -95,12 +97,13 @@ long double PlainValue(std::string_view text) {
 
 }  // namespace
 
-bool IsFunctionName(const std::string& text) {
-  if (text.size() > 7) return false;
-  std::string lower;
-  for (char c : text) lower += Lower(c);
-  for (const Function& f : kFunctions)
-    if (lower == f.name) return true;
+bool IsFunctionName(std::string_view text) {
+  for (const Function& f : kFunctions) {
+    if (f.name.size() != text.size()) continue;
+    bool same = true;
+    for (size_t i = 0; same && i < text.size(); ++i) same = Lower(text[i]) == f.name[i];
+    if (same) return true;
+  }
   return false;
 }
 
@@ -116,12 +119,17 @@ long double Factorial(long double x) {
 // are peeled off in a loop and applied innermost first, so a long chain
 // cannot exhaust the stack.
 long double EvaluateOperand(const std::string& operand) {
-  std::string text = operand;
-  for (size_t pair; (pair = text.find("--")) != std::string::npos;) text.erase(pair, 2);
-  for (char& c : text) c = Lower(c);
+  std::string_view rest = operand;
+  std::string normal;  // only built when "--" pairs or capitals need it
+  if (rest.find("--") != std::string_view::npos ||
+      std::any_of(rest.begin(), rest.end(), [](char c) { return c != Lower(c); })) {
+    normal = operand;
+    for (size_t pair; (pair = normal.find("--")) != std::string::npos;) normal.erase(pair, 2);
+    for (char& c : normal) c = Lower(c);
+    rest = normal;
+  }
 
   std::vector<const Function*> outer;  // nullptr stands for "!"
-  std::string_view rest = text;
   for (;;) {
     if (rest == "pi" || rest == "-pi" || rest == "e" || rest == "-e") break;
     if (const Function* f = LeadingFunction(rest)) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/decimal_separator.h"
+#include "common/number_text.h"
 
 namespace {
 
@@ -52,7 +53,10 @@ TEST(Evaluator, ComputesValues) {
       {"cotan(1)", 1.0L / std::tan(Opaque(1))}, {"4^0.5", 2}, {"0^0", 1}, {"0^2", 0},
       // exponent notation; intermediate text has no "+" and 18 digits
       {"1E5", 1e5L}, {"1e-5", 1e-5L}, {"(1E20)*2", 2e20L}, {"(1E-20)*2", 2e-20L},
-      {"1/3", 0.333333333333333333L}, {"(1/3)*3", 0.999999999999999999L}, {"(0-0)", 0},
+      {"1/3", 0.333333333333333333L},
+      // a remainder keeps all its digits; parentheses write it back with 18
+      {"9000000000000000001%9100000000000000000=9000000000000000001", 1},
+      {"(9000000000000000001%9100000000000000000)=9000000000000000001", 0}, {"(1/3)*3", 0.999999999999999999L}, {"(0-0)", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(EvaluateExpression(c.text), c.value) << c.text;
   EXPECT_FALSE(std::signbit(EvaluateExpression("(0-0)")));
@@ -146,6 +150,15 @@ TEST(Evaluator, UsesTheUsersDecimalSeparator) {
   EXPECT_EQ(EvaluateExpression("(1/4)*2"), 0.5L);  // the rewritten 0,25 is read back
   EXPECT_EQ(NumberText(0.25L), "0,25");
   EXPECT_THROW(EvaluateExpression("1.5"), EAssignError);
+}
+
+TEST(Evaluator, NumberTextIsGeneralFormatWith18Digits) {
+  for (long double v : {0.0L, -0.0L, 7.0L, -42.0L, 1e17L, 999999999999999999.0L, -999999999999999999.0L, 1e18L,
+                        -1e18L, 123456789012345678901.0L, 0.5L, 1.0L / 3, 2.5e-7L, -1e-4L})
+    EXPECT_EQ(NumberText(v), FormatGeneral(v, 18)) << FormatGeneral(v, 18);
+  EXPECT_EQ(NumberText(-0.0L), "0");
+  EXPECT_EQ(NumberText(1e18L), "1E18");
+  EXPECT_EQ(NumberText(2.5e-7L), "2.5E-7");
 }
 
 TEST(Evaluator, NamesItsFunctions) {
