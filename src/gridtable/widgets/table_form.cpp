@@ -101,7 +101,12 @@ TTableForm::TTableForm(TGridTable& table, bool modal)
   ScrollHandlers(true);
 }
 
-TTableForm::~TTableForm() { Detach(); }
+TTableForm::~TTableForm() {
+  // The children still fire focus and scroll signals while they go.
+  disconnect(qApp, nullptr, this, nullptr);
+  ScrollHandlers(false);
+  Detach();
+}
 
 // --- The table's side --------------------------------------------------------
 
@@ -334,6 +339,7 @@ void TTableForm::ArrangeControls() {
   grid_->setHorizontalScrollBarPolicy(view.colCount < grid_->columnCount() ? Qt::ScrollBarAlwaysOn
                                                                            : Qt::ScrollBarAlwaysOff);
   grid_->setGeometry(margin_, margin_, gridSize.width, gridSize.height);
+  grid_->UpdateScrollRanges();
   const int buttonsTop = margin_ + gridSize.height + margin_;
   btnAdd_->move(margin_, buttonsTop);
   btnIns_->move(btnAdd_->x() + btnAdd_->width() + margin_, buttonsTop);

@@ -29,6 +29,8 @@ class TTableGrid final : public QTableWidget {
   QLineEdit* Editor() const { return editor_; }
   // Closes the open editor without keeping what was typed in it.
   void DiscardEditor();
+  // Scroll ranges for the current rows and size, now rather than later.
+  void UpdateScrollRanges() { updateGeometries(); }
   // Moves the cursor without asking OnSelectCell.
   void PlaceCursor(int row, int column);
 

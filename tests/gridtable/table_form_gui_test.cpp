@@ -1,0 +1,423 @@
+#include "gridtable/widgets/table_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "common/errors.h"
+#include "gridtable/column_builder.h"
+#include "gridtable/widgets/cell_controls.h"
+#include "gridtable/widgets/table_form_factory.h"
+#include "gridtable/widgets/table_grid.h"
+#include "platform/scripted_prompt.h"
+#include "platform/widgets/mdi_child.h"
+
+namespace {
+
+using gridwidgets::TTableForm;
+using gridwidgets::TTableGrid;
+
+void Settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class TableFormTest : public ::testing::Test {
+ protected:
+  TableFormTest() {
+    gridwidgets::RegisterTableForms();
+    platform::SetMdiArea(&area);
+    area.resize(1200, 900);
+    area.show();
+  }
+  ~TableFormTest() override {
+    tables.clear();
+    Settle();
+    platform::SetMdiArea(nullptr);
+  }
+
+  TGridTable& NewTable(const std::string& caption, int minRows, int maxRows) {
+    tables.push_back(std::make_unique<TGridTable>());
+    TGridTable& table = *tables.back();
+    table.SetCaption(caption);
+    table.SetMinRows(minRows);
+    table.SetMaxRows(maxRows);
+    return table;
+  }
+
+  TTableForm& Open(TGridTable& table) {
+    table.Show();
+    Settle();
+    auto* form = dynamic_cast<TTableForm*>(table.TableForm());
+    EXPECT_NE(form, nullptr);
+    return *form;
+  }
+
+  // Types text into the current cell's editor.
+  static void Type(TTableForm& form, const QString& text) {
+    TTableGrid* grid = form.Grid();
+    if (grid->Editor() == nullptr || grid->Editor()->isHidden()) grid->edit(grid->currentIndex());
+    QLineEdit* editor = grid->Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+  }
+
+  static void PressEnter(TTableForm& form) {
+    QWidget* target = form.Grid()->Editor() && !form.Grid()->Editor()->isHidden()
+                          ? static_cast<QWidget*>(form.Grid()->Editor())
+                          : form.Grid();
+    QTest::keyClick(target, Qt::Key_Return);
+  }
+
+  static QString Text(TTableForm& form, int row, int col) { return form.Grid()->item(row, col)->text(); }
+
+  platform::ScriptedPrompter prompter;
+  QMdiArea area;
+  std::vector<std::unique_ptr<TGridTable>> tables;
+};
+
+TEST_F(TableFormTest, ShowsCaptionHeadersAndComments) {
+  TGridTable& table = NewTable("Lateral Spring and Rotation Spring", 1, 20);
+  table.SetTopLeft("Point");
+  table.SetComments("first line\rsecond line");
+  AppendFloatColumn(table, {"Lateral Spring", "Stiffness"}, "F/L");
+  AppendFloatColumn(table, {"Slope"}, "");
+  TTableForm& form = Open(table);
+  EXPECT_EQ(form.Container()->windowTitle(), QStringLiteral("Lateral Spring and Rotation Spring "));
+  EXPECT_NE(qobject_cast<QMdiSubWindow*>(form.Container()), nullptr);
+  EXPECT_EQ(form.HeaderRows(), 2);
+  EXPECT_EQ(form.Grid()->horizontalHeaderItem(0)->text(), QStringLiteral("Lateral Spring\nStiffness (lbs/in)  "));
+  EXPECT_EQ(form.Grid()->horizontalHeaderItem(1)->text(), QStringLiteral("Slope\n"));
+  EXPECT_EQ(form.CommentsLabel()->text(), QStringLiteral("first line\nsecond line"));
+  EXPECT_FALSE(form.CommentsLabel()->isHidden());
+  EXPECT_EQ(form.Grid()->rowCount(), 1);
+  EXPECT_EQ(Text(form, 0, 0), QStringLiteral("0"));
+}
+
+TEST_F(TableFormTest, ValidEntryIsStoredAndShownEvaluated) {
+  TGridTable& table = NewTable("Loads", 3, 0);
+  AppendFloatColumn(table, {"Depth"}, "L2");
+  AppendIntColumn(table, {"Node"}, 0, 0, 10);
+  TTableForm& form = Open(table);
+  table.ResetChanged();
+  Type(form, "1+2");
+  PressEnter(form);
+  EXPECT_EQ(table.Cells(0, 0).AsFloat(), 3.0L);
+  EXPECT_EQ(Text(form, 0, 0), QStringLiteral("3"));
+  EXPECT_EQ(form.Grid()->currentRow(), 1);
+  EXPECT_TRUE(table.GetChanged());
+  EXPECT_TRUE(prompter.shown.empty());
+
+  // Enter in the last row goes to the next column, from the last column to
+  // the first data row of the first.
+  form.Grid()->setCurrentCell(2, 0);
+  PressEnter(form);
+  EXPECT_EQ(form.Grid()->currentRow(), 0);
+  EXPECT_EQ(form.Grid()->currentColumn(), 1);
+  form.Grid()->setCurrentCell(2, 1);
+  PressEnter(form);
+  EXPECT_EQ(form.Grid()->currentRow(), 0);
+  EXPECT_EQ(form.Grid()->currentColumn(), 0);
+}
+
+TEST_F(TableFormTest, InvalidEntryIsReportedAndKeepsTheCursorAndTheText) {
+  TGridTable& table = NewTable("Nodes", 2, 0);
+  AppendIntColumn(table, {"Node"}, 4, 0, 10);
+  AppendFloatColumn(table, {"Depth"}, "");
+  TTableForm& form = Open(table);
+  Type(form, "12");
+  form.Grid()->setCurrentCell(1, 1);  // a click elsewhere
+  ASSERT_EQ(prompter.Texts(), (std::vector<std::string>{"Entry must be between 0 and 10."}));
+  EXPECT_EQ(form.Grid()->currentRow(), 0);
+  EXPECT_EQ(form.Grid()->currentColumn(), 0);
+  EXPECT_EQ(form.Grid()->CellText(form.Grid()->currentIndex()), QStringLiteral("12"));
+  EXPECT_EQ(table.Cells(0, 0).AsInteger(), 4);
+
+  // Closing is refused while the entry stands.
+  EXPECT_FALSE(form.Container()->close());
+  EXPECT_TRUE(table.IsEditing());
+  EXPECT_EQ(prompter.shown.size(), 2u);
+
+  // An arithmetic failure is an entry error too.
+  Type(form, "1/0");
+  PressEnter(form);
+  EXPECT_EQ(prompter.Last(), kZeroDivideText);
+  EXPECT_EQ(form.Grid()->currentRow(), 0);
+
+  Type(form, "7");
+  EXPECT_TRUE(form.Container()->close());
+  Settle();
+  EXPECT_FALSE(table.IsEditing());
+  EXPECT_EQ(table.Cells(0, 0).AsInteger(), 7);
+}
+
+TEST_F(TableFormTest, MouseAndFocusLeavingTheCellCommit) {
+  TGridTable& table = NewTable("Nodes", 3, 0);
+  AppendFloatColumn(table, {"Depth"}, "");
+  TTableForm& form = Open(table);
+  TTableGrid* grid = form.Grid();
+  grid->setFocus();
+  Type(form, "2*3");
+  const QRect target = grid->visualRect(grid->model()->index(2, 0));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, target.center());
+  EXPECT_EQ(grid->currentRow(), 2);
+  EXPECT_EQ(Text(form, 0, 0), QStringLiteral("6"));
+
+  Type(form, "abc");
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(grid->currentRow(), 2);
+  EXPECT_EQ(grid->CellText(grid->currentIndex()), QStringLiteral("abc"));
+
+  // The focus leaving the grid for another control of the window commits.
+  Type(form, "4");
+  form.BtnAdd()->setFocus();
+  EXPECT_EQ(table.Cells(0, 2).AsFloat(), 4.0L);
+  grid->setFocus();
+  Type(form, "x");
+  form.BtnAdd()->setFocus();
+  EXPECT_EQ(prompter.shown.size(), 2u);
+  EXPECT_TRUE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(TableFormTest, ModalWindowOpensItsSubTablesModally) {
+  TGridTable& curve = NewTable("External p-y Curve", 2, 17);
+  curve.SetIdentifier(7021);
+  AppendFloatColumn(curve, {"Deflection"}, "L");
+  TGridTable& sets = NewTable("Sets of Ext. p-y Curves", 1, 30);
+  AppendIntColumn(sets, {"Nodal # "}, 0, -9, 9);
+  AppendTableColumn(sets, {"Curve Sets"}, {7021});
+  bool sawSub = false;
+  QTimer::singleShot(0, [&] {
+    auto* form = dynamic_cast<TTableForm*>(sets.TableForm());
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(sets.IsModal());
+    TGridTable* sub = sets.Cells(1, 0).AsTable();
+    QTimer::singleShot(0, [&, sub] {
+      sawSub = sub->IsModal();
+      sub->TableForm() ? dynamic_cast<TTableForm*>(sub->TableForm())->Container()->close() : false;
+    });
+    dynamic_cast<gridwidgets::TQtButtonControl*>(sets.Columns(1).GetControl(0))->Widget()->click();
+    EXPECT_FALSE(sub->IsEditing());
+    form->Container()->close();
+  });
+  sets.ShowModal();
+  Settle();
+  EXPECT_TRUE(sawSub);
+  EXPECT_FALSE(sets.IsEditing());
+}
+
+TEST_F(TableFormTest, DeactivationCommitsAndReportsARejectedEntry) {
+  TGridTable& table = NewTable("Nodes", 1, 0);
+  AppendIntColumn(table, {"Node"}, 0, 0, 10);
+  TTableForm& form = Open(table);
+  Type(form, "5");
+  form.FormDeactivate();
+  EXPECT_EQ(table.Cells(0, 0).AsInteger(), 5);
+  Type(form, "2.5");
+  static_cast<platform::MdiChild&>(form).FormDeactivate();
+  EXPECT_EQ(prompter.Last(), "Entry must be an integer.");
+  EXPECT_EQ(table.Cells(0, 0).AsInteger(), 5);
+}
+
+TEST_F(TableFormTest, RowButtonsFollowTheLimitsAndMarkTheTableChanged) {
+  TGridTable& table = NewTable("Surcharge Loads", 1, 3);
+  AppendIntColumn(table, {"N"}, 0, -99, 99);
+  TTableForm& form = Open(table);
+  EXPECT_TRUE(form.BtnAdd()->isEnabled());
+  EXPECT_FALSE(form.BtnDel()->isEnabled());
+  table.ResetChanged();
+  form.BtnAdd()->click();
+  EXPECT_TRUE(table.GetChanged());
+  EXPECT_EQ(form.Grid()->rowCount(), 2);
+  EXPECT_EQ(form.VisibleRows(), 2);
+  table.Cells(0, 1).SetInteger(2);
+  form.Grid()->setCurrentCell(0, 0);
+  table.ResetChanged();
+  form.BtnIns()->click();
+  EXPECT_TRUE(table.GetChanged());
+  EXPECT_EQ(table.RowCount(), 3);
+  EXPECT_EQ(table.Cells(0, 2).AsInteger(), 2);
+  EXPECT_FALSE(form.BtnAdd()->isEnabled());
+  EXPECT_FALSE(form.BtnIns()->isEnabled());
+  EXPECT_TRUE(form.BtnDel()->isEnabled());
+
+  form.Grid()->setCurrentCell(2, 0);
+  table.ResetChanged();
+  form.BtnDel()->click();
+  EXPECT_TRUE(table.GetChanged());
+  EXPECT_EQ(table.RowCount(), 2);
+  EXPECT_EQ(Text(form, 1, 0), QStringLiteral("0"));
+
+  // More rows than MaxRows (a file read them): adding stays off.
+  table.SetRowCount(5);
+  EXPECT_EQ(form.Grid()->rowCount(), 5);
+  EXPECT_FALSE(form.BtnAdd()->isEnabled());
+  EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(TableFormTest, RowGroupsAndHiddenButtons) {
+  TGridTable& grouped = NewTable("Groups", 2, 0);
+  grouped.SetRowGroup(2);
+  AppendIntColumn(grouped, {"N"}, 0, -99, 99);
+  TTableForm& form = Open(grouped);
+  EXPECT_EQ(Text(form, 1, 0), QStringLiteral("0"));
+  EXPECT_EQ(form.Grid()->verticalHeaderItem(1)->text(), QStringLiteral("1"));
+  grouped.Cells(0, 0).SetInteger(9);
+  form.Grid()->setCurrentCell(1, 0);
+  form.BtnIns()->click();
+  EXPECT_EQ(grouped.RowCount(), 4);
+  EXPECT_EQ(grouped.Cells(0, 2).AsInteger(), 9);
+  EXPECT_EQ(form.Grid()->verticalHeaderItem(3)->text(), QStringLiteral("2"));
+  form.Grid()->setCurrentCell(3, 0);
+  form.BtnDel()->click();
+  EXPECT_EQ(grouped.RowCount(), 2);
+  EXPECT_EQ(grouped.Cells(0, 0).AsInteger(), 0);
+
+  TGridTable& fixed = NewTable("Clay", 2, 2);
+  AppendFloatColumn(fixed, {"E50"}, "");
+  TTableForm& fixedForm = Open(fixed);
+  EXPECT_TRUE(fixedForm.BtnAdd()->isHidden());
+  EXPECT_TRUE(fixedForm.BtnDel()->isHidden());
+}
+
+TEST_F(TableFormTest, ManyRowsScrollAndAddingShowsTheNewRow) {
+  TGridTable& table = NewTable("Distributed Loads", 15, 100);
+  AppendFloatColumn(table, {"Depth"}, "L2");
+  TTableForm& form = Open(table);
+  EXPECT_EQ(form.VisibleRows(), 10);
+  EXPECT_EQ(form.Grid()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  form.BtnAdd()->click();
+  EXPECT_EQ(form.VisibleRows(), 10);
+  EXPECT_EQ(form.FirstVisibleRow(), 6);
+
+  TGridTable& small = NewTable("Small", 4, 0);
+  AppendFloatColumn(small, {"Depth"}, "L2");
+  TTableForm& smallForm = Open(small);
+  smallForm.BtnAdd()->click();
+  EXPECT_EQ(smallForm.VisibleRows(), 5);
+  EXPECT_EQ(smallForm.Grid()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(TableFormTest, DropDownSetsTheEnumValue) {
+  TGridTable& table = NewTable("Concentrated Loads on Wall", 2, 20);
+  AppendEnumColumn(table, {"Constant or Interpolate?"}, {"Use Constant", "Linear Interpolate"});
+  AppendFloatColumn(table, {"Lateral Load"}, "F");
+  TTableForm& form = Open(table);
+  auto* box = dynamic_cast<gridwidgets::TQtComboControl*>(table.Columns(0).GetControl(1))->Widget();
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->isHidden());
+  EXPECT_EQ(box->count(), 2);
+  EXPECT_EQ(box->currentIndex(), 0);
+  EXPECT_EQ(box->maxVisibleItems(), 11);
+  table.ResetChanged();
+  box->setCurrentIndex(1);
+  emit box->activated(1);
+  EXPECT_EQ(table.Cells(0, 1).AsInteger(), 2);
+  EXPECT_EQ(table.Cells(0, 0).AsInteger(), 1);
+  // A value set from outside shows in the box.
+  table.Cells(0, 0).SetInteger(2);
+  auto* first = dynamic_cast<gridwidgets::TQtComboControl*>(table.Columns(0).GetControl(0))->Widget();
+  EXPECT_EQ(first->currentIndex(), 1);
+  // The grid cursor never enters the drop-down column.
+  form.Grid()->setCurrentCell(0, 1);
+  form.Grid()->setCurrentCell(0, 0);
+  EXPECT_EQ(form.Grid()->currentColumn(), 1);
+}
+
+TEST_F(TableFormTest, SubTableButtonOpensItsWindowThatClosesWithItsRow) {
+  TGridTable& clay = NewTable("Clay", 2, 2);
+  clay.SetIdentifier(7018);
+  AppendFloatColumn(clay, {"Total Unit", "Weight,"}, "F/L2^3");
+  TGridTable& sand = NewTable("Sand", 2, 2);
+  sand.SetIdentifier(7017);
+  AppendFloatColumn(sand, {"Friction"}, "");
+  TGridTable& soil = NewTable("Soil Layers", 1, 10);
+  AppendEnumColumn(soil, {"Soil ", "Type"}, {"Soft Clay", "Sand"});
+  AppendTableColumn(soil, {"Edit Soil", "Parameters"}, {7018, 7017});
+  soil.SetRowCount(2);
+  TTableForm& form = Open(soil);
+  auto* button = dynamic_cast<gridwidgets::TQtButtonControl*>(soil.Columns(1).GetControl(1))->Widget();
+  EXPECT_EQ(button->text(), QStringLiteral("2: Clay"));
+  button->click();
+  Settle();
+  TGridTable* sub = soil.Cells(1, 1).AsTable();
+  ASSERT_TRUE(sub->IsEditing());
+  auto* subForm = dynamic_cast<TTableForm*>(sub->TableForm());
+  EXPECT_EQ(subForm->Container()->windowTitle(), QStringLiteral("Clay  2"));
+  sub->SetChanged(true);
+  EXPECT_TRUE(soil.GetChanged());
+
+  // Inserting a row before it renumbers its window.
+  form.Grid()->setCurrentCell(0, 0);
+  form.BtnIns()->click();
+  EXPECT_EQ(subForm->Container()->windowTitle(), QStringLiteral("Clay  3"));
+
+  // Changing the soil type replaces the sub-table and closes its window.
+  soil.Cells(0, 2).SetInteger(2);
+  Settle();
+  EXPECT_EQ(area.subWindowList().size(), 1);
+  EXPECT_EQ(soil.Cells(1, 2).AsTable()->Caption(), "Sand");
+
+  soil.Cells(1, 0).AsTable()->Show();
+  Settle();
+  EXPECT_EQ(area.subWindowList().size(), 2);
+  form.Grid()->setCurrentCell(0, 0);
+  form.BtnDel()->click();
+  Settle();
+  EXPECT_EQ(area.subWindowList().size(), 1);
+  EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(TableFormTest, RowCountChangedFromOutsideRebuildsTheWindow) {
+  TGridTable& table = NewTable("Soil", 1, 10);
+  AppendEnumColumn(table, {"Type"}, {"a", "b"});
+  AppendFloatColumn(table, {"Depth"}, "L2");
+  TTableForm& form = Open(table);
+  table.SetRowCount(6);
+  EXPECT_EQ(form.Grid()->rowCount(), 6);
+  table.SetRowCount(0);
+  EXPECT_EQ(form.Grid()->rowCount(), 0);
+  EXPECT_FALSE(table.Columns(0).HasControls());
+  table.SetRowCount(3);
+  EXPECT_EQ(form.Grid()->rowCount(), 3);
+  EXPECT_EQ(form.VisibleRows(), 3);
+  EXPECT_TRUE(table.Columns(0).HasControls());
+  table.SetUnits(2);
+  EXPECT_EQ(form.Grid()->horizontalHeaderItem(1)->text(), QStringLiteral("Depth (m)  "));
+  table.Hide();
+  Settle();
+  EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST_F(TableFormTest, ResizingSnapsToWholeRows) {
+  TGridTable& table = NewTable("Distributed Loads", 12, 100);
+  AppendFloatColumn(table, {"Depth"}, "L2");
+  AppendFloatColumn(table, {"Load"}, "F/L2");
+  TTableForm& form = Open(table);
+  QWidget* window = form.Container();
+  const QRect before = window->geometry();
+  const int rowHeight = form.Grid()->rowHeight(0);
+  QRect taller = before;
+  taller.setBottom(before.bottom() + rowHeight + rowHeight / 2);
+  form.SnapToSize(before, taller);
+  EXPECT_EQ(form.VisibleRows(), 11);
+  EXPECT_EQ(form.VisibleCols(), 2);
+  EXPECT_EQ(window->geometry().top(), before.top());
+  EXPECT_EQ(window->height(), before.height() + rowHeight);
+}
+
+}  // namespace
