@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "gridtable/fake_editor.h"
 #include "gridtable/grid_table.h"
 #include "platform/scripted_prompt.h"
 #include "project/program_data.h"
@@ -81,6 +82,21 @@ TEST_F(StageSwitchingTest, TheActiveChildCommitsBeforeTheStageIsSaved) {
 
   EXPECT_EQ(Deflection(), 7.25L);
   EXPECT_GT(host.reloads, reloads);  // the dialogs showed every stage loaded
+}
+
+TEST_F(StageSwitchingTest, AnOpenTableWindowShowsTheStageLoaded) {
+  gridtest::FakeFactory windows;
+  Stages::ApplyStageCount(2);
+  TGridTable& table = ProjectTables().PileSect;
+  table.Show();
+  gridtest::FakeEditor* editor = windows.EditorOf(table);
+  ASSERT_NE(editor, nullptr);
+  const int refreshes = editor->refreshes;
+
+  Stages::SwitchStage(2);  // the same row count: only the reload redraws it
+
+  EXPECT_GT(editor->refreshes, refreshes);
+  table.Hide();
 }
 
 TEST_F(StageSwitchingTest, TheCurrentStageIsNotSwitchedTo) {
