@@ -24,12 +24,7 @@ std::string IntegerText(std::int64_t value) {
 
 }  // namespace
 
-std::string NumberText(long double value) {
-  // A whole number below 1E18 has all its digits among the 18 kept, so
-  // integer conversion gives the same text, much faster.
-  if (value == std::trunc(value) && std::fabs(value) < 1e18L) return IntegerText(static_cast<std::int64_t>(value));
-  return FormatGeneral(value, 18, DecimalSeparator());
-}
+std::string NumberText(long double value) { return FormatGeneral(value, 18, DecimalSeparator()); }
 
 namespace {
 

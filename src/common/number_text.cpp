@@ -1,13 +1,39 @@
 #include "common/number_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+// 10^0 .. 10^27: all exact in the 64-bit mantissa of long double (5^27 < 2^64).
+constexpr std::array<long double, 28> kExactPowers = [] {
+  std::array<long double, 28> powers{};
+  long double p = 1.0L;
+  for (auto& power : powers) {
+    power = p;
+    p *= 10.0L;
+  }
+  return powers;
+}();
+
+constexpr int kMaxExponentDigits = 6;
+
+}  // namespace
 
 std::string FormatGeneral(long double value, int digits, char decimalSeparator) {
   if (value == 0.0L || !std::isfinite(value)) return "0";
   if (digits < 1) digits = 1;
   if (digits > 21) digits = 21;
+  // A whole number with no more digits than are kept needs no rounding;
+  // integer conversion gives the same text far faster.
+  if (digits <= 18 && std::fabs(value) < kExactPowers[static_cast<size_t>(digits)] && value == std::trunc(value)) {
+    char whole[24];
+    auto result = std::to_chars(whole, whole + sizeof whole, static_cast<std::int64_t>(value));
+    return std::string(whole, result.ptr);
+  }
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
   std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
@@ -53,33 +79,76 @@ std::string FormatGeneral(long double value, int digits, char decimalSeparator) 
 
 std::optional<long double> ParseReal(std::string_view text, char decimalSeparator) {
   std::string normal;
+  std::uint64_t mantissa = 0;
+  int significant = 0;       // digits in mantissa, leading zeros not counted
+  int scale = 0;             // power of ten the mantissa is to be multiplied by
+  bool exact = true;         // the mantissa holds every digit
   size_t i = 0;
-  auto digitsFrom = [&](size_t& pos) {
+  auto digitsFrom = [&](size_t& pos, bool fraction) {
     size_t start = pos;
-    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') normal.push_back(text[pos++]);
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+      normal.push_back(text[pos]);
+      int digit = text[pos] - '0';
+      if (significant == 0 && digit == 0) {
+        if (fraction) --scale;
+        continue;
+      }
+      if (significant < 19) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit);
+        ++significant;
+        if (fraction) --scale;
+      } else {
+        if (digit != 0) exact = false;
+        if (!fraction) ++scale;
+      }
+    }
     return pos - start;
   };
+  bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    if (text[i] == '-') normal.push_back('-');
+    negative = text[i] == '-';
+    if (negative) normal.push_back('-');
     ++i;
   }
-  size_t mantissaDigits = digitsFrom(i);
+  size_t mantissaDigits = digitsFrom(i, false);
   if (i < text.size() && text[i] == decimalSeparator) {
     normal.push_back('.');
     ++i;
-    mantissaDigits += digitsFrom(i);
+    mantissaDigits += digitsFrom(i, true);
   }
   if (mantissaDigits == 0) return std::nullopt;
+  int exponent = 0;
+  bool exponentFits = true;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     normal.push_back('e');
     ++i;
+    bool exponentNegative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-      if (text[i] == '-') normal.push_back('-');
+      exponentNegative = text[i] == '-';
+      if (exponentNegative) normal.push_back('-');
       ++i;
     }
-    if (digitsFrom(i) == 0) return std::nullopt;
+    size_t start = i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      normal.push_back(text[i]);
+      if (i - start < kMaxExponentDigits) exponent = exponent * 10 + (text[i] - '0');
+      else exponentFits = false;
+    }
+    if (i == start) return std::nullopt;
+    if (exponentNegative) exponent = -exponent;
   }
   if (i != text.size()) return std::nullopt;
+
+  // Fast exact path: one correctly rounded operation on exact operands.
+  if (exact && exponentFits) {
+    int power = scale + exponent;
+    long double m = static_cast<long double>(mantissa);
+    if (mantissa == 0) return negative ? -0.0L : 0.0L;
+    if (power >= 0 && power < static_cast<int>(kExactPowers.size()))
+      return negative ? -(m * kExactPowers[static_cast<size_t>(power)]) : m * kExactPowers[static_cast<size_t>(power)];
+    if (power < 0 && -power < static_cast<int>(kExactPowers.size()))
+      return negative ? -(m / kExactPowers[static_cast<size_t>(-power)]) : m / kExactPowers[static_cast<size_t>(-power)];
+  }
 
   long double value = 0.0L;
   auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value, std::chars_format::general);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <string>
+
 
 namespace {
 
@@ -51,3 +54,20 @@ TEST(NumberText, RoundTripsEveryFormattedValue) {
 }
 
 }  // namespace
+
+TEST(NumberText, FastAndGeneralPathsAgree) {
+  // Inside the exact range (19 digits, powers up to 27) and just outside it.
+  const char* texts[] = {"1234567890123456789", "12345678901234567891", "0.1", "1e27", "1e28", "123e-27",
+                         "123e-28", "0.000000000000000000000000001", "9999999999999999999e5", "-0", "0e999999999",
+                         "3.14159265358979323846", "100000000000000000000000000000"};
+  for (const char* text : texts) {
+    auto fast = ParseReal(text);
+    ASSERT_TRUE(fast) << text;
+    long double reference = 0.0L;
+    std::string s(text);
+    std::from_chars(s.data(), s.data() + s.size(), reference);
+    EXPECT_EQ(*fast, reference) << text;
+  }
+  EXPECT_EQ(FormatGeneral(-123456789012345678.0L, 18), "-123456789012345678");
+  EXPECT_EQ(FormatGeneral(123456789.0L, 9), "123456789");
+}
