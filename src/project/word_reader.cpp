@@ -1,6 +1,7 @@
 #include "project/word_reader.h"
 
-#include <algorithm>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +24,8 @@ std::string ReadWholeFile(const std::string& fileName) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(fileName.c_str(), "rb"), &std::fclose);
   if (!file) throw EInOutError(std::strerror(errno));
   std::string text;
+  struct stat info;
+  if (fstat(fileno(file.get()), &info) == 0 && info.st_size > 0) text.reserve(static_cast<size_t>(info.st_size));
   char buffer[65536];
   size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
@@ -37,50 +40,72 @@ std::string Decimal(size_t value) { return FormatGeneral(static_cast<long double
 TWordReader::TWordReader(const std::string& fileName) : text_(ReadWholeFile(fileName)) {
   size_t end = text_.find(kEndOfFile);
   if (end != std::string::npos) text_.resize(end);
-  size_t pos = 0;
-  do {
-    size_t cr = text_.find('\r', pos);
-    if (cr == std::string::npos) cr = text_.size();
-    AddLine(pos, cr);
-    pos = cr + 1;
-    if (pos < text_.size() && text_[pos] == '\n') ++pos;
-  } while (pos < text_.size());
+  // At least one line, even for an empty file.
+  for (size_t begin = 0;;) {
+    EnterLine(begin);
+    ++lineCount_;
+    totalWords_ += CountWords(lineBegin_, lineEnd_);
+    if (nextLine_ >= text_.size()) break;
+    begin = nextLine_;
+  }
+  EnterLine(0);
 }
 
-void TWordReader::AddLine(size_t begin, size_t end) {
-  Line line{{begin, end - begin}, words_.size(), 0};
-  size_t pos = begin;
-  while (pos < end && IsBlankOrControl(text_[pos])) ++pos;
-  while (end > pos && IsBlankOrControl(text_[end - 1])) --end;
-  while (pos < end) {
-    size_t stop = pos;
-    while (stop < end && text_[stop] != ' ' && text_[stop] != '\t') ++stop;
-    words_.push_back({pos, stop - pos});
-    ++line.wordCount;
-    pos = stop;
-    while (pos < end && IsBlankOrControl(text_[pos])) ++pos;
+void TWordReader::EnterLine(size_t begin) {
+  lineBegin_ = cursor_ = begin;
+  lineEnd_ = text_.find('\r', begin);
+  if (lineEnd_ == std::string::npos) {
+    lineEnd_ = nextLine_ = text_.size();
+  } else {
+    nextLine_ = lineEnd_ + 1;
+    if (nextLine_ < text_.size() && text_[nextLine_] == '\n') ++nextLine_;
   }
-  lines_.push_back(line);
+  lineWordsTaken_ = 0;
+}
+
+// A word starts after characters of code 32 or below and ends before a blank
+// or a tab; the last word of a line loses its trailing control characters.
+std::optional<std::string_view> TWordReader::ScanWord(size_t& pos, size_t end) const {
+  while (pos < end && IsBlankOrControl(text_[pos])) ++pos;
+  if (pos == end) return std::nullopt;
+  const size_t begin = pos;
+  while (pos < end && text_[pos] != ' ' && text_[pos] != '\t') ++pos;
+  size_t wordEnd = pos;
+  if (pos == end)
+    while (IsBlankOrControl(text_[wordEnd - 1])) --wordEnd;
+  return std::string_view(text_).substr(begin, wordEnd - begin);
+}
+
+size_t TWordReader::CountWords(size_t pos, size_t end) const {
+  size_t count = 0;
+  while (ScanWord(pos, end)) ++count;
+  return count;
+}
+
+void TWordReader::NextLine() {
+  takenWords_ += CountWords(cursor_, lineEnd_);
+  ++line_;
+  if (!Eof()) EnterLine(nextLine_);
 }
 
 std::string_view TWordReader::TakeWord(std::string_view expectation) {
-  if (!Eof() && currentWord_ == lines_[currentLine_].wordCount) {
-    ++currentLine_;
-    currentWord_ = 0;
-  }
+  size_t probe = cursor_;
+  if (!Eof() && !ScanWord(probe, lineEnd_)) NextLine();
   if (Eof()) throw EInOutError(kIncompleteFileText);
-  const Line& line = lines_[currentLine_];
+  auto word = ScanWord(cursor_, lineEnd_);
   // Only one line is passed over: a second line without words sits where a
   // value belongs.
-  if (line.wordCount == 0) {
-    currentWord_ = 1;
-    RaiseAtWord(expectation);
+  if (!word) {
+    lineWordsTaken_ = 1;
+    RejectWord(expectation);
   }
-  return Text(words_[line.firstWord + currentWord_++]);
+  ++lineWordsTaken_;
+  ++takenWords_;
+  return *word;
 }
 
-void TWordReader::RaiseAtWord(std::string_view expectation) const {
-  std::string message = "Error on Line " + Decimal(currentLine_ + 1) + " Item " + Decimal(currentWord_) + "\r";
+void TWordReader::RejectWord(std::string_view expectation) const {
+  std::string message = "Error on Line " + Decimal(line_ + 1) + " Item " + Decimal(lineWordsTaken_) + "\r";
   message += expectation;
   throw EInOutError(message);
 }
@@ -89,27 +114,20 @@ std::string TWordReader::NextWord() { return std::string(TakeWord(kWordExpected)
 
 long double TWordReader::ReadFloat() {
   auto value = ParseReal(TakeWord(kFloatExpected), '.');
-  if (!value) RaiseAtWord(kFloatExpected);
+  if (!value) RejectWord(kFloatExpected);
   return *value;
 }
 
 int32_t TWordReader::ReadInteger() {
   auto value = ParseReal(TakeWord(kIntegerExpected), DecimalSeparator());
   if (!value || *value != std::truncl(*value) || *value < -2147483648.0L || *value > 2147483647.0L)
-    RaiseAtWord(kIntegerExpected);
+    RejectWord(kIntegerExpected);
   return static_cast<int32_t>(*value);
 }
 
 std::string TWordReader::ReadLine() {
   if (Eof()) throw EInOutError(kIncompleteFileText);
-  std::string line(Text(lines_[currentLine_].raw));
-  ++currentLine_;
-  currentWord_ = 0;
+  std::string line = text_.substr(lineBegin_, lineEnd_ - lineBegin_);
+  NextLine();
   return line;
-}
-
-size_t TWordReader::WordsLeft() const {
-  if (Eof()) return 0;
-  const Line& line = lines_[currentLine_];
-  return words_.size() - line.firstWord - std::min(currentWord_, line.wordCount);
 }

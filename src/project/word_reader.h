@@ -9,9 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/errors.h"
 
@@ -22,7 +22,7 @@ class TWordReader {
   // Reads and closes the file; the system's text when it cannot be read.
   explicit TWordReader(const std::string& fileName);
 
-  bool Eof() const { return currentLine_ == lines_.size(); }
+  bool Eof() const { return line_ == lineCount_; }
   std::string NextWord();
   long double ReadFloat();
   // Decimal separator of the user's locale, as the system's conversion had it.
@@ -31,30 +31,28 @@ class TWordReader {
   std::string ReadLine();
   // Words not yet taken, up to the end: a count read from a file must not
   // ask for more values than this.
-  size_t WordsLeft() const;
-  // Refuses the word just taken with the same line-and-item message, for a
-  // value that reads but is out of range.
-  [[noreturn]] void RejectWord(std::string_view expectation) const { RaiseAtWord(expectation); }
+  size_t WordsLeft() const { return totalWords_ - takenWords_; }
+  // Raises the line-and-item error for the word taken last, for a value
+  // that read but is not one the file may hold.
+  [[noreturn]] void RejectWord(std::string_view expectation) const;
 
  private:
-  struct Span {
-    size_t begin;
-    size_t length;
-  };
-  struct Line {
-    Span raw;
-    size_t firstWord;
-    size_t wordCount;
-  };
-
-  void AddLine(size_t begin, size_t end);
-  std::string_view Text(Span span) const { return std::string_view(text_).substr(span.begin, span.length); }
+  // Words are found as they are taken; the text is the only copy.
+  std::optional<std::string_view> ScanWord(size_t& pos, size_t end) const;
+  size_t CountWords(size_t pos, size_t end) const;
+  void EnterLine(size_t begin);
+  void NextLine();
   std::string_view TakeWord(std::string_view expectation);
-  [[noreturn]] void RaiseAtWord(std::string_view expectation) const;
 
   std::string text_;
-  std::vector<Line> lines_;
-  std::vector<Span> words_;
-  size_t currentLine_ = 0;
-  size_t currentWord_ = 0;
+  size_t lineCount_ = 0;
+  size_t totalWords_ = 0;
+  // The reading position: the line, its bounds, the next word's search start.
+  size_t line_ = 0;
+  size_t lineBegin_ = 0;
+  size_t lineEnd_ = 0;
+  size_t nextLine_ = 0;
+  size_t cursor_ = 0;
+  size_t lineWordsTaken_ = 0;
+  size_t takenWords_ = 0;  // in all lines, passed-over ones included
 };

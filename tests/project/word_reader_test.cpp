@@ -180,6 +180,18 @@ TEST_F(WordReaderTest, ABadWordCountsAsTaken) {
   EXPECT_EQ(reader.ReadInteger(), 5);
 }
 
+TEST_F(WordReaderTest, RejectsAWordThatReadButDoesNotFit) {
+  TWordReader reader = Reader("1\r\n4 9\r\n");
+  reader.ReadInteger();
+  reader.ReadInteger();
+  try {
+    reader.RejectWord("A stage count from 1 to 5 was expected but not found.");
+    FAIL();
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Message(), "Error on Line 2 Item 1\rA stage count from 1 to 5 was expected but not found.");
+  }
+}
+
 TEST_F(WordReaderTest, CountsTheWordsLeft) {
   TWordReader reader = Reader("\r\n1 2\r\n\r\n3 4 5");
   EXPECT_EQ(reader.WordsLeft(), 5u);
