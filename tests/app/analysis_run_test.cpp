@@ -243,6 +243,27 @@ TEST_F(AnalysisRun, ProgramFolderThatCannotBeMadeCurrentRaises) {
   EXPECT_EQ(fs::current_path(), fs::path(projects.Path()));
 }
 
+// A run started while one is under way (here from the wait cursor's hook,
+// inside the first run) is refused and leaves the first one's files alone.
+class ReenteringHost : public FakeHost {
+ public:
+  void BeginWait() override {
+    FakeHost::BeginWait();
+    app::RunAnalysis(*this, programFolder);
+  }
+};
+
+TEST_F(AnalysisRun, RunWhileOneIsUnderWayIsRefused) {
+  ReenteringHost reentering;
+  reentering.programFolder = program.Path();
+  reentering.fileName = projects.File("wall.kv4d");
+  app::RunAnalysis(reentering, program.Path());
+  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Attempt to reinitialize DLL", kCompleted}));
+  EXPECT_EQ(EngineLog(), "call 1 argument 13\n" + NamesFor(projects.File("wall")));
+  EXPECT_EQ(reentering.calls, (std::vector<std::string>{"save", "wait", "restore",
+                                                        "read " + projects.File("wall.kv4p"), "buttons"}));
+}
+
 // A failure after the call still restores the cursor, frees the library and
 // deletes the list.
 class ThrowingReadHost : public FakeHost {
