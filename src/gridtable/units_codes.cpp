@@ -49,7 +49,7 @@ long double UnitTermFactor(const std::string& term) {
   long double forceFactor = 1.0L;
   int forceExponent = 0;
   if (CharAt(rest, 1) == 'F') {
-    if (std::string_view("012456").find(CharAt(rest, 2)) == std::string_view::npos) rest.insert(1, "0");
+    if (std::string_view("012456").find(CharAt(rest, 2)) == std::string_view::npos) rest.insert(rest.begin() + 1, '0');
     switch (CharAt(rest, 2)) {
       case '0': forceFactor = kFactors[0]; break;
       case '1': forceFactor = kFactors[1]; break;
@@ -70,7 +70,7 @@ long double UnitTermFactor(const std::string& term) {
   int lengthExponent = 0;
   if (CharAt(rest, 1) == 'L') {
     const char digit = CharAt(rest, 2);
-    if (digit < '0' || digit > '3') rest.insert(1, "0");
+    if (digit < '0' || digit > '3') rest.insert(rest.begin() + 1, '0');
     switch (CharAt(rest, 2)) {
       case '0': lengthFactor = kFactors[3]; break;
       case '1': lengthFactor = kFactors[4]; break;
