@@ -40,14 +40,24 @@ std::string Decimal(size_t value) { return FormatGeneral(static_cast<long double
 TWordReader::TWordReader(const std::string& fileName) : text_(ReadWholeFile(fileName)) {
   size_t end = text_.find(kEndOfFile);
   if (end != std::string::npos) text_.resize(end);
-  // At least one line, even for an empty file.
-  for (size_t begin = 0;;) {
-    EnterLine(begin);
-    ++lineCount_;
-    totalWords_ += CountWords(lineBegin_, lineEnd_);
-    if (nextLine_ >= text_.size()) break;
-    begin = nextLine_;
+  // One pass that counts as ScanWord splits: a word starts at a character
+  // above 32 when only characters of 32 or below stand between it and the
+  // line's start or the last blank or tab.
+  bool inWord = false;
+  size_t lineEnds = 0;
+  for (char c : text_) {
+    if (c == '\r') ++lineEnds;
+    if (c == ' ' || c == '\t' || c == '\r') {
+      inWord = false;
+    } else if (!IsBlankOrControl(c) && !inWord) {
+      inWord = true;
+      ++totalWords_;
+    }
   }
+  // Every line end starts a line, except one that ends the text; an empty
+  // text still holds one line.
+  const bool endsWithLineEnd = text_.ends_with('\r') || text_.ends_with("\r\n");
+  lineCount_ = 1 + lineEnds - (endsWithLineEnd ? 1 : 0);
   EnterLine(0);
 }
 
@@ -89,15 +99,18 @@ void TWordReader::NextLine() {
 }
 
 std::string_view TWordReader::TakeWord(std::string_view expectation) {
-  size_t probe = cursor_;
-  if (!Eof() && !ScanWord(probe, lineEnd_)) NextLine();
-  if (Eof()) throw EInOutError(kIncompleteFileText);
-  auto word = ScanWord(cursor_, lineEnd_);
-  // Only one line is passed over: a second line without words sits where a
-  // value belongs.
+  std::optional<std::string_view> word;
+  if (!Eof()) word = ScanWord(cursor_, lineEnd_);
   if (!word) {
-    lineWordsTaken_ = 1;
-    RejectWord(expectation);
+    if (!Eof()) NextLine();
+    if (Eof()) throw EInOutError(kIncompleteFileText);
+    // Only one line is passed over: a second line without words sits where
+    // a value belongs.
+    word = ScanWord(cursor_, lineEnd_);
+    if (!word) {
+      lineWordsTaken_ = 1;
+      RejectWord(expectation);
+    }
   }
   ++lineWordsTaken_;
   ++takenWords_;

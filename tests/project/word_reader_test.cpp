@@ -27,12 +27,14 @@ class WordReaderTest : public testing::Test {
   // Every word up to the end, through NextWord.
   std::vector<std::string> Words(const std::string& bytes) {
     TWordReader reader = Reader(bytes);
+    const size_t counted = reader.WordsLeft();
     std::vector<std::string> words;
     try {
       for (;;) words.push_back(reader.NextWord());
     } catch (const EInOutError& e) {
       EXPECT_EQ(e.Message(), kIncompleteFileText);
     }
+    EXPECT_EQ(counted, words.size()) << bytes;
     return words;
   }
 
@@ -119,6 +121,7 @@ TEST_F(WordReaderTest, WordSeparators) {
   EXPECT_EQ(Words("1\n2 3"), (W{"1\n2", "3"}));
   // Bytes above 127 are ordinary characters, not separators.
   EXPECT_EQ(Words("\xe9t\xe9 \xa0x"), (W{"\xe9t\xe9", "\xa0x"}));
+  EXPECT_EQ(Words("a\x01 \x02" "b\r\x03\nc\r\n"), (W{"a\x01", "b", "c"}));
 }
 
 TEST_F(WordReaderTest, EmptyFile) {
