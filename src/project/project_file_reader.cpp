@@ -28,8 +28,9 @@ constexpr int kSurchargeWords = 4;
 constexpr int kPointWords = 2;
 constexpr int kMomentCurveWords = 3;
 
-std::string ChoiceExpected(int items) {
-  return "A whole number from 1 to " + std::to_string(items) + " was expected but not found.";
+std::string RangeExpected(int first, int last) {
+  return "A whole number from " + std::to_string(first) + " to " + std::to_string(last) +
+         " was expected but not found.";
 }
 
 }  // namespace
@@ -72,8 +73,8 @@ void TProjectFileReader::ReadControlLine(bool longTerm) {
   ReadRowCount(t_.PileSect, kStiffnessWords);
   const int modifiers = ReadRowCount(t_.PYMod, kModifierWords);
 
-  const int earth = r_.ReadInteger();
-  const int py = r_.ReadInteger();
+  const int earth = ReadInRange(0, 3);
+  const int py = ReadInRange(0, 2);
   p_.EarthPressureMode = earth;
   p_.PYCurveMode = py;
   if (!longTerm) {
@@ -121,19 +122,19 @@ void TProjectFileReader::ReadIterationLine() {
 void TProjectFileReader::ReadTableBlocks(bool longTerm) {
   if (p_.ApplyRestraints)
     for (int r = 0; r < t_.SoilLayer.RowCount(); ++r) {
-      t_.SoilLayer.Cells(0, r).SetInteger(ReadChoice(2));
+      t_.SoilLayer.Columns(0).SetInteger(r, ReadInRange(1, 2));
       ReadIntegers(t_.SoilLayer, r, {1});
       ReadFloats(t_.SoilLayer, r, {2, 3});
     }
   for (int r = 0; r < t_.PileSect.RowCount(); ++r) {
     ReadIntegers(t_.PileSect, r, {0, 1});
-    t_.PileSect.Cells(2, r).SetInteger(ReadChoice(2));
+    t_.PileSect.Columns(2).SetInteger(r, ReadInRange(1, 2));
     ReadFloats(t_.PileSect, r, {3});
   }
 
   if (ReadRowCount(t_.BoundCond, kLoadWords) > 0) p_.ApplyConcentratedLoads = true;
   for (int r = 0; r < t_.BoundCond.RowCount(); ++r) {
-    t_.BoundCond.Cells(0, r).SetInteger(ReadChoice(2));
+    t_.BoundCond.Columns(0).SetInteger(r, ReadInRange(1, 2));
     ReadIntegers(t_.BoundCond, r, {1, 2});
     ReadFloats(t_.BoundCond, r, {3, 4, 5});
   }
@@ -141,12 +142,12 @@ void TProjectFileReader::ReadTableBlocks(bool longTerm) {
   if (ReadRowCount(t_.SoilStrength, kSpringWords) > 0) p_.ApplyLateralSprings = true;
   for (int r = 0; r < t_.SoilStrength.RowCount(); ++r) {
     ReadIntegers(t_.SoilStrength, r, {1, 2});
-    t_.SoilStrength.Cells(0, r).SetInteger(ReadChoice(2));
+    t_.SoilStrength.Columns(0).SetInteger(r, ReadInRange(1, 2));
     ReadFloats(t_.SoilStrength, r, {3, 4});
   }
 
   for (int r = 0; r < t_.PYMod.RowCount(); ++r) {
-    t_.PYMod.Cells(0, r).SetFloat(ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
+    t_.PYMod.Columns(0).SetFloat(r, ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
     ReadFloats(t_.PYMod, r, {1, 2});
   }
   p_.ApplyPYModifiers = t_.PYMod.RowCount() > 0;
@@ -155,8 +156,8 @@ void TProjectFileReader::ReadTableBlocks(bool longTerm) {
   TGridTable& loads = longTerm ? t_.LongDist : t_.DistLoad;
   const int count = ReadRowCount(loads, kDistributedWords);
   for (int r = 0; r < loads.RowCount(); ++r) {
-    loads.Cells(0, r).SetFloat(ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
-    loads.Cells(1, r).SetFloat(ReadScaled(english_ ? 12.0L : 1.0L));
+    loads.Columns(0).SetFloat(r, ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
+    loads.Columns(1).SetFloat(r, ReadScaled(english_ ? 12.0L : 1.0L));
   }
   if (!longTerm) p_.EarthPressureOption = 1;
   p_.UserEarthPressure = count > 0;
@@ -185,7 +186,7 @@ void TProjectFileReader::ReadGeneratedBlock(bool longTerm) {
   if (CurrentFormat()) {
     if (ReadRowCount(surcharge, kSurchargeWords) > 0) p_.ApplySurcharge = true;
     for (int r = 0; r < surcharge.RowCount(); ++r) {
-      surcharge.Cells(0, r).SetInteger(ReadChoice(3));
+      surcharge.Columns(0).SetInteger(r, ReadInRange(1, 3));
       ReadFloats(surcharge, r, {1, 2, 3});
     }
   } else if (p_.SurchargeDistance > 0.0L) {
@@ -193,10 +194,10 @@ void TProjectFileReader::ReadGeneratedBlock(bool longTerm) {
     surcharge.SetRowCount(3);
     const long double magnitudes[3] = {p_.SurchargePointLoad, p_.SurchargeLineLoad, p_.SurchargeStripLoad};
     for (int r = 0; r < 3; ++r) {
-      surcharge.Cells(0, r).SetInteger(r + 1);
-      surcharge.Cells(1, r).SetFloat(magnitudes[r]);
-      surcharge.Cells(2, r).SetFloat(p_.SurchargeDistance);
-      surcharge.Cells(3, r).SetFloat(p_.SurchargeStripWidth);
+      surcharge.Columns(0).SetInteger(r, r + 1);
+      surcharge.Columns(1).SetFloat(r, magnitudes[r]);
+      surcharge.Columns(2).SetFloat(r, p_.SurchargeDistance);
+      surcharge.Columns(3).SetFloat(r, p_.SurchargeStripWidth);
     }
     p_.ApplySurcharge = true;
   }
@@ -213,9 +214,9 @@ void TProjectFileReader::ReadSoilLayers(TGridTable& soil) {
   ReadRowCount(soil, 2 + 12);
   for (int i = 0; i < soil.RowCount(); ++i) {
     const int type = ReadSoilType();
-    soil.Cells(0, i).SetInteger(type);
-    soil.Cells(1, i).SetFloat(ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
-    TGridTable& parameters = *soil.Cells(2, i).AsTable();
+    soil.Columns(0).SetInteger(i, type);
+    soil.Columns(1).SetFloat(i, ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
+    TGridTable& parameters = *soil.Columns(2).GetTable(i);
     parameters.SetRowNumber(i + 1);
     parameters.SetRowCount(parameters.MinRows());
     // Column of each of the six values (-1: ignored); the weight is always
@@ -237,7 +238,7 @@ void TProjectFileReader::ReadSoilLayers(TGridTable& soil) {
         if (english_ && v == layout.cohesionValue) factor = 144.0L;
         const long double value = ReadScaled(factor);
         if (layout.columns[v] >= 0)
-          parameters.Cells(layout.columns[v], row).SetFloat(value);
+          parameters.Columns(layout.columns[v]).SetFloat(row, value);
       }
   }
 }
@@ -251,21 +252,21 @@ void TProjectFileReader::ReadOldestSoilLayers(TGridTable& soil) {
   };
   for (int i = 0; i < soil.RowCount(); ++i) {
     const int type = ReadSoilType();
-    soil.Cells(0, i).SetInteger(type);
+    soil.Columns(0).SetInteger(i, type);
     const long double thickness = ReadFloat();
-    const long double above = i == 0 ? 0.0L : soil.Cells(1, i - 1).AsFloat();
+    const long double above = i == 0 ? 0.0L : soil.Columns(1).GetFloat(i - 1);
     const long double depth = above + thickness;
     if (!std::isfinite(depth)) r_.RejectWord(kFloatExpected);
-    soil.Cells(1, i).SetFloat(depth);
+    soil.Columns(1).SetFloat(i, depth);
     if (type == kSoilTypes) continue;
-    TGridTable& parameters = *soil.Cells(2, i).AsTable();
+    TGridTable& parameters = *soil.Columns(2).GetTable(i);
     parameters.SetRowNumber(i + 1);
     parameters.SetRowCount(parameters.MinRows());
     for (int v = 0; v < 5; ++v) {
       const long double value = ReadFloat();
       const int col = columns[type - 1][v];
       if (col < 0) continue;
-      for (int row = 0; row < parameters.RowCount(); ++row) parameters.Cells(col, row).SetFloat(value);
+      for (int row = 0; row < parameters.RowCount(); ++row) parameters.Columns(col).SetFloat(row, value);
     }
   }
 }
@@ -275,10 +276,10 @@ void TProjectFileReader::ReadExternalCurves() {
   p_.ApplyExternalPYCurves = sets.RowCount() > 0;
   for (int r = 0; r < sets.RowCount(); ++r) {
     ReadIntegers(sets, r, {0});
-    TGridTable& curve = *sets.Cells(1, r).AsTable();
+    TGridTable& curve = *sets.Columns(1).GetTable(r);
     ReadRowCount(curve, kPointWords);
-    sets.Cells(2, r).SetFloat(1.0L);
-    sets.Cells(3, r).SetFloat(1.0L);
+    sets.Columns(2).SetFloat(r, 1.0L);
+    sets.Columns(3).SetFloat(r, 1.0L);
     if (CurrentFormat()) ReadFloats(sets, r, {2, 3});
     for (int point = 0; point < curve.RowCount(); ++point) ReadFloats(curve, point, {0, 1});
   }
@@ -289,7 +290,7 @@ void TProjectFileReader::ReadMomentCurves() {
   p_.ApplyMEICurves = sets.RowCount() > 0;
   for (int r = 0; r < sets.RowCount(); ++r) {
     ReadIntegers(sets, r, {0, 1});
-    TGridTable& curve = *sets.Cells(2, r).AsTable();
+    TGridTable& curve = *sets.Columns(2).GetTable(r);
     ReadRowCount(curve, kPointWords);
     for (int point = 0; point < curve.RowCount(); ++point) ReadFloats(curve, point, {0, 1});
   }
@@ -312,9 +313,9 @@ int TProjectFileReader::ReadRowCount(TGridTable& table, int wordsPerRow) {
   return count;
 }
 
-int TProjectFileReader::ReadChoice(int items) {
+int TProjectFileReader::ReadInRange(int first, int last) {
   const int value = r_.ReadInteger();
-  if (value < 1 || value > items) r_.RejectWord(ChoiceExpected(items));
+  if (value < first || value > last) r_.RejectWord(RangeExpected(first, last));
   return value;
 }
 
@@ -339,11 +340,11 @@ long double TProjectFileReader::ReadScaled(long double factor) {
 }
 
 void TProjectFileReader::ReadFloats(TGridTable& table, int row, std::initializer_list<int> columns) {
-  for (int col : columns) table.Cells(col, row).SetFloat(r_.ReadFloat());
+  for (int col : columns) table.Columns(col).SetFloat(row, r_.ReadFloat());
 }
 
 void TProjectFileReader::ReadIntegers(TGridTable& table, int row, std::initializer_list<int> columns) {
-  for (int col : columns) table.Cells(col, row).SetInteger(r_.ReadInteger());
+  for (int col : columns) table.Columns(col).SetInteger(row, r_.ReadInteger());
 }
 
 std::unique_ptr<TProgramData> TProgramData::CreateFromFile(const std::string& fileName, int format,

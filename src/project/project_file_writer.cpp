@@ -18,8 +18,8 @@ constexpr int kLongTermMarker = 9;
 
 std::string IntText(int value) { return std::to_string(value); }
 
-std::string Float(const TGridTable& table, int col, int row) { return FloatText(table.Cells(col, row).AsFloat()); }
-std::string Int(const TGridTable& table, int col, int row) { return IntText(table.Cells(col, row).AsInteger()); }
+std::string Float(const TGridTable& table, int col, int row) { return FloatText(table.Columns(col).GetFloat(row)); }
+std::string Int(const TGridTable& table, int col, int row) { return IntText(table.Columns(col).GetInteger(row)); }
 
 // The title is one line of the file.
 std::string TitleLine(const std::string& title) {
@@ -109,7 +109,7 @@ class TPartWriter {
 
   void WriteStiffness() {
     TGridTable& t = t_.PileSect;
-    if (t.RowCount() > 0) t.Cells(2, t.RowCount() - 1).SetInteger(1);
+    if (t.RowCount() > 0) t.Columns(2).SetInteger(t.RowCount() - 1, 1);
     for (int r = 0; r < t.RowCount(); ++r)
       out_.push_back(Join({Int(t, 0, r), Int(t, 1, r), Int(t, 2, r), Float(t, 3, r)}));
   }
@@ -136,15 +136,15 @@ class TPartWriter {
     if (!p_.ApplyPYModifiers) return;
     const long double depth = t.Units() == 1 ? 12.0L : 1.0L;
     for (int r = 0; r < t.RowCount(); ++r)
-      out_.push_back(Join({FloatText(t.Cells(0, r).AsFloat() * depth), Float(t, 1, r), Float(t, 2, r)}));
+      out_.push_back(Join({FloatText(t.Columns(0).GetFloat(r) * depth), Float(t, 1, r), Float(t, 2, r)}));
   }
 
   void WriteDistributedLoads(const TGridTable& t) {
     const bool english = t.Units() == 1;
     out_.push_back(IntText(t.RowCount()));
     for (int r = 0; r < t.RowCount(); ++r) {
-      const long double depth = t.Cells(0, r).AsFloat();
-      const long double load = t.Cells(1, r).AsFloat();
+      const long double depth = t.Columns(0).GetFloat(r);
+      const long double load = t.Columns(1).GetFloat(r);
       out_.push_back(Join({FloatText(english ? depth * 12.0L : depth), FloatText(english ? load / 12.0L : load)}));
     }
   }
@@ -167,20 +167,20 @@ class TPartWriter {
     out_.push_back(IntText(soil.RowCount()));
     const bool english = p_.Units == 1;
     for (int r = 0; r < soil.RowCount(); ++r) {
-      const int type = soil.Cells(0, r).AsInteger();
-      const long double depth = soil.Cells(1, r).AsFloat();
+      const int type = soil.Columns(0).GetInteger(r);
+      const long double depth = soil.Columns(1).GetFloat(r);
       out_.push_back(IntText(type) + ' ' + FloatText(english ? depth * 12.0L : depth) + ' ');
       if (type > 7) continue;
-      const TGridTable& parameters = *soil.Cells(2, r).AsTable();
+      const TGridTable& parameters = *soil.Columns(2).GetTable(r);
       for (int row = 0; row < 2; ++row) out_.push_back(SoilParameterRow(type, parameters, row, english));
     }
   }
 
   // Six values a row, laid out by soil type; the unit weight first.
   static std::string SoilParameterRow(int type, const TGridTable& t, int r, bool english) {
-    const std::string weight = FloatText(english ? t.Cells(0, r).AsFloat() / 1728.0L : t.Cells(0, r).AsFloat());
+    const std::string weight = FloatText(english ? t.Columns(0).GetFloat(r) / 1728.0L : t.Columns(0).GetFloat(r));
     auto cohesion = [&](int col) {
-      const long double value = t.Cells(col, r).AsFloat();
+      const long double value = t.Columns(col).GetFloat(r);
       return FloatText(english ? value / 144.0L : value);
     };
     auto cell = [&](int col) { return Float(t, col, r); };
@@ -205,7 +205,7 @@ class TPartWriter {
     const TGridTable& t = t_.PYCurves;
     if (!p_.ApplyExternalPYCurves) return;
     for (int r = 0; r < t.RowCount(); ++r) {
-      const TGridTable& curve = *t.Cells(1, r).AsTable();
+      const TGridTable& curve = *t.Columns(1).GetTable(r);
       out_.push_back(Join({Int(t, 0, r), IntText(curve.RowCount()), Float(t, 2, r), Float(t, 3, r)}));
       for (int point = 0; point < curve.RowCount(); ++point)
         out_.push_back(Join({Float(curve, 0, point), Float(curve, 1, point)}));
@@ -216,7 +216,7 @@ class TPartWriter {
     const TGridTable& t = t_.MEICurves;
     if (!p_.ApplyMEICurves) return;
     for (int r = 0; r < t.RowCount(); ++r) {
-      const TGridTable& curve = *t.Cells(2, r).AsTable();
+      const TGridTable& curve = *t.Columns(2).GetTable(r);
       out_.push_back(Join({Int(t, 0, r), Int(t, 1, r), IntText(curve.RowCount())}));
       for (int point = 0; point < curve.RowCount(); ++point)
         out_.push_back(Join({Float(curve, 0, point), Float(curve, 1, point)}));

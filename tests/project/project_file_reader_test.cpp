@@ -230,6 +230,8 @@ TEST_F(ReaderTest, InvalidFilesAreReportedWithTheirLine) {
        TReadOutcome::Partial},
       {"a stage count of 6", "2 0 1 0", "2 0 6 0", "Error on Line 2 Item 8\rA stage count from 1 to 5 was expected but not found.",
        TReadOutcome::Partial},
+      {"an earth-pressure mode of 4", "0\t0\t2 0", "0\t4\t2 0",
+       "Error on Line 2 Item 5\rA whole number from 0 to 3 was expected but not found.", TReadOutcome::Partial},
       {"a choice outside its items", "0\t1\t1\t0", "0\t1\t3\t0",
        "Error on Line 4 Item 3\rA whole number from 1 to 2 was expected but not found.", TReadOutcome::Partial},
       {"a soil type of 9", "1 0 \r\n", "9 0 \r\n", "Error on Line 11 Item 1\rA soil type from 1 to 7 was expected but not found.",
@@ -251,6 +253,25 @@ TEST_F(ReaderTest, InvalidFilesAreReportedWithTheirLine) {
     EXPECT_EQ(prompt.shown[0].text, c.message);
     EXPECT_EQ(ProgramData->Title, "New Wall");
     ExpectUsable();
+  }
+}
+
+// Inputs the fuzzer found; the format is the digit before the extension.
+// However far a file was read, what the project then holds writes a file
+// that reads back completely and writes again to the same bytes.
+TEST_F(ReaderTest, FuzzFindingsReadToAUsableProjectThatWritesBack) {
+  for (const char* name : {"mode4_format1.kv4d", "mode20_format3.kvd"}) {
+    SCOPED_TRACE(name);
+    const std::string file(name);
+    const int format = file[file.find('.') - 1] - '0';
+    ReadFixture("fuzz/" + file, format);
+    ExpectUsable();
+    ProgramData->FileName = dir.File("first.kv4d");
+    ProgramData->SaveToFile();
+    EXPECT_EQ(OpenProject(ProgramData->FileName, 1), TReadOutcome::Complete);
+    ProgramData->FileName = dir.File("second.kv4d");
+    ProgramData->SaveToFile();
+    EXPECT_EQ(testsupport::ReadBytes(dir.File("second.kv4d")), testsupport::ReadBytes(dir.File("first.kv4d")));
   }
 }
 

@@ -20,49 +20,48 @@ inline void FillFloats(TGridTable& t, int tableNumber, int firstCol) {
     for (int c = firstCol; c < t.ColumnCount(); ++c) t.Cells(c, r).SetFloat(Value(tableNumber, r, c));
 }
 
-// rows: rows of every top-level table (at most each table's limit of 10 for
-// the soil and restraint tables); points: points of every curve.
-inline void FillTables(TProjectTables& t, int rows, int points) {
-  t.SoilLayer.SetRowCount(rows);
-  for (int r = 0; r < rows; ++r) {
+// rows: rows of every top-level table, points: points of every curve; with
+// toLimits every table and curve gets as many as its MaxRows allows instead
+// (rows for a table without a limit).
+inline void FillTables(TProjectTables& t, int rows, int points, bool toLimits = false) {
+  auto count = [&](TGridTable& table, int n) {
+    table.SetRowCount(toLimits && table.MaxRows() > 0 ? table.MaxRows() : n);
+    return table.RowCount();
+  };
+  count(t.SoilLayer, rows);
+  for (int r = 0; r < t.SoilLayer.RowCount(); ++r) {
     t.SoilLayer.Cells(0, r).SetInteger(1 + r % 2);
     t.SoilLayer.Cells(1, r).SetInteger(r * 3);
   }
   FillFloats(t.SoilLayer, 1, 2);
 
-  t.PileSect.SetRowCount(rows);
-  for (int r = 0; r < rows; ++r) {
+  for (int r = 0; r < count(t.PileSect, rows); ++r) {
     t.PileSect.Cells(0, r).SetInteger(r * 10);
     t.PileSect.Cells(1, r).SetInteger(r * 10 + 9);
     t.PileSect.Cells(2, r).SetInteger(2);
   }
   FillFloats(t.PileSect, 2, 3);
 
-  t.BoundCond.SetRowCount(rows);
-  t.SoilStrength.SetRowCount(rows);
-  for (int r = 0; r < rows; ++r) {
-    for (TGridTable* table : {&t.BoundCond, &t.SoilStrength}) {
+  for (TGridTable* table : {&t.BoundCond, &t.SoilStrength})
+    for (int r = 0; r < count(*table, rows); ++r) {
       table->Cells(0, r).SetInteger(2 - r % 2);
       table->Cells(1, r).SetInteger(r + 1);
       table->Cells(2, r).SetInteger(r + 4);
     }
-  }
   FillFloats(t.BoundCond, 3, 3);
   FillFloats(t.SoilStrength, 4, 3);
 
-  for (TGridTable* table : {&t.PYMod, &t.DistLoad, &t.LongDist}) table->SetRowCount(rows);
+  for (TGridTable* table : {&t.PYMod, &t.DistLoad, &t.LongDist}) count(*table, rows);
   FillFloats(t.PYMod, 5, 0);
   FillFloats(t.DistLoad, 6, 0);
   FillFloats(t.LongDist, 7, 0);
 
-  t.SurchargeTable.SetRowCount(rows);
-  for (int r = 0; r < rows; ++r) t.SurchargeTable.Cells(0, r).SetInteger(1 + r % 3);
+  for (int r = 0; r < count(t.SurchargeTable, rows); ++r) t.SurchargeTable.Cells(0, r).SetInteger(1 + r % 3);
   FillFloats(t.SurchargeTable, 8, 1);
 
   int tableNumber = 9;
   for (TGridTable* soil : {&t.NewSoil, &t.LongSoil}) {
-    soil->SetRowCount(rows);
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < count(*soil, rows); ++r) {
       soil->Cells(0, r).SetInteger(1 + r % 7);
       soil->Cells(1, r).SetFloat(Value(tableNumber, r, 1));
       FillFloats(*soil->Cells(2, r).AsTable(), tableNumber + 1 + r, 0);
@@ -70,21 +69,19 @@ inline void FillTables(TProjectTables& t, int rows, int points) {
     tableNumber += 20;
   }
 
-  t.PYCurves.SetRowCount(rows);
-  for (int r = 0; r < rows; ++r) {
+  for (int r = 0; r < count(t.PYCurves, rows); ++r) {
     t.PYCurves.Cells(0, r).SetInteger(r * 2);
     TGridTable& curve = *t.PYCurves.Cells(1, r).AsTable();
-    curve.SetRowCount(points);
+    count(curve, points);
     FillFloats(curve, 60 + r, 0);
   }
   FillFloats(t.PYCurves, 59, 2);
 
-  t.MEICurves.SetRowCount(rows);
-  for (int r = 0; r < rows; ++r) {
+  for (int r = 0; r < count(t.MEICurves, rows); ++r) {
     t.MEICurves.Cells(0, r).SetInteger(r);
     t.MEICurves.Cells(1, r).SetInteger(r + 5);
     TGridTable& curve = *t.MEICurves.Cells(2, r).AsTable();
-    curve.SetRowCount(points);
+    count(curve, points);
     FillFloats(curve, 80 + r, 0);
   }
 }
