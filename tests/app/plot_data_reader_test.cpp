@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "app/main_graphs.h"
+#include "gridtable/grid_table.h"
 #include "platform/scripted_prompt.h"
 #include "project/program_data.h"
+#include "project/project_tables.h"
 #include "support/fixtures.h"
 #include "support/plot_data_text.h"
 
@@ -106,6 +108,21 @@ TEST_F(PlotDataReaderTest, SoilColumnOfTheThreePaneGraph) {
     EXPECT_EQ(dms.Layers(i).Name, expected[i].name);
     EXPECT_EQ(PointsOf(dms.Layers(i)), (Points{{expected[i].pattern, expected[i].depth}})) << i;
   }
+}
+
+TEST_F(PlotDataReaderTest, SoilLayersComeFromTheSoilTable) {
+  TGridTable& soil = ProjectTables().NewSoil;
+  soil.SetRowCount(2);
+  soil.Cells(0, 0).SetInteger(4);
+  soil.Cells(1, 0).SetFloat(2.5L);
+  soil.Cells(0, 1).SetInteger(7);
+  soil.Cells(1, 1).SetFloat(9.0L);
+  std::vector<TSoilLayer> layers = SoilLayersOf(soil);
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_EQ(layers[0].Type, 4);
+  EXPECT_EQ(layers[0].Depth, 2.5L);
+  EXPECT_EQ(layers[1].Type, 7);
+  EXPECT_EQ(layers[1].Depth, 9.0L);
 }
 
 TEST_F(PlotDataReaderTest, EnglishDepthsMomentsAndShearsAreConverted) {
