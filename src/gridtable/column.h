@@ -58,7 +58,6 @@ class TData {
 
 // A column kind: how to make a column of it, fresh or from a stream.
 struct TColumnClass {
-  const char* Name;
   std::unique_ptr<TColumn> (*Create)(TGridTable* table);
   std::unique_ptr<TColumn> (*CreateFromReader)(TGridTable* table, TStreamReader& reader);
 };

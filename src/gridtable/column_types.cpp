@@ -50,7 +50,7 @@ std::unique_ptr<TColumn> ReadEnumColumn(TGridTable* table, TStreamReader& reader
 }
 }  // namespace
 
-const TColumnClass TEnumColumn::Class{"TEnumColumn", &CreateColumn<TEnumColumn>, &ReadEnumColumn};
+const TColumnClass TEnumColumn::Class{&CreateColumn<TEnumColumn>, &ReadEnumColumn};
 
 TEnumColumn::TEnumColumn(TGridTable* table) : TColumn(table) {}
 
@@ -166,7 +166,7 @@ std::unique_ptr<TColumn> ReadIntColumn(TGridTable* table, TStreamReader& reader)
 }
 }  // namespace
 
-const TColumnClass TIntColumn::Class{"TIntColumn", &CreateColumn<TIntColumn>, &ReadIntColumn};
+const TColumnClass TIntColumn::Class{&CreateColumn<TIntColumn>, &ReadIntColumn};
 
 TIntColumn::TIntColumn(TGridTable* table) : TColumn(table), ownerTable_(table) {}
 
@@ -248,7 +248,7 @@ std::unique_ptr<TColumn> ReadFloatColumn(TGridTable* table, TStreamReader& reade
 }
 }  // namespace
 
-const TColumnClass TFloatColumn::Class{"TFloatColumn", &CreateColumn<TFloatColumn>, &ReadFloatColumn};
+const TColumnClass TFloatColumn::Class{&CreateColumn<TFloatColumn>, &ReadFloatColumn};
 
 TFloatColumn::TFloatColumn(TGridTable* table) : TColumn(table), ownerTable_(table) {}
 
@@ -379,7 +379,7 @@ std::unique_ptr<TColumn> ReadStringColumn(TGridTable* table, TStreamReader& read
 }
 }  // namespace
 
-const TColumnClass TStringColumn::Class{"TStringColumn", &CreateColumn<TStringColumn>, &ReadStringColumn};
+const TColumnClass TStringColumn::Class{&CreateColumn<TStringColumn>, &ReadStringColumn};
 
 TStringColumn::TStringColumn(TGridTable* table) : TColumn(table) {}
 

@@ -68,7 +68,6 @@ class TStreamReader {
   void ReadListEnd();
 
   bool AtEnd() const { return pos_ >= bytes_.size(); }
-  std::size_t Position() const { return pos_; }
 
  private:
   TValueType PeekTag();

@@ -10,9 +10,11 @@
 
 namespace {
 
+// Never destroyed: tables held by objects that outlive static destruction
+// still remove themselves.
 std::vector<TGridTable*>& TableList() {
-  static std::vector<TGridTable*> tables;
-  return tables;
+  static auto* tables = new std::vector<TGridTable*>;
+  return *tables;
 }
 
 int nextTableIdentifier = 0;

@@ -31,7 +31,7 @@ std::unique_ptr<TColumn> ReadTableColumn(TGridTable* table, TStreamReader& reade
 
 }  // namespace
 
-const TColumnClass TTableColumn::Class{"TTableColumn", &CreateTableColumn, &ReadTableColumn};
+const TColumnClass TTableColumn::Class{&CreateTableColumn, &ReadTableColumn};
 
 TTableColumn::TTableColumn(TGridTable* table) : TColumn(table), ownerTable_(table) {}
 

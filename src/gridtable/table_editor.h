@@ -22,7 +22,6 @@ class TCellControl {
   virtual ~TCellControl() = default;
   virtual void SetBounds(int left, int top, int width, int height) = 0;
   virtual void SetVisible(bool visible) = 0;
-  virtual bool IsVisible() const = 0;
   virtual void BringToFront() = 0;
   int Tag = 0;
 };
@@ -37,7 +36,6 @@ class TComboControl : public TCellControl {
 class TButtonControl : public TCellControl {
  public:
   virtual void SetCaption(const std::string& caption) = 0;
-  virtual std::string Caption() const = 0;
 };
 
 // The open editing window of one table.

@@ -21,7 +21,6 @@ class FakeCombo final : public TComboControl {
       : items(std::move(items)), onPick_(std::move(onPick)), onFocus_(std::move(onFocus)) {}
   void SetBounds(int, int, int, int) override {}
   void SetVisible(bool value) override { visible = value; }
-  bool IsVisible() const override { return visible; }
   void BringToFront() override {}
   void SetItemIndex(int value) override { index = value; }
   int ItemIndex() const override { return index; }
@@ -44,10 +43,8 @@ class FakeButton final : public TButtonControl {
   explicit FakeButton(std::function<void(TButtonControl&)> onClick) : onClick_(std::move(onClick)) {}
   void SetBounds(int, int, int, int) override {}
   void SetVisible(bool value) override { visible = value; }
-  bool IsVisible() const override { return visible; }
   void BringToFront() override {}
   void SetCaption(const std::string& value) override { caption = value; }
-  std::string Caption() const override { return caption; }
   void Click() { onClick_(*this); }
   std::string caption;
   bool visible = false;

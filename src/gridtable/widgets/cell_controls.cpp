@@ -42,8 +42,6 @@ void TQtComboControl::SetVisible(bool visible) {
   if (box_) box_->setVisible(visible);
 }
 
-bool TQtComboControl::IsVisible() const { return box_ && box_->isVisible(); }
-
 void TQtComboControl::BringToFront() {
   if (box_) box_->raise();
 }
@@ -71,8 +69,6 @@ void TQtButtonControl::SetVisible(bool visible) {
   if (button_) button_->setVisible(visible);
 }
 
-bool TQtButtonControl::IsVisible() const { return button_ && button_->isVisible(); }
-
 void TQtButtonControl::BringToFront() {
   if (button_) button_->raise();
 }
@@ -80,7 +76,5 @@ void TQtButtonControl::BringToFront() {
 void TQtButtonControl::SetCaption(const std::string& caption) {
   if (button_) button_->setText(platform::FromAnsi(caption));
 }
-
-std::string TQtButtonControl::Caption() const { return button_ ? platform::ToAnsi(button_->text()) : std::string(); }
 
 }  // namespace gridwidgets

@@ -31,7 +31,6 @@ class TQtComboControl final : public TComboControl {
 
   void SetBounds(int left, int top, int width, int height) override;
   void SetVisible(bool visible) override;
-  bool IsVisible() const override;
   void BringToFront() override;
   void SetItemIndex(int index) override;
   int ItemIndex() const override;
@@ -49,10 +48,8 @@ class TQtButtonControl final : public TButtonControl {
 
   void SetBounds(int left, int top, int width, int height) override;
   void SetVisible(bool visible) override;
-  bool IsVisible() const override;
   void BringToFront() override;
   void SetCaption(const std::string& caption) override;
-  std::string Caption() const override;
 
   QPushButton* Widget() const { return button_; }
 
