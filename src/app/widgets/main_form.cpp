@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "app/project_file_names.h"
+#include "app/widgets/analysis_run_item.h"
 #include "app/widgets/guarded_call.h"
 #include "app/widgets/main_settings.h"
 #include "app/widgets/mdi_activation_router.h"
@@ -52,6 +53,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateStageMenuItems(*this);
   computationMenu_ = menuBar()->addMenu(QStringLiteral("&Computation"));
   connect(computationMenu_, &QMenu::aboutToShow, this, [this] { GuardedCall([this] { DeactivateActiveChild(); }); });
+  AddRunAnalysisItem(*this);
   CreateToolBar();
 
   statusText_ = new QLabel(QStringLiteral("Construction Stage Number:"), this);
