@@ -45,7 +45,10 @@ class RunAnalysisTest : public MainFormTest {
                             mode + "\r\n" + testsupport::FixturePath("engine") + "\r\n");
   }
   QAction* RunItem() const { return form->ComputationMenu()->findChild<QAction*>(QStringLiteral("CompRun")); }
-  void Run() { RunItem()->trigger(); }
+  void Run() {
+    ASSERT_NE(RunItem(), nullptr);
+    RunItem()->trigger();
+  }
   std::string EngineLog() const {
     return fs::exists(program.File("standin-engine.log")) ? testsupport::ReadBytes(program.File("standin-engine.log"))
                                                            : std::string();
