@@ -2,20 +2,20 @@
 // or a new one.
 
 #include <QApplication>
-#include <QLocale>
 #include <string>
 #include <vector>
 
 #include "app/widgets/main_form.h"
-#include "common/decimal_separator.h"
+#include "common/unit_catalogue.h"
+#include "common/widgets/locale_separator.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/qt_prompt.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KORVEN 2012"));
-  const std::string separator = platform::ToAnsi(QLocale().decimalPoint());
-  SetDecimalSeparator(separator.size() == 1 ? separator[0] : '.');
+  UseLocaleDecimalSeparator();
+  UnitCatalogue();
   platform::QtPrompter prompter;
   platform::SetPrompter(&prompter);
 

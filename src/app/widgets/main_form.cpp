@@ -22,6 +22,7 @@
 #include "app/widgets/main_settings.h"
 #include "app/widgets/mdi_activation_router.h"
 #include "app/widgets/stage_menu.h"
+#include "gridtable/widgets/table_form_factory.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/mdi_child.h"
 #include "project/program_data.h"
@@ -46,6 +47,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(mdiArea_);
   new TMdiActivationRouter(mdiArea_);
   platform::SetMdiArea(mdiArea_);
+  gridwidgets::RegisterTableForms();
 
   CreateFileMenu();
   stageMenu_ = menuBar()->addMenu(QStringLiteral("&Stage Construction"));
