@@ -17,7 +17,9 @@
 
 namespace {
 
-const std::string kDir = "/tmp/korven-fuzz-" + std::to_string(getpid());
+// In memory where there is such a folder: every run saves twice.
+const std::string kDir = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/korven-fuzz-" +
+                         std::to_string(getpid());
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
