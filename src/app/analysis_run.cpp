@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "app/project_file_names.h"
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "platform/dynamic_library.h"
 #include "platform/prompt.h"
 #include "project/main_services.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/main_graphs.h"
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "common/number_text.h"
 #include "gridtable/grid_table.h"
 #include "platform/prompt.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 
 long double Checked(long double value) {
   if (std::isnan(value)) throw EInvalidOp(kInvalidOpText);

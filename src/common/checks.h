@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "common/format_text.h"
 
 template <class E = EAssertionFailed>

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 
 KORVEN_EXCEPTION(EAssignError, Exception);
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "common/format_text.h"
 
 template <class T>

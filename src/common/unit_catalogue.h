@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "common/object_list.h"
 
 // A duplicate category name or unit symbol.

@@ -1,6 +1,6 @@
 #include "gridtable/cell_entry.h"
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "common/evaluator.h"
 #include "common/format_text.h"
 #include "gridtable/grid_errors.h"

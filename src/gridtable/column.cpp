@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "gridtable/column_types.h"
 #include "gridtable/component_stream.h"
 #include "gridtable/grid_errors.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 
 KORVEN_EXCEPTION(EReadError, Exception);
 

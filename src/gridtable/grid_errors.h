@@ -1,7 +1,7 @@
 #pragma once
 // Failures of the table model that belong to no other layer.
 
-#include "common/errors.h"
+#include "platform/errors.h"
 
 // Typed access to a cell of another kind.
 KORVEN_EXCEPTION(EInvalidCast, Exception);

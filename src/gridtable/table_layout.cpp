@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "common/string_helpers.h"
 
 namespace {

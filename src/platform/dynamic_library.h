@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 
 namespace platform {
 

@@ -5,10 +5,10 @@
 #include <exception>
 #include <utility>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "platform/prompt.h"
 
-namespace app {
+namespace platform {
 
 // Runs action; false when it failed (and its message was shown).
 template <class Action>
@@ -24,4 +24,4 @@ bool GuardedCall(Action&& action) {
   return false;
 }
 
-}  // namespace app
+}  // namespace platform

@@ -1,7 +1,7 @@
 #include "plot/graph_plot.h"
 
 #include "common/decimal_separator.h"
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "common/number_text.h"
 #include "plot/plot_window.h"
 

@@ -8,7 +8,7 @@
 
 #include <initializer_list>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 
 class TGridTable;
 class TProgramData;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "gridtable/column_builder.h"
 #include "gridtable/grid_table.h"
 #include "project/project_table_catalog.h"

@@ -1,6 +1,6 @@
 #include "project/stage_count.h"
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/stage_controls.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "project/stage_text_file.h"
 
 namespace {

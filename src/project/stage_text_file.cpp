@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 
 inline constexpr const char* kIncompleteFileText = "This file either invalid or incomplete.";
 

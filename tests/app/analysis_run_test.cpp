@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "platform/scripted_prompt.h"
 #include "project/main_services.h"
 #include "support/fixtures.h"

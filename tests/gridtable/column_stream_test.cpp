@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "gridtable/column_builder.h"
 #include "gridtable/component_stream.h"
 

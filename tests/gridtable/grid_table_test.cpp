@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "gridtable/column_builder.h"
 #include "gridtable/fake_editor.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "gridtable/column_builder.h"
 #include "gridtable/fake_editor.h"
 

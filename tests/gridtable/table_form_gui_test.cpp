@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "gridtable/column_builder.h"
 #include "gridtable/widgets/cell_controls.h"
 #include "gridtable/widgets/table_form_factory.h"

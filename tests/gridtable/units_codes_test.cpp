@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/decimal_separator.h"
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "plot/plot_window.h"
 
 namespace {

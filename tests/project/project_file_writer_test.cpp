@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 
 #include "common/decimal_separator.h"
 #include "gridtable/grid_table.h"

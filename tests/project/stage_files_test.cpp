@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "support/fixtures.h"
 
 namespace fs = std::filesystem;

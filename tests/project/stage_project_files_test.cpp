@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "common/errors.h"
+#include "platform/errors.h"
 #include "gridtable/grid_table.h"
 #include "platform/scripted_prompt.h"
 #include "project/program_data.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/analysis_run.h"
-#include "app/widgets/guarded_call.h"
+#include "platform/guarded_call.h"
 #include "app/widgets/main_form.h"
 #include "platform/widgets/ansi.h"
 #include "project/program_data.h"
@@ -54,7 +54,7 @@ void AddRunAnalysisItem(TMainForm& form) {
 }
 
 void CompRunClick(TMainForm& form) {
-  GuardedCall([&form] {
+  platform::GuardedCall([&form] {
     TMainFormRunHost host(form);
     RunAnalysis(host, ProgramFolder());
   });

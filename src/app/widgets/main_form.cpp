@@ -18,7 +18,7 @@
 
 #include "app/project_file_names.h"
 #include "app/widgets/analysis_run_item.h"
-#include "app/widgets/guarded_call.h"
+#include "platform/guarded_call.h"
 #include "app/widgets/main_settings.h"
 #include "app/widgets/mdi_activation_router.h"
 #include "app/widgets/stage_menu.h"
@@ -54,7 +54,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   stageMenu_->menuAction()->setVisible(false);
   CreateStageMenuItems(*this);
   computationMenu_ = menuBar()->addMenu(QStringLiteral("&Computation"));
-  connect(computationMenu_, &QMenu::aboutToShow, this, [this] { GuardedCall([this] { DeactivateActiveChild(); }); });
+  connect(computationMenu_, &QMenu::aboutToShow, this, [this] { platform::GuardedCall([this] { DeactivateActiveChild(); }); });
   AddRunAnalysisItem(*this);
   CreateToolBar();
 
@@ -94,7 +94,7 @@ void TMainForm::CreateFileMenu() {
   recentSeparator_->setVisible(false);
   add(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &TMainForm::FileExitClick);
   connect(fileMenu_, &QMenu::aboutToShow, this, [this] {
-    GuardedCall([this] { DeactivateActiveChild(); });
+    platform::GuardedCall([this] { DeactivateActiveChild(); });
     RefreshRecentItems();
   });
 }
@@ -139,7 +139,7 @@ void TMainForm::FormShow(const std::vector<std::string>& arguments) {
     editorPath_.clear();
     recentFiles_.Clear();
   }
-  GuardedCall([&] {
+  platform::GuardedCall([&] {
     const std::string fileName = arguments.empty() ? std::string() : AbsoluteFileName(CommandLineFileName(arguments[0]));
     if (fileName.empty() || !std::filesystem::is_regular_file(fileName)) {
       NewProject();
@@ -205,7 +205,7 @@ void TMainForm::ReloadInputDialogs() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  GuardedCall([this] { DeactivateActiveChild(); });
+  platform::GuardedCall([this] { DeactivateActiveChild(); });
   if (!QuerySaveChanges()) {
     event->ignore();
     return;

@@ -5,7 +5,7 @@
 #include "app/main_graphs.h"
 #include "app/plot_data_reader.h"
 #include "app/project_file_names.h"
-#include "app/widgets/guarded_call.h"
+#include "platform/guarded_call.h"
 #include "app/widgets/main_form.h"
 #include "platform/prompt.h"
 #include "project/program_data.h"
@@ -29,7 +29,7 @@ void MakeFolderCurrent(const std::string& fileName) {
 }  // namespace
 
 void TMainForm::FileNewClick() {
-  GuardedCall([this] {
+  platform::GuardedCall([this] {
     DeactivateActiveChild();
     if (!QuerySaveChanges()) return;
     NewProject();
@@ -45,7 +45,7 @@ void TMainForm::FinishNewProject() {
 }
 
 void TMainForm::FileOpenClick() {
-  GuardedCall([this] {
+  platform::GuardedCall([this] {
     DeactivateActiveChild();
     if (!QuerySaveChanges()) return;
     platform::FileDialogRequest request;
@@ -57,7 +57,7 @@ void TMainForm::FileOpenClick() {
 }
 
 void TMainForm::RecentFileClick(int entry) {
-  GuardedCall([this, entry] {
+  platform::GuardedCall([this, entry] {
     DeactivateActiveChild();
     const std::string fileName = recentFiles_.Entry(entry);
     if (fileName.empty() || !QuerySaveChanges()) return;
@@ -66,7 +66,7 @@ void TMainForm::RecentFileClick(int entry) {
 }
 
 void TMainForm::OpenDroppedFile(const std::string& fileName) {
-  GuardedCall([this, fileName] {
+  platform::GuardedCall([this, fileName] {
     DeactivateActiveChild();
     if (!QuerySaveChanges()) return;
     OpenFileName(fileName, std::nullopt);
@@ -85,8 +85,8 @@ bool TMainForm::QuerySaveChanges() {
 }
 
 void TMainForm::OpenFileName(const std::string& fileName, std::optional<int> dialogFilterIndex) {
-  GuardedCall([&] { ReadFile(fileName, dialogFilterIndex); });
-  if (!ProgramData) GuardedCall([this] {
+  platform::GuardedCall([&] { ReadFile(fileName, dialogFilterIndex); });
+  if (!ProgramData) platform::GuardedCall([this] {
     NewProject();
     FinishNewProject();
   });
@@ -96,7 +96,7 @@ void TMainForm::ReadFile(const std::string& name, std::optional<int> dialogFilte
   const std::string fileName = AbsoluteFileName(name);
   MakeFolderCurrent(fileName);
   TReadOutcome outcome = TReadOutcome::Failed;
-  GuardedCall([&] { outcome = OpenProject(fileName, ReaderFormat(fileName, dialogFilterIndex)); });
+  platform::GuardedCall([&] { outcome = OpenProject(fileName, ReaderFormat(fileName, dialogFilterIndex)); });
   if (outcome == TReadOutcome::Failed) {
     // The old project is gone already; a new one takes its place.
     NewProject();
@@ -123,7 +123,7 @@ bool TMainForm::ReadPlotFile(const std::string& plotFileName, bool reportErrors)
 
 bool TMainForm::FileSaveClick() {
   bool saved = false;
-  GuardedCall([&] {
+  platform::GuardedCall([&] {
     DeactivateActiveChild();
     saved = Save();
   });
@@ -132,7 +132,7 @@ bool TMainForm::FileSaveClick() {
 
 bool TMainForm::FileSaveAsClick() {
   bool saved = false;
-  GuardedCall([&] {
+  platform::GuardedCall([&] {
     DeactivateActiveChild();
     saved = SaveAs();
   });
@@ -141,7 +141,7 @@ bool TMainForm::FileSaveAsClick() {
 
 bool TMainForm::Save() {
   bool saved = false;
-  GuardedCall([&] {
+  platform::GuardedCall([&] {
     TProgramData& project = *ProgramData;
     if (project.FileName == kNewProjectName || IsOlderProjectFile(project.FileName) || saveNeedsName_) {
       saved = SaveAs();
@@ -160,7 +160,7 @@ bool TMainForm::Save() {
 
 bool TMainForm::SaveAs() {
   bool saved = false;
-  GuardedCall([&] {
+  platform::GuardedCall([&] {
     TProgramData& project = *ProgramData;
     const std::string preset = SaveAsPresetName(project.FileName);
     platform::FileDialogRequest request;

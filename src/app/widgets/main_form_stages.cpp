@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QToolBar>
 
-#include "app/widgets/guarded_call.h"
+#include "platform/guarded_call.h"
 #include "app/widgets/main_form.h"
 #include "platform/widgets/ansi.h"
 #include "project/stage_switching.h"
@@ -24,7 +24,7 @@ void TMainForm::CreateStageButtons() {
     button->setCheckable(true);
     button->setVisible(false);
     group->addAction(button);
-    connect(button, &QAction::triggered, this, [stage] { GuardedCall([stage] { Stages::SwitchStage(stage); }); });
+    connect(button, &QAction::triggered, this, [stage] { platform::GuardedCall([stage] { Stages::SwitchStage(stage); }); });
     stageButtons_[static_cast<std::size_t>(stage - 1)] = button;
   }
 }

@@ -3,7 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/widgets/guarded_call.h"
+#include "platform/guarded_call.h"
 #include "platform/widgets/mdi_child.h"
 
 namespace app {
@@ -16,9 +16,9 @@ void TMdiActivationRouter::SubWindowActivated(QMdiSubWindow* window) {
   if (!window || window == current_) return;
   QPointer<QMdiSubWindow> previous = current_;
   current_ = window;
-  if (platform::MdiChild* old = platform::MdiChildOf(previous)) GuardedCall([old] { old->FormDeactivate(); });
+  if (platform::MdiChild* old = platform::MdiChildOf(previous)) platform::GuardedCall([old] { old->FormDeactivate(); });
   // The old child's commit may have closed windows; the new one is asked only if it is still there.
-  if (platform::MdiChild* now = platform::MdiChildOf(current_)) GuardedCall([now] { now->FormActivate(); });
+  if (platform::MdiChild* now = platform::MdiChildOf(current_)) platform::GuardedCall([now] { now->FormActivate(); });
 }
 
 }  // namespace app

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <array>
 
-#include "app/widgets/guarded_call.h"
+#include "platform/guarded_call.h"
 #include "app/widgets/main_form.h"
 #include "project/program_data.h"
 #include "project/stage_controls.h"
@@ -20,16 +20,16 @@ void CreateStageMenuItems(TMainForm& form) {
     QAction* item = menu->addAction(QStringLiteral("Stage &%1").arg(stage));
     item->setObjectName(QStringLiteral("Stage%1Menu").arg(stage));
     item->setCheckable(true);
-    QObject::connect(item, &QAction::triggered, &form, [stage] { GuardedCall([stage] { Stages::SelectStage(stage); }); });
+    QObject::connect(item, &QAction::triggered, &form, [stage] { platform::GuardedCall([stage] { Stages::SelectStage(stage); }); });
     (*items)[static_cast<std::size_t>(stage - 1)] = item;
   }
   menu->addSeparator()->setObjectName(QStringLiteral("N17"));
   QAction* copy = menu->addAction(QStringLiteral("Copy &Previous Stage"));
   copy->setObjectName(QStringLiteral("CopyPreviousStage"));
-  QObject::connect(copy, &QAction::triggered, &form, [] { GuardedCall([] { Stages::CopyPreviousStage(); }); });
+  QObject::connect(copy, &QAction::triggered, &form, [] { platform::GuardedCall([] { Stages::CopyPreviousStage(); }); });
 
   QObject::connect(menu, &QMenu::aboutToShow, &form, [&form, items, copy] {
-    GuardedCall([&form] { form.DeactivateActiveChild(); });
+    platform::GuardedCall([&form] { form.DeactivateActiveChild(); });
     const TStageMenuState state = StageMenuStates(ProgramData->StageCount, ProgramData->CurrentStage);
     for (std::size_t i = 0; i < items->size(); ++i) {
       (*items)[i]->setEnabled(state.Enabled[i]);
@@ -40,7 +40,7 @@ void CreateStageMenuItems(TMainForm& form) {
 }
 
 void ShowStageCountDialog(TMainForm& form, bool modal) {
-  GuardedCall([&form] { form.DeactivateActiveChild(); });
+  platform::GuardedCall([&form] { form.DeactivateActiveChild(); });
   ShowStagedDialog(form.Windows.Staged, &form, modal);
 }
 

@@ -1,6 +1,6 @@
 #include "gridtable/widgets/cell_controls.h"
 
-#include "gridtable/widgets/guarded_handler.h"
+#include "platform/guarded_call.h"
 #include "platform/widgets/ansi.h"
 
 namespace gridwidgets {
@@ -25,7 +25,7 @@ TQtComboControl::TQtComboControl(QWidget* parent, const std::vector<std::string>
   for (const std::string& item : items) box_->addItem(platform::FromAnsi(item));
   box_->hide();
   QObject::connect(box_, &QComboBox::activated, box_,
-                   [this, onPick = std::move(onPick)](int) { GuardedHandler([&] { onPick(*this); }); });
+                   [this, onPick = std::move(onPick)](int) { platform::GuardedCall([&] { onPick(*this); }); });
   box_->OnFocused = [this, onFocus = std::move(onFocus)] { onFocus(*this); };
 }
 
@@ -56,7 +56,7 @@ TQtButtonControl::TQtButtonControl(QWidget* parent, std::function<void(TButtonCo
     : button_(new QPushButton(parent)) {
   button_->hide();
   QObject::connect(button_, &QPushButton::clicked, button_,
-                   [this, onClick = std::move(onClick)] { GuardedHandler([&] { onClick(*this); }); });
+                   [this, onClick = std::move(onClick)] { platform::GuardedCall([&] { onClick(*this); }); });
 }
 
 TQtButtonControl::~TQtButtonControl() { Dispose(button_); }

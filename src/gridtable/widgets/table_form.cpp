@@ -23,7 +23,7 @@
 #include "gridtable/column.h"
 #include "gridtable/grid_table.h"
 #include "gridtable/widgets/cell_controls.h"
-#include "gridtable/widgets/guarded_handler.h"
+#include "platform/guarded_call.h"
 #include "gridtable/widgets/table_grid.h"
 #include "platform/prompt.h"
 #include "platform/widgets/ansi.h"
@@ -93,10 +93,10 @@ TTableForm::TTableForm(TGridTable& table, bool modal)
   if (auto* corner = grid_->findChild<QAbstractButton*>()) corner->installEventFilter(this);
 
   grid_->OnSelectCell = [this](const QModelIndex& from, const QModelIndex& to) { return GridSelectCell(from, to); };
-  grid_->OnEnterKey = [this] { GuardedHandler([this] { GridEnterKey(); }); };
-  connect(btnAdd_, &QPushButton::clicked, this, [this] { GuardedHandler([this] { BtnAddClick(); }); });
-  connect(btnIns_, &QPushButton::clicked, this, [this] { GuardedHandler([this] { BtnInsClick(); }); });
-  connect(btnDel_, &QPushButton::clicked, this, [this] { GuardedHandler([this] { BtnDelClick(); }); });
+  grid_->OnEnterKey = [this] { platform::GuardedCall([this] { GridEnterKey(); }); };
+  connect(btnAdd_, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { BtnAddClick(); }); });
+  connect(btnIns_, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { BtnInsClick(); }); });
+  connect(btnDel_, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { BtnDelClick(); }); });
   connect(qApp, &QApplication::focusChanged, this, &TTableForm::FocusChanged);
   ScrollHandlers(true);
 }
@@ -461,7 +461,7 @@ bool TTableForm::CommitCell() {
 bool TTableForm::GridSelectCell(const QModelIndex& from, const QModelIndex& to) {
   if (rebuilding_ || table_ == nullptr) return true;
   bool allowed = true;
-  const bool ok = GuardedHandler([&] {
+  const bool ok = platform::GuardedCall([&] {
     try {
       SendCellText(from);
     } catch (const EAssignError& error) {
@@ -504,7 +504,7 @@ void TTableForm::FocusChanged(QWidget* old, QWidget* now) {
     return;
   }
   if (auto* combo = qobject_cast<TCellComboBox*>(now); combo != nullptr && combo->OnFocused)
-    GuardedHandler(combo->OnFocused);
+    platform::GuardedCall(combo->OnFocused);
 }
 
 void TTableForm::FormDeactivate() {
@@ -585,7 +585,7 @@ bool TTableForm::eventFilter(QObject* object, QEvent* event) {
     snapPending_ = true;
     QTimer::singleShot(0, this, [this] {
       snapPending_ = false;
-      GuardedHandler([this] { SnapToSize(lastGeometry_, Container()->geometry()); });
+      platform::GuardedCall([this] { SnapToSize(lastGeometry_, Container()->geometry()); });
     });
   }
   if (event->type() == QEvent::Paint && object->parent() == grid_) {

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "common/errors.h"
 #include "common/widgets/data_edit.h"
+#include "platform/guarded_call.h"
 #include "platform/prompt.h"
 #include "project/program_data.h"
 #include "project/stage_count.h"
@@ -29,18 +29,6 @@ constexpr const char* kExplanation =
     "and the p-y curves of each stage are taken as the initial condition of that stage. The p-y curves are "
     "generated anew for every stage from its excavation depth, wall height and water table.\n\n"
     "Because of this simplification, the results of a staged analysis are left to the judgement of the user.";
-
-// A handler's failure is shown; nothing may reach the event loop.
-template <class Action>
-void Guarded(Action&& action) {
-  try {
-    action();
-  } catch (const Exception& error) {
-    platform::Prompt().Information(error.Message());
-  } catch (const std::exception& error) {
-    platform::Prompt().Information(error.what());
-  }
-}
 
 }  // namespace
 
@@ -98,15 +86,15 @@ TDlgStaged::TDlgStaged(QWidget* owner)
   layout->addWidget(group);
   layout->addLayout(buttons);
 
-  connect(StageAnalysis, &QCheckBox::clicked, this, [this] { Guarded([this] { StageAnalysisClick(); }); });
-  connect(UpDown1Up, &QToolButton::clicked, this, [this] { Guarded([this] { UpDown1Click(true); }); });
-  connect(UpDown1Down, &QToolButton::clicked, this, [this] { Guarded([this] { UpDown1Click(false); }); });
-  connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+  connect(StageAnalysis, &QCheckBox::clicked, this, [this] { platform::GuardedCall([this] { StageAnalysisClick(); }); });
+  connect(UpDown1Up, &QToolButton::clicked, this, [this] { platform::GuardedCall([this] { UpDown1Click(true); }); });
+  connect(UpDown1Down, &QToolButton::clicked, this, [this] { platform::GuardedCall([this] { UpDown1Click(false); }); });
+  connect(Button1, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { Button1Click(); }); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
 
 bool TDlgStaged::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) Guarded([this] { FormActivate(); });
+  if (event->type() == QEvent::WindowActivate) platform::GuardedCall([this] { FormActivate(); });
   return QDialog::event(event);
 }
 
