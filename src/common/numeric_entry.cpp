@@ -63,6 +63,7 @@ std::string NumericEntry::LabelText() const {
 
 std::optional<std::string> NumericEntry::Validate() {
   entryValid_ = false;
+  FireExit();
   try {
     return Judge();
   } catch (const EAssignError& e) {

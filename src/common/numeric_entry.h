@@ -39,16 +39,18 @@ class NumericEntry {
   // units code.
   std::string LabelText() const;
 
-  // The exit validation: evaluates the text and tests it against the
-  // rules. An accepted value goes to AcceptEntry and EntryValid turns true;
-  // otherwise the answer is the message to show (a bound error has already
-  // reset the value to the bound). Arithmetic errors are reported like entry
-  // errors, never raised.
+  // The exit validation: clears EntryValid, fires the field's exit event,
+  // evaluates the text and tests it against the rules. An accepted value
+  // goes to AcceptEntry and EntryValid turns true; otherwise the answer is
+  // the message to show (a bound error has already reset the value to the
+  // bound). Arithmetic errors are reported like entry errors, never raised.
   std::optional<std::string> Validate();
 
  protected:
   NumericEntry(long double minVal, long double maxVal) : minVal_(minVal), maxVal_(maxVal) {}
 
+  // The field's own exit event; it sees EntryValid already false.
+  virtual void FireExit() = 0;
   virtual std::string EntryText() = 0;
   virtual void ShowText(const std::string& text) = 0;
   // The text SetNumber shows, and the text of a bound in its message.

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <vector>
 
 #include "common/decimal_separator.h"
 #include "platform/scripted_prompt.h"
@@ -108,6 +109,16 @@ TEST(DataCombo, ExitValidationPaths) {
     EXPECT_EQ(Text(combo), c.textAfter) << c.typed;
     EXPECT_EQ(prompt.Last(), c.message) << c.typed;
   }
+}
+
+TEST(DataCombo, ExitEventSeesTheEntryNotYetValid) {
+  platform::ScriptedPrompter prompt;
+  TDataCombo combo;
+  ASSERT_TRUE(TDataCombo::IsValid(&combo));
+  std::vector<bool> seen;
+  QObject::connect(&combo, &TDataCombo::exited, [&] { seen.push_back(combo.EntryValid()); });
+  EXPECT_TRUE(TDataCombo::IsValid(&combo));
+  EXPECT_EQ(seen, std::vector<bool>{false});
 }
 
 TEST(DataCombo, NumberTextAndLabel) {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "common/evaluator.h"
 #include "platform/scripted_prompt.h"
@@ -63,6 +64,17 @@ TEST(DataEdit, ExitValidationPaths) {
       EXPECT_TRUE(prompt.shown.empty()) << c.typed << ": " << prompt.Last();
     }
   }
+}
+
+TEST(DataEdit, ExitEventSeesTheEntryNotYetValid) {
+  platform::ScriptedPrompter prompt;
+  TDataEdit edit;
+  ASSERT_TRUE(IsDataEditValid(&edit));
+  std::vector<bool> seen;
+  QObject::connect(&edit, &TDataEdit::exited, [&] { seen.push_back(edit.EntryValid()); });
+  edit.setText("2");
+  EXPECT_TRUE(IsDataEditValid(&edit));
+  EXPECT_EQ(seen, std::vector<bool>{false});
 }
 
 TEST(DataEdit, HexShowsAtLeastFourDigits) {

@@ -25,10 +25,7 @@ void TDataCombo::SetEditLabel(QLabel* label) {
 
 void TDataCombo::UpdateLabel() { entryfocus::ShowLabel(label_, this, LabelText()); }
 
-void TDataCombo::DoExit() {
-  emit exited();
-  entryfocus::RunExitValidation(this, *this);
-}
+void TDataCombo::DoExit() { entryfocus::RunExitValidation(this, *this); }
 
 bool TDataCombo::IsValid(TDataCombo* control) {
   control->DoExit();

@@ -37,6 +37,7 @@ class TDataCombo : public QComboBox, public NumericEntry {
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
+  void FireExit() override { emit exited(); }
   // An item's text is first replaced by its value.
   std::string EntryText() override;
   void ShowText(const std::string& text) override;

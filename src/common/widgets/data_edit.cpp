@@ -21,10 +21,7 @@ std::string TDataEdit::ExpandUnits() const { return ::ExpandUnits(UnitsString(),
 
 void TDataEdit::UpdateLabel() { entryfocus::ShowLabel(label_, this, LabelText()); }
 
-void TDataEdit::DoExit() {
-  emit exited();
-  entryfocus::RunExitValidation(this, *this);
-}
+void TDataEdit::DoExit() { entryfocus::RunExitValidation(this, *this); }
 
 void TDataEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);

@@ -33,7 +33,7 @@ class TDataEdit : public QLineEdit, public NumericEntry {
   void DoExit();
 
  signals:
-  // Fired at the start of every exit validation.
+  // Fired at the start of every exit validation, EntryValid already false.
   void exited();
 
  protected:
@@ -41,6 +41,7 @@ class TDataEdit : public QLineEdit, public NumericEntry {
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
 
+  void FireExit() override { emit exited(); }
   std::string EntryText() override;
   void ShowText(const std::string& text) override;
   std::string ValueText(long double value) const override;
