@@ -240,12 +240,12 @@ class PlotDataReader {
   void NameCases(int32_t c) {
     const bool longTerm = project_.LongTermMarker == 9;
     for (TGraphPlot* graph : {&g_.pltDef, &g_.pltMom, &g_.pltShear, &g_.pltSoil, &g_.pltDMS}) {
+      graph->Lines(0).Name = "Stage: 1";
+      graph->Lines(c).Name = "Stage: " + FormatGeneral(c + 1, 10);
+      // The long-term marker renames only the first two cases.
       if (longTerm) {
         graph->Lines(0).Name = "Short-Term";
         graph->Lines(1).Name = "Long-Term";
-      } else {
-        graph->Lines(0).Name = "Stage: 1";
-        graph->Lines(c).Name = "Stage: " + FormatGeneral(c + 1, 10);
       }
     }
   }

@@ -213,18 +213,25 @@ TEST_F(PlotDataReaderTest, ShorterPYCurvesRepeatTheirLastPoint) {
 
 TEST_F(PlotDataReaderTest, CaseNamesFollowTheLongTermMarker) {
   const struct {
+    const char* file;
     int marker;
-    const char* first;
-    const char* second;
-  } cases[] = {{9, "Short-Term", "Long-Term"}, {0, "Stage: 1", "Stage: 2"}};
+    std::vector<std::string> names;
+  } cases[] = {
+      {"two_cases.kv4p", 9, {"Short-Term", "Long-Term"}},
+      {"two_cases.kv4p", 0, {"Stage: 1", "Stage: 2"}},
+      // The marker renames the first two cases only; later ones keep their stage names.
+      {"three_stages.kv4p", 9, {"Short-Term", "Long-Term", "Stage: 3"}},
+  };
   for (const auto& c : cases) {
+    TMainGraphs graphs;
     project_.LongTermMarker = c.marker;
-    ASSERT_TRUE(Read("two_cases.kv4p"));
-    for (TGraphPlot* graph : {&graphs_.pltDef, &graphs_.pltMom, &graphs_.pltShear, &graphs_.pltSoil, &graphs_.pltDMS}) {
-      EXPECT_EQ(graph->Lines(0).Name, c.first);
-      EXPECT_EQ(graph->Lines(1).Name, c.second);
+    ASSERT_TRUE(ReadPlotFile(testsupport::FixturePath(std::string("plot/") + c.file), true, graphs, project_, layers_));
+    for (TGraphPlot* graph : {&graphs.pltDef, &graphs.pltMom, &graphs.pltShear, &graphs.pltSoil, &graphs.pltDMS}) {
+      std::vector<std::string> names;
+      for (int i = 0; i < graph->LineCount(); ++i) names.push_back(graph->Lines(i).Name);
+      EXPECT_EQ(names, c.names) << c.file << " " << c.marker << " " << graph->Caption;
     }
-    EXPECT_EQ(graphs_.pltLD.Lines(1).GetName(), "Curve #2");
+    EXPECT_EQ(graphs.pltLD.Lines(1).GetName(), "Curve #2");
   }
 }
 
