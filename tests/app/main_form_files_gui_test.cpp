@@ -255,6 +255,20 @@ TEST_F(FileCommandsTest, TheFileMenuListsRecentFilesByNumber) {
   EXPECT_EQ(form->RecentFiles().Entry(0), inSub);
 }
 
+TEST_F(FileCommandsTest, TheFileMenuDropsDownAfterTheCurrentFolderWasRemoved) {
+  const std::string gone = dir.File("gone");
+  std::filesystem::create_directory(gone);
+  const std::string file = WriteProject("gone/wall.kv4d");
+  form->OpenFileName(file, std::nullopt);
+  std::filesystem::remove_all(gone);
+  EXPECT_NO_THROW(emit form->FileMenu()->aboutToShow());
+  QStringList shown;
+  for (QAction* item : form->FileMenu()->actions())
+    if (item->isVisible() && item->text().startsWith('1')) shown << item->text();
+  EXPECT_EQ(shown, QStringList{platform::FromAnsi("1 " + file)});
+  std::filesystem::current_path(dir.Path());
+}
+
 TEST_F(FileCommandsTest, AFailedReadMakesANewProjectAndLeavesTheRecentList) {
   const std::string good = WriteProject("good.kv4d");
   form->OpenFileName(good, std::nullopt);

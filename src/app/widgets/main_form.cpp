@@ -119,7 +119,9 @@ void TMainForm::CreateToolBar() {
 
 void TMainForm::RefreshRecentItems() {
   const int count = recentFiles_.Count();
-  const std::string folder = std::filesystem::current_path().string();
+  // A current folder removed meanwhile shortens nothing.
+  std::error_code noFolder;
+  const std::string folder = std::filesystem::current_path(noFolder).string();
   for (int i = 0; i < TRecentFiles::kSize; ++i) {
     QAction* item = recentItems_[static_cast<std::size_t>(i)];
     if (i < count) {
