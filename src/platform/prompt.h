@@ -40,7 +40,7 @@ class Prompter {
 };
 
 // The registered prompter; until one is registered, a silent one that
-// answers Cancel to every question.
+// answers No or Cancel to every question and cancels every file dialog.
 Prompter& Prompt();
 void SetPrompter(Prompter* prompter);
 
