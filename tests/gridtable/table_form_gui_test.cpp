@@ -420,4 +420,38 @@ TEST_F(TableFormTest, ResizingSnapsToWholeRows) {
   EXPECT_EQ(window->height(), before.height() + rowHeight);
 }
 
+TEST_F(TableFormTest, MinimizingOrMaximizingIsNoResizeByTheUser) {
+  TGridTable& table = NewTable("Distributed Loads", 12, 100);
+  AppendFloatColumn(table, {"Depth"}, "L2");
+  AppendFloatColumn(table, {"Load"}, "F/L2");
+  TTableForm& form = Open(table);
+  auto* window = qobject_cast<QMdiSubWindow*>(form.Container());
+  ASSERT_NE(window, nullptr);
+  const QSize normal = window->size();
+
+  window->showMinimized();
+  Settle();
+  EXPECT_TRUE(window->isMinimized());
+  EXPECT_EQ(form.VisibleRows(), 10);
+  window->showNormal();
+  Settle();
+  EXPECT_EQ(window->size(), normal);
+  EXPECT_EQ(form.VisibleRows(), 10);
+
+  // Rows removed while maximized leave the window maximized; restored, it
+  // takes the size of what it now shows.
+  window->showMaximized();
+  Settle();
+  const QSize maximized = window->size();
+  table.SetRowCount(3);
+  Settle();
+  EXPECT_TRUE(window->isMaximized());
+  EXPECT_EQ(window->size(), maximized);
+  window->showNormal();
+  Settle();
+  EXPECT_EQ(form.VisibleRows(), 3);
+  EXPECT_LE(window->width(), normal.width());
+  EXPECT_EQ(window->height(), normal.height() - 7 * form.Grid()->rowHeight(0));
+}
+
 }  // namespace

@@ -356,9 +356,15 @@ void TTableForm::ArrangeControls() {
   if (table_ != nullptr && table_->OnResize) table_->OnResize(*table_);
 }
 
+bool TTableForm::InNormalState() const {
+  return !(Container()->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
 void TTableForm::SetClientSize(QSize size) {
   clientSize_ = size;
   updateGeometry();
+  // A minimized or maximized window keeps its frame; the size applies on restore.
+  if (!InNormalState()) return;
   if (QMdiSubWindow* sub = SubWindow()) {
     const QMargins frame = ContainerFrame(sub, this);
     sub->resize(size.width() + frame.right(), size.height() + frame.bottom());
@@ -404,7 +410,13 @@ void TTableForm::ScrollHandlers(bool connected) {
 }
 
 void TTableForm::SnapToSize(const QRect& oldGeometry, const QRect& newGeometry) {
-  if (table_ == nullptr || grid_->columnCount() == 0 || oldGeometry.size() == newGeometry.size()) return;
+  // Minimizing or maximizing is no drag of the frame.
+  if (table_ == nullptr || grid_->columnCount() == 0 || !InNormalState()) return;
+  if (oldGeometry.size() == newGeometry.size()) {
+    // Restored: what changed while minimized or maximized takes its size now.
+    ArrangeControls();
+    return;
+  }
   const bool widthChanged = oldGeometry.width() != newGeometry.width();
   const bool heightChanged = oldGeometry.height() != newGeometry.height();
   const TDragKind drag = !heightChanged ? TDragKind::WidthOnly

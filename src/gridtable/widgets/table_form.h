@@ -100,6 +100,8 @@ class TTableForm final : public QWidget, public platform::MdiChild, public TTabl
   void Report(const std::string& message);
   TColumn* ColumnOfGridColumn(int visibleIndex) const;
   void SetClientSize(QSize size);
+  // Neither minimized nor maximized: the window has the size it was given.
+  bool InNormalState() const;
   void ScrollHandlers(bool connected);
   void PlaceControls();
   void LoadHelpPicture();
