@@ -6,18 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "common/file_names.h"
+
 namespace app {
 
 // The name of a project that has never been saved.
 inline constexpr const char* kNewProjectName = "NewWall.kv4d";
 inline constexpr const char* kCaptionPrefix = "KORVEN 2012.4.2 - ";
 
-// The name part after the last folder separator.
-std::string ExtractFileName(const std::string& path);
-// ".ext" of the name part, or empty.
-std::string ExtractFileExt(const std::string& path);
-// The extension of the name part replaced by ext (appended when none).
-std::string ChangeFileExt(const std::string& path, const std::string& ext);
 // Windows-1252 upper case.
 std::string AnsiUpperCase(std::string text);
 

@@ -32,11 +32,9 @@ TEST(CommandLineFileName, AppendsTheExtensionOnlyWithoutAnyDot) {
   EXPECT_EQ(CommandLineFileName("/data/wall"), "/data/wall.kv4d");
 }
 
-TEST(FileNames, ExtensionsChangeOnlyInTheNamePart) {
-  EXPECT_EQ(ChangeFileExt("/a.b/wall", ".kv4p"), "/a.b/wall.kv4p");
-  EXPECT_EQ(ChangeFileExt("/a/wall.x.kv4d", ".kv4p"), "/a/wall.x.kv4p");
+TEST(PlotFileName, IsTheProjectNameWithItsExtensionChanged) {
   EXPECT_EQ(PlotFileName("/a/wall.kvd"), "/a/wall.kv4p");
-  EXPECT_EQ(ExtractFileExt("/a.b/wall"), "");
+  EXPECT_EQ(PlotFileName("/a.b/wall"), "/a.b/wall.kv4p");
 }
 
 TEST(SaveAsPresetName, OffersOlderProjectsUnderTheCurrentExtension) {
