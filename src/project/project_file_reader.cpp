@@ -28,6 +28,15 @@ constexpr int kSurchargeWords = 4;
 constexpr int kPointWords = 2;
 constexpr int kMomentCurveWords = 3;
 
+// What is left after an error: the part read so far when the word reader
+// ran out or met a word that is not the value expected; nothing usable after
+// a value the project cannot hold or an empty line among the values.
+TReadOutcome Outcome(const Exception& error) {
+  const bool partial =
+      dynamic_cast<const EInOutError*>(&error) != nullptr && dynamic_cast<const EEmptyLineError*>(&error) == nullptr;
+  return partial ? TReadOutcome::Partial : TReadOutcome::Failed;
+}
+
 std::string RangeExpected(int first, int last) {
   return "A whole number from " + std::to_string(first) + " to " + std::to_string(last) +
          " was expected but not found.";
@@ -41,19 +50,27 @@ TProjectFileReader::TProjectFileReader(TProgramData& project, TProjectTables& ta
 
 void TProjectFileReader::Read() {
   p_.Title = r_.ReadLine();
-  ReadPart(false);
+  ReadPart(TPart::ShortTerm);
   if (OldestFormat()) return;
   p_.LongTermMarker = r_.ReadInteger();
   if (p_.LongTermMarker != kLongTermMarker) return;
   r_.ReadLine();
   p_.LongTermAnalysis = true;
   p_.Title = r_.ReadLine();
-  ReadPart(true);
+  ReadPart(TPart::LongTerm);
   r_.ReadInteger();
 }
 
-void TProjectFileReader::ReadPart(bool longTerm) {
-  ReadControlLine(longTerm);
+void TProjectFileReader::ReadStage() {
+  p_.Title = r_.ReadLine();
+  ReadPart(TPart::Stage);
+  p_.LongTermMarker = r_.ReadInteger();
+  p_.LongTermAnalysis = p_.LongTermMarker == kLongTermMarker;
+}
+
+void TProjectFileReader::ReadPart(TPart part) {
+  const bool longTerm = part == TPart::LongTerm;
+  ReadControlLine(part);
   ReadIterationLine();
   ReadTableBlocks(longTerm);
   if (p_.EarthPressureMode > 1 || p_.PYCurveMode > 1) ReadGeneratedBlock(longTerm);
@@ -61,7 +78,12 @@ void TProjectFileReader::ReadPart(bool longTerm) {
   if (p_.ApplyMEICurves) ReadMomentCurves();
 }
 
-void TProjectFileReader::ReadControlLine(bool longTerm) {
+void TProjectFileReader::ReadControlLine(TPart part) {
+  const bool longTerm = part == TPart::LongTerm;
+  if (part == TPart::Stage) {
+    p_.ApplyRestraints = false;
+    p_.ApplyConcentratedLoads = false;
+  }
   p_.SetUnits(r_.ReadInteger());
   english_ = p_.Units == 1;
   const int restraints = ReadRowCount(t_.SoilLayer, kRestraintWords);
@@ -77,14 +99,18 @@ void TProjectFileReader::ReadControlLine(bool longTerm) {
   const int py = ReadInRange(0, 2);
   p_.EarthPressureMode = earth;
   p_.PYCurveMode = py;
-  if (!longTerm) {
-    p_.EarthPressureOption = earth;
+  if (part == TPart::ShortTerm) {
     if (earth > 1) p_.GenerateEarthPressure = 1;
     if (earth == 1) p_.GenerateEarthPressure = 0;
-    p_.UserEarthPressure = earth == 1;
   } else {
+    // A stage or long-term part writes a generated earth pressure as 2.
     if (earth == 2) p_.GenerateEarthPressure = 1;
     if (earth == 0 || earth == 1) p_.GenerateEarthPressure = 0;
+  }
+  if (!longTerm) {
+    p_.EarthPressureOption = earth;
+    p_.UserEarthPressure = earth == 1;
+  } else {
     if (earth == 1) p_.UserEarthPressure = true;
     if (earth != 0 && earth != 1) p_.UserEarthPressure = false;
   }
@@ -101,14 +127,12 @@ void TProjectFileReader::ReadControlLine(bool longTerm) {
     if (p_.StageCount < 1 || p_.StageCount > kMaxStages)
       r_.RejectWord("A stage count from 1 to 5 was expected but not found.");
   }
-  if (CurrentFormat()) {
-    p_.MEICurveCount = r_.ReadInteger();
-    if (!longTerm && p_.MEICurveCount > 0)
-      t_.MEICurves.SetRowCount(CheckedCount(p_.MEICurveCount, kMomentCurveWords));
-  } else {
-    p_.MEICurveCount = 0;
+  p_.MEICurveCount = CurrentFormat() ? r_.ReadInteger() : 0;
+  // The long-term part reads the sets of the short-term part again.
+  if (!longTerm) {
+    t_.MEICurves.SetRowCount(CheckedCount(p_.MEICurveCount, kMomentCurveWords));
+    p_.ApplyMEICurves = t_.MEICurves.RowCount() > 0;
   }
-  if (!longTerm) p_.ApplyMEICurves = t_.MEICurves.RowCount() > 0;
 }
 
 void TProjectFileReader::ReadIterationLine() {
@@ -347,28 +371,30 @@ void TProjectFileReader::ReadIntegers(TGridTable& table, int row, std::initializ
   for (int col : columns) table.Columns(col).SetInteger(row, r_.ReadInteger());
 }
 
+TReadOutcome ReadProjectFile(const std::string& fileName, int format, TProgramData& project,
+                             void (TProjectFileReader::*entry)()) {
+  TProjectTables& tables = ProjectTables();
+  TReadOutcome result = TReadOutcome::Complete;
+  try {
+    TWordReader reader(fileName);
+    TProjectFileReader fileReader(project, tables, reader, format);
+    (fileReader.*entry)();
+  } catch (const Exception& error) {
+    platform::Prompt().Information(error.Message());
+    result = Outcome(error);
+  }
+  for (auto* table : tables.All())
+    if (table->RowCount() < table->MinRows()) table->SetRowCount(table->MinRows());
+  MainForm::SetModified(false);
+  return result;
+}
+
 std::unique_ptr<TProgramData> TProgramData::CreateFromFile(const std::string& fileName, int format,
                                                            TReadOutcome* outcome) {
   auto project = std::make_unique<TProgramData>();
   project->FileName = fileName;
-  TProjectTables& tables = ProjectTables();
-  for (auto* table : tables.All()) table->SetRowCount(0);
-
-  TReadOutcome result = TReadOutcome::Complete;
-  try {
-    TWordReader reader(fileName);
-    TProjectFileReader(*project, tables, reader, format).Read();
-  } catch (const EInOutError& error) {
-    platform::Prompt().Information(error.Message());
-    result = TReadOutcome::Partial;
-  } catch (const Exception& error) {
-    platform::Prompt().Information(error.Message());
-    result = TReadOutcome::Failed;
-  }
-
-  for (auto* table : tables.All())
-    if (table->RowCount() < table->MinRows()) table->SetRowCount(table->MinRows());
-  MainForm::SetModified(false);
+  for (auto* table : ProjectTables().All()) table->SetRowCount(0);
+  const TReadOutcome result = ReadProjectFile(fileName, format, *project, &TProjectFileReader::Read);
   project->CurrentLayout = true;
   if (outcome) *outcome = result;
   return project;

@@ -7,11 +7,13 @@
 // outside 1 to 7 raises EProjectFileError. Both name the line.
 
 #include <initializer_list>
+#include <string>
 
 #include "platform/errors.h"
 
 class TGridTable;
 class TProgramData;
+enum class TReadOutcome;
 class TProjectTables;
 class TWordReader;
 
@@ -21,16 +23,23 @@ class TProjectFileReader {
  public:
   TProjectFileReader(TProgramData& project, TProjectTables& tables, TWordReader& reader, int format);
 
-  // Everything after the first open: the title, the short-term part and,
-  // after a marker 9, the long-term block. Raises on the first error.
+  // A project data file: the title, the short-term part and, after a
+  // marker 9, the long-term block. Raises on the first error.
   void Read();
+  // A stage file, over the stage shown before: the title (the stage line
+  // from stage 2 on), one part with the stage flag rules (the moment-EI
+  // count, 0 included, sets the row count of MEICurves), and the stage
+  // number that ends it. Never a long-term block. Format 1 or 2.
+  void ReadStage();
 
  private:
+  enum class TPart { ShortTerm, LongTerm, Stage };
+
   bool CurrentFormat() const { return format_ == 1; }
   bool OldestFormat() const { return format_ != 1 && format_ != 2; }
 
-  void ReadPart(bool longTerm);
-  void ReadControlLine(bool longTerm);
+  void ReadPart(TPart part);
+  void ReadControlLine(TPart part);
   void ReadIterationLine();
   void ReadTableBlocks(bool longTerm);
   void ReadGeneratedBlock(bool longTerm);
@@ -55,3 +64,9 @@ class TProjectFileReader {
   int format_;
   bool english_ = false;
 };
+
+// Reads fileName with one of the entries above (format as for the
+// constructor). An error that stops the reading is shown; then every project
+// table is raised to its MinRows and the project is marked not modified.
+TReadOutcome ReadProjectFile(const std::string& fileName, int format, TProgramData& project,
+                             void (TProjectFileReader::*entry)());

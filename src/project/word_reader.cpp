@@ -109,7 +109,7 @@ std::string_view TWordReader::TakeWord(std::string_view expectation) {
     word = ScanWord(cursor_, lineEnd_);
     if (!word) {
       lineWordsTaken_ = 1;
-      RejectWord(expectation);
+      throw EEmptyLineError(WordError(expectation));
     }
   }
   ++lineWordsTaken_;
@@ -117,11 +117,13 @@ std::string_view TWordReader::TakeWord(std::string_view expectation) {
   return *word;
 }
 
-void TWordReader::RejectWord(std::string_view expectation) const {
+std::string TWordReader::WordError(std::string_view expectation) const {
   std::string message = "Error on Line " + Decimal(line_ + 1) + " Item " + Decimal(lineWordsTaken_) + "\r";
   message += expectation;
-  throw EInOutError(message);
+  return message;
 }
+
+void TWordReader::RejectWord(std::string_view expectation) const { throw EInOutError(WordError(expectation)); }
 
 std::string TWordReader::NextWord() { return std::string(TakeWord(kWordExpected)); }
 

@@ -17,6 +17,10 @@
 
 inline constexpr const char* kIncompleteFileText = "This file either invalid or incomplete.";
 
+// A line without words where a value belongs: the values after it are out of
+// step, so nothing read can be trusted.
+KORVEN_EXCEPTION(EEmptyLineError, EInOutError);
+
 class TWordReader {
  public:
   // Reads and closes the file; the system's text when it cannot be read.
@@ -39,6 +43,7 @@ class TWordReader {
  private:
   // Words are found as they are taken; the text is the only copy.
   std::optional<std::string_view> ScanWord(size_t& pos, size_t end) const;
+  std::string WordError(std::string_view expectation) const;
   size_t CountWords(size_t pos, size_t end) const;
   void EnterLine(size_t begin);
   void NextLine();

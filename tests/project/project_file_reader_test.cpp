@@ -237,7 +237,7 @@ TEST_F(ReaderTest, InvalidFilesAreReportedWithTheirLine) {
       {"a soil type of 9", "1 0 \r\n", "9 0 \r\n", "Error on Line 11 Item 1\rA soil type from 1 to 7 was expected but not found.",
        TReadOutcome::Failed},
       {"an empty line among the values", "0\r\n0\r\n0\t0", "0\r\n\r\n0\r\n0\t0",
-       "Error on Line 6 Item 1\rAn integer was expected but not found.", TReadOutcome::Partial},
+       "Error on Line 6 Item 1\rAn integer was expected but not found.", TReadOutcome::Failed},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.what);

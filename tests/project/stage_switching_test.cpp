@@ -128,6 +128,27 @@ TEST_F(StageSwitchingTest, AMissingStageFileKeepsTheStageShownBefore) {
   EXPECT_EQ(Deflection(), 4.0L);
 }
 
+// A value the stage cannot hold ends its reading like any other error: the
+// switch completes and the edits of the stage left still count as unsaved.
+TEST_F(StageSwitchingTest, AStageFileWithABadSoilTypeIsReportedAndTheSwitchCompletes) {
+  Stages::ApplyStageCount(2);
+  std::string text = testsupport::ReadBytes(Stage(2));
+  const std::size_t layer = text.find("\r\n1 0 \r\n");
+  ASSERT_NE(layer, std::string::npos);
+  text.replace(layer, 9, "\r\n9 0 \r\n");
+  testsupport::WriteBytes(Stage(2), text);
+  Enter(1.5L, 1000.0L);
+  MainForm::SetModified(true);
+
+  ASSERT_NO_THROW(Stages::SwitchStage(2));
+
+  EXPECT_EQ(prompt.Last(), "Error on Line 11 Item 1\rA soil type from 1 to 7 was expected but not found.");
+  EXPECT_EQ(ProgramData->CurrentStage, 2);
+  EXPECT_EQ(host.status, "Construction Stage Number: 2");
+  EXPECT_TRUE(MainForm::IsModified());
+  for (const TGridTable* table : ProjectTables().All()) EXPECT_GE(table->RowCount(), table->MinRows());
+}
+
 TEST_F(StageSwitchingTest, CopyPreviousStageCopiesAfterYesAndMarksTheProjectModified) {
   Stages::ApplyStageCount(3);
   Stages::SwitchStage(2);

@@ -1,0 +1,94 @@
+#include "project/stage_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "gridtable/grid_table.h"
+#include "platform/scripted_prompt.h"
+#include "project/main_services.h"
+#include "project/program_data.h"
+#include "project/project_tables.h"
+#include "project/stage_fakes.h"
+#include "support/fixtures.h"
+
+namespace {
+
+// Stage 2 of a new English project, as the stage writer writes it.
+const std::string kStage2 =
+    " Stage No : 2\r\n1 0\t1\t0\t0\t2 0 2 0\r\n0 0\t100\t1E-5\t0\r\n0\t1\t1\t0\r\n0\r\n0\r\n"
+    "0\t0\t0\t0\t0\t1\t1\t0\r\n0\t0\t0\t0\t0\t0\r\n0\r\n1\r\n1 0 \r\n0 0 0.0  0 0 0.0  \r\n0 0 0.0  0 0 0.0  \r\n2\r\n";
+
+class StageReaderTest : public testing::Test {
+ protected:
+  void SetUp() override { NewProject(); }
+
+  void Read(const std::string& text) {
+    testsupport::WriteBytes(path, text);
+    ReadStageFile(path);
+  }
+  static std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+  }
+
+  testsupport::TempDir dir;
+  std::string path = dir.File("wall.st2");
+  TStageTestHost host;
+  platform::ScriptedPrompter prompt;
+  TProjectTables& t = ProjectTables();
+};
+
+TEST_F(StageReaderTest, TheStageNumberEndsTheFileEvenWhenItIsNine) {
+  Read(kStage2);
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(ProgramData->Title, " Stage No : 2");
+  EXPECT_EQ(ProgramData->StageCount, 2);
+  EXPECT_EQ(ProgramData->LongTermMarker, 2);
+  EXPECT_FALSE(ProgramData->LongTermAnalysis);
+
+  Read(Replaced(kStage2, "  \r\n2\r\n", "  \r\n9\r\n"));
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
+  EXPECT_EQ(ProgramData->LongTermMarker, 9);
+  EXPECT_TRUE(ProgramData->LongTermAnalysis);
+}
+
+// The moment-EI count of the stage, 0 included, is the row count of the
+// sets; a file that stops before it leaves the sets alone.
+TEST_F(StageReaderTest, MomentCurveSetsFollowTheCountReadOnly) {
+  t.MEICurves.SetRowCount(3);
+  Read(kStage2.substr(0, kStage2.find(" 2 0\r\n") + 3));
+  EXPECT_EQ(prompt.Last(), "This file either invalid or incomplete.");
+  EXPECT_EQ(t.MEICurves.RowCount(), 3);
+
+  Read(kStage2);
+  EXPECT_EQ(t.MEICurves.RowCount(), t.MEICurves.MinRows());
+  EXPECT_FALSE(ProgramData->ApplyMEICurves);
+  EXPECT_FALSE(MainForm::IsModified());
+}
+
+// A stage carries a generated earth pressure as 2; a mode it never holds
+// keeps the flag of the stage before. Restraints and concentrated loads
+// follow the stage's own counts.
+TEST_F(StageReaderTest, FlagsFollowTheStageRules) {
+  struct Case {
+    int mode;
+    int generatedBefore;
+    int generated;
+  };
+  for (const Case c : {Case{0, 1, 0}, Case{2, 0, 1}, Case{3, 0, 0}, Case{3, 1, 1}}) {
+    SCOPED_TRACE(c.mode);
+    ProgramData->GenerateEarthPressure = c.generatedBefore;
+    ProgramData->ApplyRestraints = true;
+    ProgramData->ApplyConcentratedLoads = true;
+    Read(Replaced(kStage2, "0\t0\t2 0 2 0", "0\t" + std::to_string(c.mode) + "\t2 0 2 0"));
+    EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
+    EXPECT_EQ(ProgramData->EarthPressureOption, c.mode);
+    EXPECT_EQ(ProgramData->GenerateEarthPressure, c.generated);
+    EXPECT_EQ(ProgramData->GeneratePYCurves, 1);
+    EXPECT_FALSE(ProgramData->ApplyRestraints);
+    EXPECT_FALSE(ProgramData->ApplyConcentratedLoads);
+  }
+}
+
+}  // namespace
