@@ -28,11 +28,6 @@ std::unique_ptr<TColumn> CreateColumn(TGridTable* table) {
 // Nearest integer, halves to the even neighbour; x lies in the 32-bit range.
 int RoundToInt(long double x) { return static_cast<int>(RoundToInt64(x)); }
 
-template <class T>
-void InsertValues(std::vector<T>& values, int index, int count, const T& value) {
-  values.insert(values.begin() + index, static_cast<std::size_t>(count), value);
-}
-
 }  // namespace
 
 // --- TEnumColumn -----------------------------------------------------------
@@ -52,7 +47,7 @@ std::unique_ptr<TColumn> ReadEnumColumn(TGridTable* table, TStreamReader& reader
 
 const TColumnClass TEnumColumn::Class{&CreateColumn<TEnumColumn>, &ReadEnumColumn};
 
-TEnumColumn::TEnumColumn(TGridTable* table) : TColumn(table) {}
+TEnumColumn::TEnumColumn(TGridTable* table) : TValueColumn(table) {}
 
 TEnumColumn::~TEnumColumn() = default;
 
@@ -61,20 +56,7 @@ void TEnumColumn::SetItems(std::vector<std::string> items) {
   if (OnItemsChange) OnItemsChange(*this);
 }
 
-void TEnumColumn::InsertRows(TGridTable* table, int index, int count) {
-  TColumn::InsertRows(table, index, count);
-  InsertValues(cellValues_, index, count, 1);
-}
-
-void TEnumColumn::DeleteRow(int row) {
-  TColumn::DeleteRow(row);
-  cellValues_.erase(cellValues_.begin() + row);
-}
-
-int TEnumColumn::GetInteger(int row) const {
-  CheckRow(row);
-  return cellValues_[static_cast<std::size_t>(row)];
-}
+int TEnumColumn::GetInteger(int row) const { return Value(row); }
 
 void TEnumColumn::SetInteger(int row, int value) {
   CheckRow(row);
@@ -168,22 +150,9 @@ std::unique_ptr<TColumn> ReadIntColumn(TGridTable* table, TStreamReader& reader)
 
 const TColumnClass TIntColumn::Class{&CreateColumn<TIntColumn>, &ReadIntColumn};
 
-TIntColumn::TIntColumn(TGridTable* table) : TColumn(table), ownerTable_(table) {}
+TIntColumn::TIntColumn(TGridTable* table) : TValueColumn(table), ownerTable_(table) {}
 
-void TIntColumn::InsertRows(TGridTable* table, int index, int count) {
-  TColumn::InsertRows(table, index, count);
-  InsertValues(cellValues_, index, count, Default);
-}
-
-void TIntColumn::DeleteRow(int row) {
-  TColumn::DeleteRow(row);
-  cellValues_.erase(cellValues_.begin() + row);
-}
-
-int TIntColumn::GetInteger(int row) const {
-  CheckRow(row);
-  return cellValues_[static_cast<std::size_t>(row)];
-}
+int TIntColumn::GetInteger(int row) const { return Value(row); }
 
 void TIntColumn::SetInteger(int row, int value) {
   CheckRow(row);
@@ -250,7 +219,7 @@ std::unique_ptr<TColumn> ReadFloatColumn(TGridTable* table, TStreamReader& reade
 
 const TColumnClass TFloatColumn::Class{&CreateColumn<TFloatColumn>, &ReadFloatColumn};
 
-TFloatColumn::TFloatColumn(TGridTable* table) : TColumn(table), ownerTable_(table) {}
+TFloatColumn::TFloatColumn(TGridTable* table) : TValueColumn(table), ownerTable_(table) {}
 
 TFloatColumn* TFloatColumn::PairedBottom() const {
   if (!TopDepth || ownerTable_ == nullptr) return nullptr;
@@ -275,7 +244,7 @@ void TFloatColumn::InsertRows(TGridTable* table, int index, int count) {
   TColumn::InsertRows(table, index, count);
   const TFloatColumn* top = PairedTop();
   for (int r = index; r < index + count; ++r) {
-    long double value = Default;
+    long double value = NewValue();
     if (bottom != nullptr && r >= 1 && r <= bottom->RowCount() - 1)
       value = bottom->cellValues_[static_cast<std::size_t>(r - 1)];
     else if (top != nullptr && top->RowCount() > r + 1)
@@ -289,8 +258,7 @@ void TFloatColumn::DeleteRow(int row) {
   const TFloatColumn* bottom = PairedBottom();
   if (bottom != nullptr && row > 0 && row < RowCount() - 1 && row - 1 < bottom->RowCount())
     cellValues_[static_cast<std::size_t>(row + 1)] = bottom->cellValues_[static_cast<std::size_t>(row - 1)];
-  TColumn::DeleteRow(row);
-  cellValues_.erase(cellValues_.begin() + row);
+  TValueColumn::DeleteRow(row);
 }
 
 std::string TFloatColumn::GetCaption(int index) const {
@@ -300,10 +268,7 @@ std::string TFloatColumn::GetCaption(int index) const {
   return line;
 }
 
-long double TFloatColumn::GetFloat(int row) const {
-  CheckRow(row);
-  return cellValues_[static_cast<std::size_t>(row)];
-}
+long double TFloatColumn::GetFloat(int row) const { return Value(row); }
 
 void TFloatColumn::SetFloat(int row, long double value) {
   CheckRow(row);
@@ -381,22 +346,9 @@ std::unique_ptr<TColumn> ReadStringColumn(TGridTable* table, TStreamReader& read
 
 const TColumnClass TStringColumn::Class{&CreateColumn<TStringColumn>, &ReadStringColumn};
 
-TStringColumn::TStringColumn(TGridTable* table) : TColumn(table) {}
+TStringColumn::TStringColumn(TGridTable* table) : TValueColumn(table) {}
 
-void TStringColumn::InsertRows(TGridTable* table, int index, int count) {
-  TColumn::InsertRows(table, index, count);
-  InsertValues(cellValues_, index, count, Default);
-}
-
-void TStringColumn::DeleteRow(int row) {
-  TColumn::DeleteRow(row);
-  cellValues_.erase(cellValues_.begin() + row);
-}
-
-std::string TStringColumn::GetText(int row) const {
-  CheckRow(row);
-  return cellValues_[static_cast<std::size_t>(row)];
-}
+std::string TStringColumn::GetText(int row) const { return Value(row); }
 
 void TStringColumn::SetText(int row, const std::string& text) {
   CheckRow(row);

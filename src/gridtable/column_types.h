@@ -11,9 +11,35 @@
 
 class TComboControl;
 
+// A kind that keeps one value per row in a list of its own, in step with
+// the row handles: new rows take NewValue().
+template <class T>
+class TValueColumn : public TColumn {
+ public:
+  using TColumn::TColumn;
+
+  void InsertRows(TGridTable* table, int index, int count) override {
+    TColumn::InsertRows(table, index, count);
+    cellValues_.insert(cellValues_.begin() + index, static_cast<std::size_t>(count), NewValue());
+  }
+  void DeleteRow(int row) override {
+    TColumn::DeleteRow(row);
+    cellValues_.erase(cellValues_.begin() + row);
+  }
+
+ protected:
+  virtual T NewValue() const = 0;
+  // Raises EListError for a row outside the column.
+  const T& Value(int row) const {
+    CheckRow(row);
+    return cellValues_[static_cast<std::size_t>(row)];
+  }
+  std::vector<T> cellValues_;
+};
+
 // A choice from Items, stored as the 1-based item index; shown as one
 // drop-down box per visible row.
-class TEnumColumn : public TColumn {
+class TEnumColumn : public TValueColumn<int> {
  public:
   static const TColumnClass Class;
   explicit TEnumColumn(TGridTable* table);
@@ -25,8 +51,6 @@ class TEnumColumn : public TColumn {
   void SetItems(std::vector<std::string> items);
   std::function<void(TEnumColumn& sender)> OnItemsChange;
 
-  void InsertRows(TGridTable* table, int index, int count) override;
-  void DeleteRow(int row) override;
   int GetInteger(int row) const override;
   // Stores any value; fires Changed only when the value differs.
   void SetInteger(int row, int value) override;
@@ -42,16 +66,18 @@ class TEnumColumn : public TColumn {
   void AllocateControls(TTableEditor* parent, int topRow, int count) override;
   void FreeControls() override;
 
+ protected:
+  int NewValue() const override { return 1; }
+
  private:
   void ComboPicked(TComboControl& combo);
   std::vector<std::string> items_;
-  std::vector<int> cellValues_;
   std::vector<std::unique_ptr<TComboControl>> combos_;
   TTableEditor* controlParent_ = nullptr;
 };
 
 // A whole number with limits, checked while the table's window is open.
-class TIntColumn : public TColumn {
+class TIntColumn : public TValueColumn<int> {
  public:
   static const TColumnClass Class;
   explicit TIntColumn(TGridTable* table);
@@ -61,8 +87,6 @@ class TIntColumn : public TColumn {
   int MinValue = -2147483647 - 1;
   int MaxValue = 2147483647;
 
-  void InsertRows(TGridTable* table, int index, int count) override;
-  void DeleteRow(int row) override;
   int GetInteger(int row) const override;
   // Stores and fires Changed, also for an equal value.
   void SetInteger(int row, int value) override;
@@ -72,15 +96,17 @@ class TIntColumn : public TColumn {
   void WriteDefinition(TStreamWriter& writer) const override;
   std::unique_ptr<TColumn> Clone(TGridTable* table) const override;
 
+ protected:
+  int NewValue() const override { return Default; }
+
  private:
   TGridTable* ownerTable_;
-  std::vector<int> cellValues_;
 };
 
 // A real in the owning table's unit system; UnitsCode names its dimension.
 // A TopDepth column and the float column after it hold layers: the top of a
 // row equals the bottom of the row before.
-class TFloatColumn : public TColumn {
+class TFloatColumn : public TValueColumn<long double> {
  public:
   static const TColumnClass Class;
   explicit TFloatColumn(TGridTable* table);
@@ -105,15 +131,17 @@ class TFloatColumn : public TColumn {
   void WriteDefinition(TStreamWriter& writer) const override;
   std::unique_ptr<TColumn> Clone(TGridTable* table) const override;
 
+ protected:
+  long double NewValue() const override { return Default; }
+
  private:
   TFloatColumn* PairedBottom() const;   // when this is a top column followed by a float column
   TFloatColumn* PairedTop() const;      // when this is a bottom column
   TGridTable* ownerTable_;
-  std::vector<long double> cellValues_;
 };
 
 // Free text; Width is the minimum column width in inches.
-class TStringColumn : public TColumn {
+class TStringColumn : public TValueColumn<std::string> {
  public:
   static const TColumnClass Class;
   explicit TStringColumn(TGridTable* table);
@@ -122,14 +150,12 @@ class TStringColumn : public TColumn {
   std::string Default;
   long double Width = 1.0L;
 
-  void InsertRows(TGridTable* table, int index, int count) override;
-  void DeleteRow(int row) override;
   std::string GetText(int row) const override;
   void SetText(int row, const std::string& text) override;
   int GetWidth(const TTextMetrics& canvas) const override;
   void WriteDefinition(TStreamWriter& writer) const override;
   std::unique_ptr<TColumn> Clone(TGridTable* table) const override;
 
- private:
-  std::vector<std::string> cellValues_;
+ protected:
+  std::string NewValue() const override { return Default; }
 };
