@@ -37,6 +37,15 @@ TReadOutcome Outcome(const Exception& error) {
   return partial ? TReadOutcome::Partial : TReadOutcome::Failed;
 }
 
+// The parameter table of a soil layer, told its layer number and given its
+// own MinRows rows.
+TGridTable& LayerParameters(TGridTable& soil, int layer) {
+  TGridTable& parameters = *soil.Columns(2).GetTable(layer);
+  parameters.SetRowNumber(layer + 1);
+  parameters.SetRowCount(parameters.MinRows());
+  return parameters;
+}
+
 std::string RangeExpected(int first, int last) {
   return "A whole number from " + std::to_string(first) + " to " + std::to_string(last) +
          " was expected but not found.";
@@ -240,9 +249,7 @@ void TProjectFileReader::ReadSoilLayers(TGridTable& soil) {
     const int type = ReadSoilType();
     soil.Columns(0).SetInteger(i, type);
     soil.Columns(1).SetFloat(i, ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
-    TGridTable& parameters = *soil.Columns(2).GetTable(i);
-    parameters.SetRowNumber(i + 1);
-    parameters.SetRowCount(parameters.MinRows());
+    TGridTable& parameters = LayerParameters(soil, i);
     // Column of each of the six values (-1: ignored); the weight is always
     // first, the cohesive strength where the type has one.
     struct Layout {
@@ -283,9 +290,7 @@ void TProjectFileReader::ReadOldestSoilLayers(TGridTable& soil) {
     if (!std::isfinite(depth)) r_.RejectWord(kFloatExpected);
     soil.Columns(1).SetFloat(i, depth);
     if (type == kSoilTypes) continue;
-    TGridTable& parameters = *soil.Columns(2).GetTable(i);
-    parameters.SetRowNumber(i + 1);
-    parameters.SetRowCount(parameters.MinRows());
+    TGridTable& parameters = LayerParameters(soil, i);
     for (int v = 0; v < 5; ++v) {
       const long double value = ReadFloat();
       const int col = columns[type - 1][v];

@@ -1,6 +1,5 @@
 #include "project/stage_count.h"
 
-#include "platform/errors.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/stage_controls.h"
@@ -30,8 +29,7 @@ void RewriteStages(int count) {
 }  // namespace
 
 void ApplyStageCount(int newCount) {
-  if (newCount < 1 || newCount > kMaxStages)
-    throw EAssertionFailed("Stage count " + std::to_string(newCount) + " outside 1 to 5");
+  CheckStageCount(newCount);
   const int oldCount = ProgramData->StageCount;
   const bool changed = newCount != oldCount;
   if (newCount > 1) CheckProjectFileName(ProgramData->FileName);

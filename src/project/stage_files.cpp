@@ -10,11 +10,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-void CheckStageCount(int stageCount) {
-  if (stageCount < 1 || stageCount > kMaxStages)
-    throw EAssertionFailed("Stage count " + std::to_string(stageCount) + " outside 1 to 5");
-}
-
 // The lines of each stage: stage 1 begins at line 1, every later stage at a
 // line holding the mark. The first line is the title and is never tested, so
 // a title holding the mark does not cut the file; nor is the last, which
@@ -43,6 +38,11 @@ std::string MissingStageFile(const std::string& stageName, const std::string& de
 }
 
 }  // namespace
+
+void CheckStageCount(int stageCount) {
+  if (stageCount < 1 || stageCount > kMaxStages)
+    throw EAssertionFailed("Stage count " + std::to_string(stageCount) + " outside 1 to 5");
+}
 
 std::string StageFileName(const std::string& fileName, int stage) {
   if (stage < 1 || stage > kMaxStages) throw EAssertionFailed("Stage " + std::to_string(stage) + " outside 1 to 5");

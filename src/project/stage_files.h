@@ -9,6 +9,9 @@
 inline constexpr int kMaxStages = 5;
 inline constexpr const char* kStageMark = " Stage No :";
 
+// Raises EAssertionFailed for a stage count outside 1 to 5.
+void CheckStageCount(int stageCount);
+
 // FileName with its extension replaced by ".st" and the stage number (1 to 5);
 // a name without extension gets it appended.
 std::string StageFileName(const std::string& fileName, int stage);
