@@ -1,7 +1,7 @@
 #pragma once
 // The drop-down boxes and push buttons that lie over the cells of enum and
-// table columns. The column owns the control; the widget lives on the grid's
-// viewport and goes with whichever of the two is freed first.
+// table columns. The column owns the control; the widget lives on the editing
+// window and goes with whichever of the two is freed first.
 
 #include <QComboBox>
 #include <QPointer>
