@@ -36,6 +36,9 @@ enum class TReadOutcome {
              // makes a new project
 };
 
+// The control value that announces a long-term block in the project data file.
+inline constexpr int kLongTermMarker = 9;
+
 class TProgramData {
  public:
   // A new project with its defaults. Does not close the child windows: the

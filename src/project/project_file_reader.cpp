@@ -8,13 +8,12 @@
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
+#include "project/stage_files.h"
 #include "project/word_reader.h"
 
 namespace {
 
-constexpr int kLongTermMarker = 9;
 constexpr int kSoilTypes = 7;
-constexpr int kMaxStages = 5;
 constexpr const char* kFloatExpected = "A floating point number was expected but not found.";
 
 // Words a row needs at least, so a count can be checked against the file.

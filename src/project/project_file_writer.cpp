@@ -14,7 +14,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr const char* kPlaceholder = "0.0  ";
-constexpr int kLongTermMarker = 9;
 
 std::string IntText(int value) { return std::to_string(value); }
 

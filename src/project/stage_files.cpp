@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/file_names.h"
 #include "platform/errors.h"
 #include "project/stage_text_file.h"
 
@@ -46,10 +47,7 @@ void CheckStageCount(int stageCount) {
 
 std::string StageFileName(const std::string& fileName, int stage) {
   if (stage < 1 || stage > kMaxStages) throw EAssertionFailed("Stage " + std::to_string(stage) + " outside 1 to 5");
-  const std::size_t slash = fileName.find_last_of('/');
-  const std::size_t dot = fileName.find_last_of('.');
-  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (hasExtension ? fileName.substr(0, dot) : fileName) + ".st" + std::to_string(stage);
+  return ChangeFileExt(fileName, ".st" + std::to_string(stage));
 }
 
 void CheckProjectFileName(const std::string& fileName) {
