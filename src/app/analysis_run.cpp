@@ -10,8 +10,8 @@
 #include <tuple>
 
 #include "app/project_file_names.h"
-#include "platform/errors.h"
 #include "platform/dynamic_library.h"
+#include "platform/errors.h"
 #include "platform/prompt.h"
 #include "project/main_services.h"
 

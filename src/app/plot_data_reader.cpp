@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "app/main_graphs.h"
-#include "platform/errors.h"
 #include "common/number_text.h"
 #include "gridtable/grid_table.h"
+#include "platform/errors.h"
 #include "platform/prompt.h"
 #include "project/program_data.h"
 #include "project/word_reader.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/errors.h"
 #include "common/format_text.h"
+#include "platform/errors.h"
 
 template <class E = EAssertionFailed>
 void Require(bool condition, const std::string& message) {

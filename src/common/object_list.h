@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/errors.h"
 #include "common/format_text.h"
+#include "platform/errors.h"
 
 template <class T>
 class TObjectList {

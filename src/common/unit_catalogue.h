@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "platform/errors.h"
 #include "common/object_list.h"
+#include "platform/errors.h"
 
 // A duplicate category name or unit symbol.
 KORVEN_EXCEPTION(eNameError, Exception);

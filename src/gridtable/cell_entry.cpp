@@ -1,9 +1,9 @@
 #include "gridtable/cell_entry.h"
 
-#include "platform/errors.h"
 #include "common/evaluator.h"
 #include "common/format_text.h"
 #include "gridtable/grid_errors.h"
+#include "platform/errors.h"
 
 std::string IntText(int value) { return Format("%d", value); }
 

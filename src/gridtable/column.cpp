@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/errors.h"
 #include "gridtable/column_types.h"
 #include "gridtable/component_stream.h"
 #include "gridtable/grid_errors.h"
 #include "gridtable/grid_table.h"
 #include "gridtable/table_column.h"
+#include "platform/errors.h"
 
 // --- TData -----------------------------------------------------------------
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/errors.h"
 #include "common/string_helpers.h"
+#include "platform/errors.h"
 
 namespace {
 

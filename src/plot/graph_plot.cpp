@@ -1,8 +1,8 @@
 #include "plot/graph_plot.h"
 
 #include "common/decimal_separator.h"
-#include "platform/errors.h"
 #include "common/number_text.h"
+#include "platform/errors.h"
 #include "plot/plot_window.h"
 
 namespace {

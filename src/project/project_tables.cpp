@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/errors.h"
 #include "gridtable/column_builder.h"
 #include "gridtable/grid_table.h"
+#include "platform/errors.h"
 #include "project/project_table_catalog.h"
 
 namespace {

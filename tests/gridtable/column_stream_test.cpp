@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/errors.h"
 #include "gridtable/column_builder.h"
 #include "gridtable/component_stream.h"
+#include "platform/errors.h"
 
 namespace {
 

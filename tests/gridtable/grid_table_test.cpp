@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/errors.h"
 #include "gridtable/column_builder.h"
 #include "gridtable/fake_editor.h"
+#include "platform/errors.h"
 
 namespace {
 

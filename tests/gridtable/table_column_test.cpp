@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "platform/errors.h"
 #include "gridtable/column_builder.h"
 #include "gridtable/fake_editor.h"
+#include "platform/errors.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/errors.h"
 #include "gridtable/column_builder.h"
 #include "gridtable/widgets/cell_controls.h"
 #include "gridtable/widgets/table_form_factory.h"
 #include "gridtable/widgets/table_grid.h"
+#include "platform/errors.h"
 #include "platform/scripted_prompt.h"
 #include "platform/widgets/mdi_child.h"
 

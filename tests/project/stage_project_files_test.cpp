@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "platform/errors.h"
 #include "gridtable/grid_table.h"
+#include "platform/errors.h"
 #include "platform/scripted_prompt.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "app/analysis_run.h"
-#include "platform/guarded_call.h"
 #include "app/widgets/main_form.h"
+#include "platform/guarded_call.h"
 #include "platform/widgets/ansi.h"
 #include "project/program_data.h"
 

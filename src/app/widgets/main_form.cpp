@@ -18,11 +18,11 @@
 
 #include "app/project_file_names.h"
 #include "app/widgets/analysis_run_item.h"
-#include "platform/guarded_call.h"
 #include "app/widgets/main_settings.h"
 #include "app/widgets/mdi_activation_router.h"
 #include "app/widgets/stage_menu.h"
 #include "gridtable/widgets/table_form_factory.h"
+#include "platform/guarded_call.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/mdi_child.h"
 #include "project/program_data.h"

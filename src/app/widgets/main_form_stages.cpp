@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QToolBar>
 
-#include "platform/guarded_call.h"
 #include "app/widgets/main_form.h"
+#include "platform/guarded_call.h"
 #include "platform/widgets/ansi.h"
 #include "project/stage_switching.h"
 

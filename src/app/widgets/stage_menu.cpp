@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <array>
 
-#include "platform/guarded_call.h"
 #include "app/widgets/main_form.h"
+#include "platform/guarded_call.h"
 #include "project/program_data.h"
 #include "project/stage_controls.h"
 #include "project/stage_switching.h"

@@ -23,8 +23,8 @@
 #include "gridtable/column.h"
 #include "gridtable/grid_table.h"
 #include "gridtable/widgets/cell_controls.h"
-#include "platform/guarded_call.h"
 #include "gridtable/widgets/table_grid.h"
+#include "platform/guarded_call.h"
 #include "platform/prompt.h"
 #include "platform/widgets/ansi.h"
 
