@@ -21,7 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifdef KORVEN_STANDIN_ENGINE
 void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+#endif
 
 // Counts the completion notices; any other box means the run did not work.
 class CountingPrompter final : public platform::Prompter {

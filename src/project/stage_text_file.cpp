@@ -18,7 +18,9 @@ std::string CannotWrite(const std::string& path) { return "The file " + path + "
 // leftover after a crash does not clutter the user's listing.
 int CreateTemporary(const std::string& path, std::string& tempPath) {
   const std::filesystem::path target(path);
-  const std::string stem = (target.parent_path() / ("." + target.filename().string())).string();
+  std::string hidden = target.filename().string();
+  hidden.insert(hidden.begin(), '.');
+  const std::string stem = (target.parent_path() / hidden).string();
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = stem + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
     const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
