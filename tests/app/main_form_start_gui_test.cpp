@@ -45,6 +45,15 @@ TEST_F(MainFormTest, StartTakesANameWithADotAsItStands) {
   EXPECT_EQ(ProgramData->FileName, dir.File("wall.txt"));
 }
 
+TEST_F(MainFormTest, StartReadsAnOlderProjectInItsOwnLayout) {
+  const std::string file = dir.File("old.kvd");
+  std::filesystem::copy_file(testsupport::FixturePath("main/version3.kvd"), file);
+  NewProject();
+  form->FormShow({file});
+  EXPECT_EQ(ProgramData->FileName, file);
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
+}
+
 TEST_F(MainFormTest, StartWithAMissingFileMakesANewProjectSilently) {
   form->FormShow({"absent"});
   EXPECT_EQ(ProgramData->FileName, "NewWall.kv4d");

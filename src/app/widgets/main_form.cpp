@@ -147,7 +147,9 @@ void TMainForm::FormShow(const std::vector<std::string>& arguments) {
       NewProject();
       return;
     }
-    const TReadOutcome outcome = OpenProject(fileName, 1);
+    // An older ".kvd" named on the command line is read in its own layout,
+    // as a recent entry or a dropped file is.
+    const TReadOutcome outcome = OpenProject(fileName, ReaderFormat(fileName, std::nullopt));
     if (outcome == TReadOutcome::Failed) {
       NewProject();
       return;
