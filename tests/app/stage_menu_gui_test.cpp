@@ -61,6 +61,22 @@ TEST_F(StageMenuTest, AStageButtonSwitchesTheStage) {
   EXPECT_EQ(form->StatusText(), "Construction Stage Number: 4");
 }
 
+TEST_F(StageMenuTest, AFailedSwitchLeavesTheButtonOnTheCurrentStage) {
+  Stages::ApplyStageCount(3);
+  // The current stage cannot be written: a folder stands where its file goes.
+  const std::string stageFile = dir.File("wall.st1");
+  std::filesystem::remove(stageFile);
+  std::filesystem::create_directory(stageFile);
+  std::filesystem::create_directory(stageFile + "/keep");
+
+  Button(3)->trigger();
+
+  EXPECT_EQ(ProgramData->CurrentStage, 1);
+  EXPECT_TRUE(Button(1)->isChecked());
+  EXPECT_FALSE(Button(3)->isChecked());
+  EXPECT_FALSE(prompt.shown.empty());
+}
+
 TEST_F(StageMenuTest, CopyPreviousStageAsksFirst) {
   Stages::ApplyStageCount(3);
   Item("Stage3Menu")->trigger();

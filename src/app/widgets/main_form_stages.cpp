@@ -24,7 +24,11 @@ void TMainForm::CreateStageButtons() {
     button->setCheckable(true);
     button->setVisible(false);
     group->addAction(button);
-    connect(button, &QAction::triggered, this, [stage] { platform::GuardedCall([stage] { Stages::SwitchStage(stage); }); });
+    connect(button, &QAction::triggered, this, [stage] {
+      // A switch that failed leaves the buttons on the stage still loaded.
+      if (!platform::GuardedCall([stage] { Stages::SwitchStage(stage); }))
+        platform::GuardedCall(Stages::UpdateStageButtons);
+    });
     stageButtons_[static_cast<std::size_t>(stage - 1)] = button;
   }
 }
