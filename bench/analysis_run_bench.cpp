@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/analysis_run.h"
-#include "app/main_graphs.h"
-#include "app/plot_data_reader.h"
+#include "app/run/analysis_run.h"
+#include "app/run/main_graphs.h"
+#include "app/run/plot_data_reader.h"
 #include "platform/prompt.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"

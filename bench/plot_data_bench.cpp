@@ -8,8 +8,8 @@
 #include <fstream>
 #include <vector>
 
-#include "app/main_graphs.h"
-#include "app/plot_data_reader.h"
+#include "app/run/main_graphs.h"
+#include "app/run/plot_data_reader.h"
 #include "project/program_data.h"
 #include "support/plot_data_text.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/main_form.h"
+#include "app/shell/widgets/main_form.h"
 #include "common/unit_catalogue.h"
 #include "common/widgets/locale_separator.h"
 #include "platform/widgets/ansi.h"

@@ -60,6 +60,9 @@ class TGridTable : public TRowObject {
   // max(0, count) rows; new rows hold defaults, removed rows free their
   // sub-tables. An open window rebuilds when the count changed.
   void SetRowCount(int count);
+  // Every value may have changed from outside (another stage was read): an
+  // open window shows them again.
+  void ValuesReplaced() { FireRowsChanged(); }
   void AddRow();
   // Insert or delete the whole group that holds row; a bad row raises
   // EListError.

@@ -9,7 +9,6 @@ class TSilentHost final : public TMainHost {
  public:
   void CloseAllChildren() override {}
   void DeactivateActiveChild() override {}
-  void RefreshUnitDialogs() override {}
 };
 
 TSilentHost silentHost;

@@ -12,9 +12,6 @@ class TMainHost {
   virtual void CloseAllChildren() = 0;
   // Has the active child commit its edits, when it has a deactivate handler.
   virtual void DeactivateActiveChild() = 0;
-  // Reloads, in this order, whichever of the Control Options, Wall
-  // Properties, Wall Configuration and Additional Surcharge dialogs are open.
-  virtual void RefreshUnitDialogs() = 0;
 };
 
 // nullptr restores the silent host (no windows), which is also the host

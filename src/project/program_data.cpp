@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "gridtable/grid_table.h"
 #include "project/main_services.h"
+#include "project/project_notice.h"
 #include "project/project_tables.h"
 
 std::unique_ptr<TProgramData> ProgramData;
@@ -46,13 +47,14 @@ void TProgramData::SetUnits(int newSystem) {
 
   Units = newSystem;
   for (auto* table : ProjectTables().All()) table->SetUnits(newSystem);
-  MainHost().RefreshUnitDialogs();
+  NotifyProjectChange(TProjectChange::UnitsChanged);
 }
 
 void NewProject() {
   MainForm::CloseAllChildren();
   auto project = std::make_unique<TProgramData>();
   ProgramData = std::move(project);
+  NotifyProjectChange(TProjectChange::Replaced);
 }
 
 TReadOutcome OpenProject(const std::string& fileName, int format) {
@@ -60,6 +62,7 @@ TReadOutcome OpenProject(const std::string& fileName, int format) {
   TReadOutcome outcome = TReadOutcome::Complete;
   auto project = TProgramData::CreateFromFile(fileName, format, &outcome);
   ProgramData = std::move(project);
+  NotifyProjectChange(TProjectChange::Read);
   return outcome;
 }
 

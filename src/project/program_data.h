@@ -54,8 +54,8 @@ class TProgramData {
                                                       TReadOutcome* outcome = nullptr);
 
   // Converts the scalars between English and SI, records the system (limited
-  // to 1..3), switches every project table and refreshes the open dialogs
-  // that show units. Marks nothing modified.
+  // to 1..3), switches every project table and sends the units notice.
+  // Marks nothing modified.
   void SetUnits(int newSystem);
 
   // Writes the project data file FileName (unstaged projects only). Empties
@@ -130,7 +130,8 @@ class TProgramData {
 extern std::unique_ptr<TProgramData> ProgramData;
 
 // Replace the current project. Both close the child windows first, while
-// the old project still exists (they commit into it), then swap.
+// the old project still exists (they commit into it), then swap and send
+// the notice (Replaced for a new project, Read for one read from a file).
 void NewProject();
 TReadOutcome OpenProject(const std::string& fileName, int format);
 

@@ -7,7 +7,6 @@ class TSilentStageHost final : public TStageHost {
   void SetStatusText(const std::string&) override {}
   void SetStageMenuVisible(bool) override {}
   void ShowStageButtons(const TStageButtonState&) override {}
-  void ReloadInputDialogs() override {}
 };
 
 TSilentStageHost silentHost;

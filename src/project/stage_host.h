@@ -1,8 +1,8 @@
 #pragma once
 // What the stage machinery needs of the main window: the status text, the
-// Stage Construction menu, the five stage buttons and the open input
-// dialogs. The Qt main window implements it and registers it at start-up;
-// tests register a recording fake.
+// Stage Construction menu and the five stage buttons. The Qt main window
+// implements it and registers it at start-up; tests register a recording
+// fake.
 
 #include <array>
 #include <string>
@@ -23,9 +23,6 @@ class TStageHost {
   virtual void SetStatusText(const std::string& text) = 0;
   virtual void SetStageMenuVisible(bool visible) = 0;
   virtual void ShowStageButtons(const TStageButtonState& state) = 0;
-  // Every open input dialog loads its fields from the project again, so none
-  // later commits the values of the stage shown before.
-  virtual void ReloadInputDialogs() = 0;
 };
 
 // nullptr restores the silent host, which is also the host until one is

@@ -6,6 +6,7 @@
 #include "platform/prompt.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_notice.h"
 #include "project/stage_controls.h"
 #include "project/stage_files.h"
 #include "project/stage_host.h"
@@ -18,8 +19,8 @@ namespace {
 // of the stage it showed before.
 void ReloadOpenWindows() {
   for (TGridTable* table : GridTables())
-    if (table->IsEditing() && table->OnRowsChanged) table->OnRowsChanged();
-  StageHost().ReloadInputDialogs();
+    table->ValuesReplaced();
+  NotifyProjectChange(TProjectChange::StageLoaded);
 }
 
 void SetCurrentStageFileName() {

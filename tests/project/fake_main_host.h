@@ -20,7 +20,6 @@ class TFakeMainHost final : public TMainHost {
 
   void CloseAllChildren() override { Record("CloseAllChildren"); }
   void DeactivateActiveChild() override { Record("DeactivateActiveChild"); }
-  void RefreshUnitDialogs() override { Record("RefreshUnitDialogs"); }
 
   int Count(const std::string& name) const {
     int n = 0;

@@ -60,7 +60,6 @@ TEST(MainHostTest, WithoutAHostNothingHappens) {
   RegisterMainHost(nullptr);
   MainForm::CloseAllChildren();
   MainForm::DeactivateActiveChild();
-  MainHost().RefreshUnitDialogs();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "project/fake_main_host.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_notice.h"
 #include "project/project_tables.h"
 
 namespace {
@@ -179,10 +180,11 @@ TEST_F(ProgramDataTest, GenericSystemAndSameSystemConvertNothing) {
   EXPECT_EQ(tables.SoilWeight.Cells(1, 0).AsFloat(), 120.0L);
   EXPECT_EQ(tables.SoilWeight.Units(), 2);
 
-  host.calls.clear();
+  int notices = 0;
+  TProjectSubscription subscription([&](TProjectChange change) { notices += change == TProjectChange::UnitsChanged; });
   p.SetUnits(2);
   EXPECT_EQ(p.FreeHeight, 120.0L);
-  EXPECT_EQ(host.Count("RefreshUnitDialogs"), 1);
+  EXPECT_EQ(notices, 1);
 }
 
 TEST_F(ProgramDataTest, SystemNumbersOutsideTheRangeAreLimited) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "project/main_services.h"
+#include "project/project_notice.h"
 #include "project/stage_host.h"
 
 class TStageTestHost final : public TMainHost, public TStageHost {
@@ -25,16 +26,18 @@ class TStageTestHost final : public TMainHost, public TStageHost {
     ++commits;
     if (onCommit) onCommit();
   }
-  void RefreshUnitDialogs() override {}
 
   void SetStatusText(const std::string& text) override { status = text; }
   void SetStageMenuVisible(bool visible) override { menuVisible = visible; }
   void ShowStageButtons(const TStageButtonState& state) override { buttons = state; }
-  void ReloadInputDialogs() override { ++reloads; }
 
   std::function<void()> onCommit;
   int commits = 0;
+  // Stage loads the windows were told of.
   int reloads = 0;
+  TProjectSubscription notices{[this](TProjectChange change) {
+    if (change == TProjectChange::StageLoaded) ++reloads;
+  }};
   std::string status = "unset";
   bool menuVisible = false;
   TStageButtonState buttons;

@@ -1,0 +1,180 @@
+#include "app/run/analysis_run.h"
+
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <tuple>
+
+#include "project/project_file_names.h"
+#include "platform/dynamic_library.h"
+#include "platform/errors.h"
+#include "platform/prompt.h"
+#include "project/main_services.h"
+
+namespace app {
+namespace {
+
+using TEngineEntry = void (*)(std::int32_t);
+
+// Set while a run is under way; a run started meanwhile is refused.
+const platform::TDynamicLibrary* EngineLibrary = nullptr;
+
+class TRunUnderWay {
+ public:
+  explicit TRunUnderWay(const platform::TDynamicLibrary& library) { EngineLibrary = &library; }
+  ~TRunUnderWay() { EngineLibrary = nullptr; }
+  TRunUnderWay(const TRunUnderWay&) = delete;
+  TRunUnderWay& operator=(const TRunUnderWay&) = delete;
+};
+
+class TWaitCursor {
+ public:
+  explicit TWaitCursor(TAnalysisRunHost& host) : host_(host) { host_.BeginWait(); }
+  ~TWaitCursor() { host_.EndWait(); }
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+ private:
+  TAnalysisRunHost& host_;
+};
+
+// The program folder is current while the engine works, since the engine
+// looks for "names.dat" there; the former current folder comes back after.
+class TCurrentFolder {
+ public:
+  explicit TCurrentFolder(const std::string& folder) {
+    std::error_code error;
+    previous_ = std::filesystem::current_path(error);
+    std::filesystem::current_path(folder, error);
+    if (error) throw EInOutError("The program folder cannot be made the current folder:\r" + folder);
+  }
+  ~TCurrentFolder() {
+    std::error_code ignored;
+    if (!previous_.empty()) std::filesystem::current_path(previous_, ignored);
+  }
+  TCurrentFolder(const TCurrentFolder&) = delete;
+  TCurrentFolder& operator=(const TCurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+// "names.dat" once created is deleted whichever way the run ends, by the
+// very name it was written under.
+class TFileList {
+ public:
+  explicit TFileList(const std::string& folder) : path_(folder + "/" + kFileListName) {}
+  ~TFileList() {
+    if (created_) ::unlink(path_.c_str());
+  }
+  TFileList(const TFileList&) = delete;
+  TFileList& operator=(const TFileList&) = delete;
+
+  // False when the file cannot be created or written completely.
+  bool Write(const std::string& text) {
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    created_ = true;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    return !out.fail();
+  }
+
+ private:
+  std::string path_;
+  bool created_ = false;
+};
+
+std::string FileListText(const std::string& projectFile) {
+  std::string text;
+  for (const std::string& name : {projectFile, ChangeFileExt(projectFile, ".kv4o"), PlotFileName(projectFile),
+                                  ChangeFileExt(projectFile, ".kv4r")})
+    text += name + "\r\n";
+  return text;
+}
+
+std::string WithoutTrailingSeparator(std::string folder) {
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+// File times are stamped from the kernel's coarse clock, which can lag the
+// fine one; the start of the call is read from the same clock so that a file
+// written during the call is never taken for an older one.
+timespec CoarseNow() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return now;
+}
+
+bool WrittenSince(const std::string& path, const timespec& since) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  return std::tie(info.st_mtim.tv_sec, info.st_mtim.tv_nsec) >= std::tie(since.tv_sec, since.tv_nsec);
+}
+
+// The entry of the loaded engine, or nullptr when the library cannot be
+// loaded or lacks it.
+TEngineEntry LoadEngine(platform::TDynamicLibrary& library, const std::string& folder) {
+  try {
+    library.SetLibraryName(folder + "/" + kEngineLibraryName);
+    library.Open();
+    return reinterpret_cast<TEngineEntry>(library.GetProc(kEngineEntryName));
+  } catch (const platform::EDLLError&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void RunAnalysis(TAnalysisRunHost& host, const std::string& programFolder) {
+  if (EngineLibrary) {
+    platform::Prompt().Information(kReinitializeText);
+    return;
+  }
+  MainForm::DeactivateActiveChild();
+  // A project whose save failed would reach the engine as it was before.
+  if (!host.SaveProject()) return;
+  const std::string savedName = host.ProjectFileName();
+  if (savedName == kNewProjectName) return;
+  if (savedName.find_first_of("\r\n") != std::string::npos) {
+    platform::Prompt().Information("The project file name holds a line break, so it cannot be passed to the analysis engine.");
+    return;
+  }
+  const std::string projectFile = AbsoluteFileName(savedName);
+  const std::string folder = WithoutTrailingSeparator(AbsoluteFileName(programFolder));
+
+  TCurrentFolder current(folder);
+  TFileList fileList(folder);
+  if (!fileList.Write(FileListText(projectFile))) {
+    platform::Prompt().Information("The list of file names for the analysis engine cannot be written:\r" + folder +
+                                   "/" + kFileListName);
+    return;
+  }
+
+  platform::TDynamicLibrary library;
+  TRunUnderWay underWay(library);
+  const TEngineEntry entry = LoadEngine(library, folder);
+  if (!entry) {
+    library.Close();
+    platform::Prompt().Information(kInitializeFailedText);
+    return;
+  }
+
+  const timespec callStart = CoarseNow();
+  {
+    TWaitCursor wait(host);
+    entry(kEngineArgument);
+  }
+  platform::Prompt().Information(kCompletedText);
+  const std::string plotFile = PlotFileName(projectFile);
+  if (WrittenSince(plotFile, callStart)) host.ReadResults(plotFile);
+  host.UpdateResultButtons();
+  library.Close();
+}
+
+}  // namespace app

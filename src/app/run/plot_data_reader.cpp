@@ -1,0 +1,370 @@
+#include "app/run/plot_data_reader.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/run/main_graphs.h"
+#include "common/number_text.h"
+#include "gridtable/grid_table.h"
+#include "platform/errors.h"
+#include "platform/prompt.h"
+#include "project/program_data.h"
+#include "project/word_reader.h"
+
+namespace {
+
+constexpr int32_t kMaxCurvesInBlock = 51;
+constexpr int32_t kMaxPressureRows = 501;
+constexpr long double kInchesPerFoot = 12.0L;
+constexpr long double kPerKilo = 1000.0L;
+// Points below this in both X and Y are the padding of a shorter curve.
+constexpr long double kPaddingLimit = 0.0000001L;
+
+struct LayerLabel {
+  const char* name;
+  int32_t pattern;
+};
+
+std::optional<LayerLabel> LabelOf(int32_t soilType) {
+  switch (soilType) {
+    case 1:
+    case 2:
+    case 3: return LayerLabel{" CLAY ", 1};
+    case 4: return LayerLabel{" SAND ", 7};
+    case 5: return LayerLabel{" SILT ", 8};
+    case 6: return LayerLabel{"STRONG ROCK", 9};
+    case 7: return LayerLabel{"WEAK ROCK", 10};
+    default: return std::nullopt;
+  }
+}
+
+bool IsPadding(const TFloatPoint& point) { return point.X < kPaddingLimit && point.Y < kPaddingLimit; }
+
+class PlotDataReader {
+ public:
+  PlotDataReader(const std::string& fileName, TMainGraphs& graphs, TProgramData& project,
+                 const std::vector<TSoilLayer>& soilLayers)
+      : words_(fileName), g_(graphs), project_(project), soilLayers_(soilLayers) {}
+
+  void Read() {
+    ReadFirstPressureBlock();
+    ReadUnitsFlag(0);
+    ReadPYCurves();
+    ReadFirstResults();
+    PlaceSoilColumn();
+    const int32_t cases = caseCount_;
+    for (int32_t c = 1; c < cases; ++c) ReadLaterCase(c);
+    FillOutPressures();
+    FillOutResults();
+    SetCaptions();
+  }
+
+  int32_t LastUnits() const { return units_; }
+
+ private:
+  bool English() const { return units_ == 1; }
+
+  // A count from the file: negative or above limit is an invalid file.
+  int32_t ReadCount(int32_t limit) {
+    int32_t count = words_.ReadInteger();
+    if (count < 0 || count > limit) throw EInOutError(kIncompleteFileText);
+    return count;
+  }
+
+  struct PressureRow {
+    long double depth = 0.0L, total = 0.0L, fromSoils = 0.0L, fromSurcharge = 0.0L;
+  };
+
+  // One earth-pressure row into pltLD curve c and the pressure arrays.
+  PressureRow ReadPressureRow(int32_t c, int32_t j) {
+    PressureRow row;
+    row.depth = words_.ReadFloat();
+    row.total = words_.ReadFloat();
+    if (project_.PressureColumnCount == 4) {
+      row.fromSoils = words_.ReadFloat();
+      row.fromSurcharge = words_.ReadFloat();
+    }
+    g_.pltLD.Points(c, j) = {row.total, row.depth};
+    // The arrays hold fewer points than the pressure rows may have.
+    if (j < kResultPoints) {
+      project_.PressureResults[c][j] = row.total;
+      project_.PressureDepths[c][j] = row.depth;
+    }
+    return row;
+  }
+
+  void ReadFirstPressureBlock() {
+    TGraphPlot& combine = g_.PltCombine;
+    g_.pltLD.SetLineCount(1);
+    combine.SetLineCount(3);
+    const int32_t rows = ReadCount(kMaxPressureRows);
+    g_.pltLD.SetPointCount(rows);
+    project_.PressurePointCount = g_.pltLD.PointCount();
+    combine.SetPointCount(project_.PressurePointCount);
+    combine.Lines(0).Name = "Total Earth Pressure";
+    combine.Lines(1).Name = "from Soils ";
+    combine.Lines(2).Name = "from Surcharge Loads";
+    for (int32_t j = 0; j < rows; ++j) {
+      PressureRow row = ReadPressureRow(0, j);
+      long double depth = project_.Units == 1 ? row.depth / kInchesPerFoot : row.depth;
+      combine.Points(0, j) = {row.total, depth};
+      combine.Points(1, j) = {row.fromSoils, depth};
+      combine.Points(2, j) = {row.fromSurcharge, depth};
+    }
+  }
+
+  // The block's units flag; English depths of pltLD curve c become feet.
+  void ReadUnitsFlag(int32_t c) {
+    units_ = words_.ReadInteger();
+    if (!English()) return;
+    TLine& curve = g_.pltLD.Lines(c);
+    for (int32_t j = 0; j < curve.PointCount(); ++j) curve.Points(j).Y /= kInchesPerFoot;
+  }
+
+  // The block's p-y curves replace those of the block before; shorter
+  // curves end with their last point repeated.
+  void ReadPYCurves() {
+    TGraphPlot& py = g_.pltPY;
+    const int32_t curves = ReadCount(kMaxCurvesInBlock);
+    py.SetLineCount(curves);
+    py.SetPointCount(0);
+    std::vector<int32_t> counts(static_cast<size_t>(curves));
+    for (int32_t i = 0; i < curves; ++i) {
+      py.Lines(i).Number = words_.ReadFloat();
+      const int32_t points = ReadCount(INT32_MAX);
+      if (static_cast<size_t>(points) * 2 > words_.WordsLeft()) throw EInOutError(kIncompleteFileText);
+      if (points > py.PointCount()) py.SetPointCount(points);
+      counts[static_cast<size_t>(i)] = points;
+      for (int32_t j = 0; j < points; ++j) {
+        TFloatPoint& point = py.Points(i, j);
+        point.X = words_.ReadFloat();
+        point.Y = words_.ReadFloat();
+      }
+    }
+    for (int32_t i = 0; i < curves; ++i) {
+      // A curve without points has none to repeat and stays at (0, 0).
+      for (int32_t j = std::max(counts[static_cast<size_t>(i)], 1); j < py.PointCount(); ++j)
+        py.Points(i, j) = py.Points(i, j - 1);
+    }
+  }
+
+  // One result row into curve c of the result graphs and the arrays.
+  void ReadResultRow(int32_t c, int32_t j) {
+    long double depth = words_.ReadFloat();
+    const long double deflection = words_.ReadFloat();
+    long double moment = words_.ReadFloat();
+    long double shear = words_.ReadFloat();
+    const long double reaction = words_.ReadFloat();
+    if (English()) {
+      depth /= kInchesPerFoot;
+      moment /= kPerKilo;
+      shear /= kPerKilo;
+    }
+    g_.pltDef.Points(c, j) = {deflection, depth};
+    g_.pltMom.Points(c, j) = {moment, depth};
+    g_.pltShear.Points(c, j) = {shear, depth};
+    g_.pltSoil.Points(c, j) = {reaction, depth};
+    g_.pltDMS.Points(c, j) = {deflection, depth};
+    g_.pltDMS.Points2(c, j) = {moment, depth};
+    g_.pltDMS.Points3(c, j) = {shear, depth};
+    project_.ResultDepths[c][j] = depth;
+    project_.DeflectionResults[c][j] = deflection;
+    project_.MomentResults[c][j] = moment;
+    project_.ShearResults[c][j] = shear;
+    project_.ReactionResults[c][j] = reaction;
+  }
+
+  void SetResultCurveCounts(int32_t count) {
+    for (TGraphPlot* graph : {&g_.pltDef, &g_.pltMom, &g_.pltShear, &g_.pltSoil}) graph->SetLineCount(count);
+  }
+
+  // pltDMS's three panes take pltDef's curves and points.
+  void MatchPanesToDeflection() {
+    TGraphPlot& dms = g_.pltDMS;
+    const int32_t curves = g_.pltDef.LineCount();
+    const int32_t points = g_.pltDef.PointCount();
+    dms.SetLineCount(curves);
+    dms.SetLineCount2(curves);
+    dms.SetLineCount3(curves);
+    dms.SetPointCount(points);
+    dms.SetPointCount2(points);
+    dms.SetPointCount3(points);
+  }
+
+  void ReadFirstResults() {
+    TGraphPlot& def = g_.pltDef;
+    def.SetLineCount(ReadCount(kResultCases));
+    caseCount_ = std::max(caseCount_, def.LineCount());
+    for (TGraphPlot* graph : {&g_.pltMom, &g_.pltShear, &g_.pltSoil}) graph->SetLineCount(def.LineCount());
+    const int32_t rows = ReadCount(kResultPoints);
+    def.SetPointCount(rows);
+    for (TGraphPlot* graph : {&g_.pltMom, &g_.pltShear, &g_.pltSoil}) graph->SetPointCount(def.PointCount());
+    largestResultPoints_ = def.PointCount();
+    words_.ReadInteger();
+    MatchPanesToDeflection();
+    g_.pltDMS.ShowThree = true;
+    if (def.LineCount() > 0)
+      for (int32_t j = 0; j < rows; ++j) ReadResultRow(0, j);
+    SetResultCurveCounts(caseCount_);
+    MatchPanesToDeflection();
+  }
+
+  // Soil layers, then the wall's toe and the ground in front of it; the wall
+  // depths, held in inches, take the feet of the curves in English.
+  void PlaceSoilColumn() {
+    TGraphPlot& dms = g_.pltDMS;
+    if (dms.LineCount() < 1 || dms.PointCount() < 1) return;
+    const int32_t layers = static_cast<int32_t>(soilLayers_.size());
+    dms.SetLayerCount(layers);
+    dms.SetLayerPointCount(1);
+    for (int32_t i = 0; i < layers; ++i) {
+      const TSoilLayer& layer = soilLayers_[static_cast<size_t>(i)];
+      auto label = LabelOf(layer.Type);
+      TLine& line = dms.Layers(i);
+      line.Name = label ? label->name : "LAYER " + FormatGeneral(i + 1, 10);
+      line.Points(0) = {static_cast<long double>(label ? label->pattern : 0), layer.Depth};
+    }
+    dms.WallLineCount = dms.LayerCount();
+    dms.SetLayerCount(dms.LayerCount() + 2);
+    dms.SetLayerPointCount(1);
+    const long double scale = English() ? kInchesPerFoot : 1.0L;
+    const long double wallDepths[2] = {project_.Increments * project_.IncrementLength / scale,
+                                       project_.FreeHeight / scale};
+    for (int32_t k = 0; k < 2; ++k) {
+      TLine& wall = dms.Layers(dms.WallLineCount + k);
+      wall.Name = "PILE";
+      wall.Points(0) = {0.0L, wallDepths[k]};
+    }
+  }
+
+  void NameCases(int32_t c) {
+    const bool longTerm = project_.LongTermMarker == 9;
+    for (TGraphPlot* graph : {&g_.pltDef, &g_.pltMom, &g_.pltShear, &g_.pltSoil, &g_.pltDMS}) {
+      graph->Lines(0).Name = "Stage: 1";
+      graph->Lines(c).Name = "Stage: " + FormatGeneral(c + 1, 10);
+      // The long-term marker renames only the first two cases.
+      if (longTerm) {
+        graph->Lines(0).Name = "Short-Term";
+        graph->Lines(1).Name = "Long-Term";
+      }
+    }
+  }
+
+  void ReadLaterCase(int32_t c) {
+    TGraphPlot& ld = g_.pltLD;
+    ld.SetLineCount(caseCount_);
+    const int32_t pressureRows = ReadCount(kMaxPressureRows);
+    if (pressureRows > ld.PointCount()) ld.SetPointCount(pressureRows);
+    project_.PressurePointCount = std::max(project_.PressurePointCount, pressureRows);
+    for (int32_t j = 0; j < pressureRows; ++j) ReadPressureRow(c, j);
+    ReadUnitsFlag(c);
+    ReadPYCurves();
+
+    TGraphPlot& def = g_.pltDef;
+    caseCount_ = std::max(caseCount_, ReadCount(kResultCases));
+    def.SetLineCount(std::max(def.LineCount(), caseCount_));
+    NameCases(c);
+    for (TGraphPlot* graph : {&g_.pltMom, &g_.pltShear, &g_.pltSoil}) graph->SetLineCount(def.LineCount());
+    const int32_t rows = ReadCount(kResultPoints);
+    if (rows > def.PointCount()) def.SetPointCount(rows);
+    largestResultPoints_ = std::max(largestResultPoints_, def.PointCount());
+    for (TGraphPlot* graph : {&g_.pltMom, &g_.pltShear, &g_.pltSoil}) graph->SetPointCount(def.PointCount());
+    g_.pltDMS.SetPointCount(def.PointCount());
+    g_.pltDMS.SetPointCount2(def.PointCount());
+    g_.pltDMS.SetPointCount3(def.PointCount());
+    words_.ReadInteger();
+    for (int32_t j = 0; j < rows; ++j) ReadResultRow(c, j);
+    SetResultCurveCounts(caseCount_);
+    ld.SetLineCount(caseCount_);
+  }
+
+  // Shorter pressure curves end with their last point repeated.
+  void FillOutPressures() {
+    TGraphPlot& ld = g_.pltLD;
+    ld.SetLineCount(caseCount_);
+    ld.SetPointCount(project_.PressurePointCount);
+    if (ld.PointCount() == 0 || ld.LineCount() < 2) return;
+    for (int32_t c = 0; c < ld.LineCount(); ++c)
+      for (int32_t j = 1; j < ld.PointCount(); ++j)
+        if (IsPadding(ld.Points(c, j))) ld.Points(c, j) = ld.Points(c, j - 1);
+  }
+
+  // Point j of curve c of graph, when padding, and the arrays repeat point
+  // j - 1; so does the same point of the pltDMS pane that shows the values.
+  void FillOutResultPoint(TGraphPlot& graph, TResultArray& values, TLineList* pane, int32_t c, int32_t j) {
+    TFloatPoint& point = graph.Points(c, j);
+    if (!IsPadding(point)) return;
+    TResultArray& depths = project_.ResultDepths;
+    point = {values[c][j - 1], depths[c][j - 1]};
+    values[c][j] = values[c][j - 1];
+    depths[c][j] = depths[c][j - 1];
+    // A later block may add cases that the panes were never given.
+    if (pane && c < pane->Count()) pane->Points(c, j) = pane->Points(c, j - 1);
+  }
+
+  void FillOutResults() {
+    TGraphPlot& def = g_.pltDef;
+    def.SetLineCount(caseCount_);
+    if (def.LineCount() >= 2) {
+      def.SetPointCount(largestResultPoints_);
+      for (TGraphPlot* graph : {&g_.pltMom, &g_.pltShear, &g_.pltSoil}) graph->SetPointCount(def.PointCount());
+    }
+    if (def.PointCount() == 0 || def.LineCount() < 2) return;
+    for (int32_t c = 0; c < caseCount_; ++c) {
+      for (int32_t j = 1; j < def.PointCount(); ++j) {
+        FillOutResultPoint(def, project_.DeflectionResults, &g_.pltDMS.LineList(), c, j);
+        FillOutResultPoint(g_.pltMom, project_.MomentResults, &g_.pltDMS.LineList2(), c, j);
+        FillOutResultPoint(g_.pltShear, project_.ShearResults, &g_.pltDMS.LineList3(), c, j);
+        FillOutResultPoint(g_.pltSoil, project_.ReactionResults, nullptr, c, j);
+      }
+    }
+  }
+
+  void SetCaptions() {
+    const char* depth = English() ? "Depth (ft)" : "Depth (m)";
+    for (TGraphPlot* graph : {&g_.pltDef, &g_.pltMom, &g_.pltShear, &g_.pltSoil, &g_.pltLD}) graph->YCaption = depth;
+    g_.pltMom.XCaption = English() ? "Bending Moment (in-kips)" : "Bending Moment (m-kN)";
+    g_.pltShear.XCaption = English() ? "Shear (kips)" : "Shear (kN)";
+    TGraphPlot& dms = g_.pltDMS;
+    dms.XCaption = g_.pltDef.XCaption;
+    dms.YCaption = g_.pltDef.YCaption;
+    dms.XUnits = g_.pltDef.XUnits;
+    dms.XCaption2 = g_.pltMom.XCaption;
+    dms.YCaption2 = g_.pltMom.YCaption;
+    dms.XUnits2 = g_.pltMom.XUnits;
+    dms.XCaption3 = g_.pltShear.XCaption;
+    dms.YCaption3 = g_.pltShear.YCaption;
+    dms.XUnits3 = g_.pltShear.XUnits;
+  }
+
+  TWordReader words_;
+  TMainGraphs& g_;
+  TProgramData& project_;
+  const std::vector<TSoilLayer>& soilLayers_;
+  int32_t units_ = 0;
+  int32_t caseCount_ = 1;
+  int32_t largestResultPoints_ = 0;
+};
+
+}  // namespace
+
+std::vector<TSoilLayer> SoilLayersOf(const TGridTable& newSoil) {
+  std::vector<TSoilLayer> layers;
+  for (int row = 0; row < newSoil.RowCount(); ++row)
+    layers.push_back({newSoil.Cells(0, row).AsInteger(), newSoil.Cells(1, row).AsFloat()});
+  return layers;
+}
+
+bool ReadPlotFile(const std::string& fileName, bool reportErrors, TMainGraphs& graphs, TProgramData& project,
+                  const std::vector<TSoilLayer>& soilLayers) {
+  for (TGraphPlot* graph : graphs.All()) graph->SetPointCount(0);
+  try {
+    PlotDataReader reader(fileName, graphs, project, soilLayers);
+    reader.Read();
+    for (TGraphPlot* graph : graphs.All()) graph->SetUnits(reader.LastUnits());
+    return true;
+  } catch (const EInOutError&) {
+    if (reportErrors) platform::Prompt().Information("An error occured in running the main program.");
+    return false;
+  }
+}

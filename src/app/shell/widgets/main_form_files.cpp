@@ -1,0 +1,197 @@
+// The File menu's commands, the save question and the recent files.
+
+#include <filesystem>
+
+#include "app/run/main_graphs.h"
+#include "app/run/plot_data_reader.h"
+#include "project/project_file_names.h"
+#include "app/shell/widgets/main_form.h"
+#include "platform/guarded_call.h"
+#include "platform/prompt.h"
+#include "project/program_data.h"
+#include "project/project_notice.h"
+#include "project/project_tables.h"
+#include "project/stage_project_files.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kProjectFilter =
+    "Korven 2012 (*.kv4d)|*.kv4d|Korven 3.0 (*.kvd)|*.kvd|Korven 2.0 (*.kvd)|*.kvd|All Files (*.*)|*.*";
+constexpr const char* kSaveQuestion = "Do you want to save any changes?";
+
+bool IsStaged() { return ProgramData->StageCount > 1; }
+
+void MakeFolderCurrent(const std::string& fileName) {
+  std::error_code ignored;
+  std::filesystem::current_path(std::filesystem::path(fileName).parent_path(), ignored);
+}
+
+}  // namespace
+
+void TMainForm::FileNewClick() {
+  platform::GuardedCall([this] {
+    DeactivateActiveChild();
+    if (!QuerySaveChanges()) return;
+    NewProject();
+    FinishNewProject();
+  });
+}
+
+void TMainForm::FinishNewProject() {
+  saveNeedsName_ = false;
+  SetCaption();
+  ShowStageControls();
+}
+
+void TMainForm::FileOpenClick() {
+  platform::GuardedCall([this] {
+    DeactivateActiveChild();
+    if (!QuerySaveChanges()) return;
+    platform::FileDialogRequest request;
+    request.title = "Open";
+    request.filter = kProjectFilter;
+    request.defaultExt = "kvd";
+    if (const auto choice = platform::Prompt().OpenFile(request)) OpenFileName(choice->fileName, choice->filterIndex);
+  });
+}
+
+void TMainForm::RecentFileClick(int entry) {
+  platform::GuardedCall([this, entry] {
+    DeactivateActiveChild();
+    const std::string fileName = recentFiles_.Entry(entry);
+    if (fileName.empty() || !QuerySaveChanges()) return;
+    OpenFileName(fileName, std::nullopt);
+  });
+}
+
+void TMainForm::OpenDroppedFile(const std::string& fileName) {
+  platform::GuardedCall([this, fileName] {
+    DeactivateActiveChild();
+    if (!QuerySaveChanges()) return;
+    OpenFileName(fileName, std::nullopt);
+  });
+}
+
+void TMainForm::FileExitClick() { close(); }
+
+bool TMainForm::QuerySaveChanges() {
+  if (!MainForm::IsModified()) return true;
+  switch (platform::Prompt().YesNoCancel(kSaveQuestion)) {
+    case platform::Answer::Yes: return Save();
+    case platform::Answer::No: return true;
+    default: return false;
+  }
+}
+
+void TMainForm::OpenFileName(const std::string& fileName, std::optional<int> dialogFilterIndex) {
+  platform::GuardedCall([&] { ReadFile(fileName, dialogFilterIndex); });
+  if (!ProgramData) platform::GuardedCall([this] {
+    NewProject();
+    FinishNewProject();
+  });
+}
+
+void TMainForm::ReadFile(const std::string& name, std::optional<int> dialogFilterIndex) {
+  const std::string fileName = AbsoluteFileName(name);
+  MakeFolderCurrent(fileName);
+  TReadOutcome outcome = TReadOutcome::Failed;
+  platform::GuardedCall([&] { outcome = OpenProject(fileName, ReaderFormat(fileName, dialogFilterIndex)); });
+  if (outcome == TReadOutcome::Failed) {
+    // The old project is gone already; a new one takes its place.
+    NewProject();
+    FinishNewProject();
+    return;
+  }
+  saveNeedsName_ = outcome == TReadOutcome::Partial;
+  SetCaption();
+  const std::string plotFile = PlotFileName(fileName);
+  if (std::filesystem::exists(plotFile)) ReadPlotFile(plotFile, false);
+  UpdatePrevFile(ProgramData->FileName);
+  if (outcome == TReadOutcome::Complete)
+    platform::Prompt().Plain("Data file: " + GetDisplayName(ProgramData->FileName) + ", has been read by KORVEN 2012");
+  Stages::SplitOpenedProject(IsOlderProjectFile(fileName));
+  ShowStageControls();
+}
+
+bool TMainForm::ReadPlotFile(const std::string& plotFileName, bool reportErrors) {
+  resultsLoaded_ =
+      ::ReadPlotFile(plotFileName, reportErrors, graphs_, *ProgramData, SoilLayersOf(ProjectTables().NewSoil));
+  return resultsLoaded_;
+}
+
+bool TMainForm::FileSaveClick() {
+  bool saved = false;
+  platform::GuardedCall([&] {
+    DeactivateActiveChild();
+    saved = Save();
+  });
+  return saved;
+}
+
+bool TMainForm::FileSaveAsClick() {
+  bool saved = false;
+  platform::GuardedCall([&] {
+    DeactivateActiveChild();
+    saved = SaveAs();
+  });
+  return saved;
+}
+
+bool TMainForm::Save() {
+  bool saved = false;
+  platform::GuardedCall([&] {
+    TProgramData& project = *ProgramData;
+    if (project.FileName == kNewProjectName || IsOlderProjectFile(project.FileName) || saveNeedsName_) {
+      saved = SaveAs();
+      return;
+    }
+    if (IsStaged()) {
+      Stages::SaveStagedProject();
+    } else {
+      project.SaveFileName = project.FileName;
+      project.SaveToFile();
+    }
+    saved = true;
+  });
+  return saved;
+}
+
+bool TMainForm::SaveAs() {
+  bool saved = false;
+  platform::GuardedCall([&] {
+    TProgramData& project = *ProgramData;
+    const std::string preset = SaveAsPresetName(project.FileName);
+    platform::FileDialogRequest request;
+    request.title = "Save " + GetDisplayName(preset) + " As";
+    request.filter = kProjectFilter;
+    // "kvd" would store a current project under the older extension.
+    request.defaultExt = "kv4d";
+    request.fileName = preset;
+    const auto choice = platform::Prompt().SaveFile(request);
+    if (!choice) return;
+    const std::string chosen = AbsoluteFileName(choice->fileName);
+    if (IsStaged()) {
+      Stages::SaveStagedProjectAs(chosen);
+    } else {
+      // A failed write leaves the project under its old name.
+      const std::string previous = project.FileName;
+      project.FileName = chosen;
+      try {
+        project.SaveToFile();
+      } catch (...) {
+        project.FileName = previous;
+        throw;
+      }
+    }
+    SetCaption();
+    saveNeedsName_ = false;
+    UpdatePrevFile(chosen);
+    CloseAllChildren();
+    NotifyProjectChange(TProjectChange::Renamed);
+    saved = true;
+  });
+  return saved;
+}
+
+}  // namespace app

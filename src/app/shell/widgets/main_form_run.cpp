@@ -1,0 +1,40 @@
+// The Computation menu's "Run Analysis" on the main window.
+
+#include <QApplication>
+
+#include "app/run/analysis_run.h"
+#include "app/run/widgets/program_folder.h"
+#include "app/shell/widgets/main_form.h"
+#include "platform/guarded_call.h"
+#include "project/program_data.h"
+
+namespace app {
+namespace {
+
+class TMainFormRunHost final : public TAnalysisRunHost {
+ public:
+  explicit TMainFormRunHost(TMainForm& form) : form_(form) {}
+
+  bool SaveProject() override { return form_.FileSaveClick(); }
+  std::string ProjectFileName() override { return ProgramData->FileName; }
+  void ReadResults(const std::string& plotFileName) override { form_.ReadPlotFile(plotFileName, true); }
+  // The toolbar has no result buttons yet; the Graphics items follow the
+  // results flag when their menu drops down.
+  void UpdateResultButtons() override {}
+  void BeginWait() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  void EndWait() override { QApplication::restoreOverrideCursor(); }
+
+ private:
+  TMainForm& form_;
+};
+
+}  // namespace
+
+void TMainForm::CompRunClick() {
+  platform::GuardedCall([this] {
+    TMainFormRunHost host(*this);
+    RunAnalysis(host, ProgramFolder());
+  });
+}
+
+}  // namespace app

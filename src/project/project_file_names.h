@@ -1,0 +1,37 @@
+#pragma once
+// Rules for the names of project files: the display name, the name given
+// on the command line, the reader format a name asks for and the name Save
+// As offers.
+
+#include <optional>
+#include <string>
+
+#include "common/file_names.h"
+
+// The name of a project that has never been saved.
+inline constexpr const char* kNewProjectName = "NewWall.kv4d";
+
+// Windows-1252 upper case.
+std::string AnsiUpperCase(std::string text);
+
+// Name part; an older ".kvd" project loses everything from its first "."
+// on; a result longer than one character gets an upper-case first letter.
+std::string GetDisplayName(const std::string& fileName);
+
+// ".kv4d" appended when the argument holds no ".".
+std::string CommandLineFileName(const std::string& argument);
+// An absolute, lexically normal path.
+std::string AbsoluteFileName(const std::string& fileName);
+
+// The project file was written by an older version (".kvd" in any case).
+bool IsOlderProjectFile(const std::string& fileName);
+// Save As offers an older project under ".kv4d", others as they are.
+std::string SaveAsPresetName(const std::string& fileName);
+// The file named like the project that holds the engine's plot data.
+std::string PlotFileName(const std::string& fileName);
+
+// Project reader format: 1 current, 2 version 3.0, 3 version 2.0. A file
+// chosen in the open dialog follows the chosen filter (the fourth, all
+// files, reads ".kv4d" as current and anything else as version 2.0); a
+// file opened otherwise is version 3.0 when it is ".kvd", else current.
+int ReaderFormat(const std::string& fileName, std::optional<int> dialogFilterIndex);

@@ -1,0 +1,36 @@
+#pragma once
+// One notice for everything that shows the project: when the project is
+// replaced, read, switched to another stage or to another unit system, the
+// windows that subscribed load its values again. Nothing in the core calls a
+// window's own callbacks.
+
+#include <functional>
+#include <memory>
+
+enum class TProjectChange {
+  Replaced,      // a new project took the old one's place
+  Read,          // a project file was read into the new project
+  Renamed,       // the project was saved under another name
+  StageLoaded,   // another stage's values now fill the project
+  UnitsChanged,  // the values were converted to another unit system
+};
+
+using TProjectListener = std::function<void(TProjectChange)>;
+
+// Keeps a listener subscribed while it lives; move-only.
+class TProjectSubscription {
+ public:
+  TProjectSubscription() = default;
+  explicit TProjectSubscription(TProjectListener listener);
+  TProjectSubscription(TProjectSubscription&&) noexcept = default;
+  TProjectSubscription& operator=(TProjectSubscription&&) noexcept = default;
+  ~TProjectSubscription();
+
+ private:
+  std::shared_ptr<TProjectListener> listener_;
+};
+
+// Tells every listener, in the order they subscribed. A listener that ends
+// its own or another's subscription meanwhile is not called again; one that
+// subscribes meanwhile hears the next notice.
+void NotifyProjectChange(TProjectChange change);

@@ -1,0 +1,141 @@
+// "Run Analysis" on the main window with the stand-in engine in a program
+// folder of the test's own.
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <filesystem>
+
+#include "app/run/main_graphs.h"
+#include "app/run/widgets/program_folder.h"
+#include "app/shell/main_form_fixture.h"
+#include "platform/widgets/mdi_child.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = platform::PromptRecord::Kind;
+
+constexpr const char* kCompleted =
+    "Computations are completed. Please, check output file for results or error messages.";
+constexpr const char* kReadError = "An error occured in running the main program.";
+
+// A child window holding an edit of the title that it commits when asked.
+class TTitleChild : public QWidget, public platform::MdiChild {
+ public:
+  void FormDeactivate() override { ProgramData->Title = "Committed Title"; }
+};
+
+}  // namespace
+
+class RunAnalysisTest : public MainFormTest {
+ protected:
+  RunAnalysisTest() {
+    form->FormShow({});
+    app::SetProgramFolder(program.Path());
+    fs::copy_file(KORVEN_STANDIN_ENGINE, program.File("Korven2012_DLL.DLL"));
+    SetMode("results");
+  }
+  ~RunAnalysisTest() override { app::SetProgramFolder(std::string()); }
+
+  void SetMode(const std::string& mode) {
+    testsupport::WriteBytes(program.File("standin-engine.txt"),
+                            mode + "\r\n" + testsupport::FixturePath("engine") + "\r\n");
+  }
+  QAction* RunItem() const { return form->ComputationMenu()->findChild<QAction*>(QStringLiteral("CompRun")); }
+  void Run() {
+    ASSERT_NE(RunItem(), nullptr);
+    RunItem()->trigger();
+  }
+  std::string EngineLog() const {
+    return fs::exists(program.File("standin-engine.log")) ? testsupport::ReadBytes(program.File("standin-engine.log"))
+                                                           : std::string();
+  }
+
+  testsupport::TempDir program;
+};
+
+TEST_F(RunAnalysisTest, RunItemLeadsTheComputationMenuAndIsEnabled) {
+  const QList<QAction*> items = form->ComputationMenu()->actions();
+  ASSERT_FALSE(items.isEmpty());
+  EXPECT_EQ(items.first(), RunItem());
+  EXPECT_EQ(items.first()->text(), QStringLiteral("&Run Analysis"));
+  EXPECT_TRUE(items.first()->isEnabled());
+}
+
+TEST_F(RunAnalysisTest, RunFillsTheGraphsAndResultArrays) {
+  const std::string file = WriteProject("wall.kv4d", "Run Wall");
+  auto* child = new TTitleChild;
+  form->MdiArea()->addSubWindow(child)->show();
+  form->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
+  Run();
+
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kCompleted});
+  const std::string base = dir.File("wall");
+  EXPECT_EQ(EngineLog(), "call 1 argument 13\n" + base + ".kv4d\r\n" + base + ".kv4o\r\n" + base + ".kv4p\r\n" +
+                             base + ".kv4r\r\n");
+  EXPECT_NE(testsupport::ReadBytes(file).find("Committed Title"), std::string::npos);
+  EXPECT_TRUE(form->ResultsLoaded());
+  const TMainGraphs& graphs = form->Graphs();
+  ASSERT_EQ(graphs.pltDef.PointCount(), 4);
+  EXPECT_EQ(graphs.pltDef.Points(0, 1).X, 0.005L);
+  EXPECT_EQ(graphs.pltMom.Points(0, 2).X, 4.0L);
+  EXPECT_EQ(graphs.pltPY.LineCount(), 2);
+  EXPECT_EQ(ProgramData->DeflectionResults[0][1], 0.005L);
+  EXPECT_EQ(ProgramData->ShearResults[0][2], -2.0L);
+  EXPECT_FALSE(fs::exists(program.File("names.dat")));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(RunAnalysisTest, TruncatedPlotFileIsReportedAndClearsTheResultsFlag) {
+  WriteProject("wall.kv4d");
+  Run();
+  ASSERT_TRUE(form->ResultsLoaded());
+  SetMode("truncated-plot");
+  prompt.shown.clear();
+  Run();
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{kCompleted, kReadError}));
+  EXPECT_FALSE(form->ResultsLoaded());
+}
+
+TEST_F(RunAnalysisTest, EngineWithoutPlotFileLeavesTheResults) {
+  WriteProject("wall.kv4d");
+  Run();
+  SetMode("no-plot");
+  fs::remove(dir.File("wall.kv4p"));
+  prompt.shown.clear();
+  Run();
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kCompleted});
+  EXPECT_TRUE(form->ResultsLoaded());
+  EXPECT_EQ(form->Graphs().pltDef.PointCount(), 4);
+}
+
+TEST_F(RunAnalysisTest, UnnamedProjectWhoseSaveAsIsCancelledRunsNothing) {
+  prompt.files.push_back(std::nullopt);
+  Run();
+  EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::SaveFile});
+  EXPECT_EQ(EngineLog(), "");
+  EXPECT_FALSE(fs::exists(program.File("names.dat")));
+  EXPECT_FALSE(form->ResultsLoaded());
+}
+
+TEST_F(RunAnalysisTest, ProjectPathWithBlanksReachesTheEngine) {
+  fs::create_directory(dir.File("my walls"));
+  prompt.files.push_back(Choice(dir.File("my walls/north wall.kv4d")));
+  Run();
+  EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::SaveFile, Kind::Information}));
+  EXPECT_EQ(prompt.Last(), kCompleted);
+  EXPECT_TRUE(fs::exists(dir.File("my walls/north wall.kv4p")));
+  EXPECT_TRUE(form->ResultsLoaded());
+}
+
+TEST_F(RunAnalysisTest, MissingLibraryIsReportedAndNothingRuns) {
+  WriteProject("wall.kv4d");
+  fs::remove(program.File("Korven2012_DLL.DLL"));
+  Run();
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Attempt to initialize DLL failed"});
+  EXPECT_FALSE(form->ResultsLoaded());
+  EXPECT_FALSE(fs::exists(program.File("names.dat")));
+}

@@ -1,0 +1,308 @@
+// The File menu's commands: new, open, save, save as, the save question and
+// the recent files.
+
+#include <QAction>
+#include <algorithm>
+#include <QMenu>
+#include <filesystem>
+
+#include "app/run/main_graphs.h"
+#include "gridtable/grid_table.h"
+#include "project/project_tables.h"
+#include "app/shell/main_form_fixture.h"
+
+using platform::Answer;
+using Kind = platform::PromptRecord::Kind;
+
+namespace {
+
+constexpr const char* kQuestion = "Do you want to save any changes?";
+constexpr const char* kFilter =
+    "Korven 2012 (*.kv4d)|*.kv4d|Korven 3.0 (*.kvd)|*.kvd|Korven 2.0 (*.kvd)|*.kvd|All Files (*.*)|*.*";
+
+}  // namespace
+
+class FileCommandsTest : public MainFormTest {
+ protected:
+  FileCommandsTest() { form->FormShow({}); }
+
+  // The open project, modified, titled "Edited".
+  void Edit() {
+    ProgramData->Title = "Edited";
+    MainForm::SetModified(true);
+  }
+};
+
+TEST_F(FileCommandsTest, OpenReadsTheChosenFileAndNamesIt) {
+  const std::string file = WriteProject("wall.kv4d", "Opened Wall");
+  form->FileNewClick();
+  prompt.files.push_back(Choice(file));
+  form->FileOpenClick();
+
+  ASSERT_EQ(Kinds(), (std::vector<Kind>{Kind::OpenFile, Kind::Plain}));
+  const auto& request = prompt.shown[0].request;
+  EXPECT_EQ(request.title, "Open");
+  EXPECT_EQ(request.filter, kFilter);
+  EXPECT_EQ(request.defaultExt, "kvd");
+  EXPECT_EQ(prompt.shown[1].text, "Data file: Wall.kv4d, has been read by KORVEN 2012");
+  EXPECT_EQ(ProgramData->Title, "Opened Wall");
+  EXPECT_EQ(ProgramData->FileName, file);
+  EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - Wall.kv4d");
+  EXPECT_EQ(form->RecentFiles().Entry(0), file);
+  EXPECT_EQ(Setting("File1"), file);
+  EXPECT_EQ(std::filesystem::current_path().string(), dir.Path());
+  EXPECT_FALSE(MainForm::IsModified());
+}
+
+TEST_F(FileCommandsTest, ACurrentProjectThroughAllFilesIsReadAsCurrent) {
+  const std::string file = WriteProject("wall.kv4d", "Any Filter");
+  ProjectTables().PileSect.SetRowCount(3);
+  ProgramData->SaveToFile();
+  form->FileNewClick();
+  prompt.files.push_back(Choice(file, 4));
+  form->FileOpenClick();
+  EXPECT_EQ(prompt.Last(), "Data file: Wall.kv4d, has been read by KORVEN 2012");
+  EXPECT_EQ(ProgramData->Title, "Any Filter");
+  EXPECT_EQ(ProjectTables().PileSect.RowCount(), 3);
+}
+
+TEST_F(FileCommandsTest, ACancelledOpenKeepsTheProject) {
+  Edit();
+  prompt.answers.push_back(Answer::No);
+  prompt.files.push_back(std::nullopt);
+  form->FileOpenClick();
+  EXPECT_EQ(ProgramData->Title, "Edited");
+  EXPECT_EQ(form->RecentFiles().Count(), 0);
+}
+
+TEST_F(FileCommandsTest, NewAsksNothingForAnUnchangedProject) {
+  ProgramData->Title = "Unchanged";
+  form->FileNewClick();
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(ProgramData->Title, "New Wall");
+  EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - NewWall.kv4d");
+}
+
+TEST_F(FileCommandsTest, SaveQuestionCancelKeepsEverything) {
+  Edit();
+  prompt.answers.push_back(Answer::Cancel);
+  form->FileNewClick();
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kQuestion});
+  EXPECT_EQ(prompt.shown[0].kind, Kind::YesNoCancel);
+  EXPECT_EQ(ProgramData->Title, "Edited");
+  EXPECT_TRUE(MainForm::IsModified());
+}
+
+TEST_F(FileCommandsTest, SaveQuestionNoDiscardsTheChanges) {
+  Edit();
+  prompt.answers.push_back(Answer::No);
+  form->FileNewClick();
+  EXPECT_EQ(ProgramData->Title, "New Wall");
+  EXPECT_FALSE(MainForm::IsModified());
+}
+
+TEST_F(FileCommandsTest, SaveQuestionYesSavesANamedProjectFirst) {
+  const std::string file = WriteProject("named.kv4d", "Named");
+  Edit();
+  prompt.answers.push_back(Answer::Yes);
+  form->FileNewClick();
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kQuestion});
+  EXPECT_EQ(ProgramData->Title, "New Wall");
+  NewProject();
+  ASSERT_EQ(OpenProject(file, 1), TReadOutcome::Complete);
+  EXPECT_EQ(ProgramData->Title, "Edited");
+}
+
+TEST_F(FileCommandsTest, SaveQuestionYesWithACancelledSaveAsStops) {
+  Edit();
+  prompt.answers.push_back(Answer::Yes);
+  prompt.files.push_back(std::nullopt);
+  form->FileNewClick();
+  EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::YesNoCancel, Kind::SaveFile}));
+  EXPECT_EQ(ProgramData->Title, "Edited");
+  EXPECT_EQ(ProgramData->FileName, "NewWall.kv4d");
+  EXPECT_TRUE(MainForm::IsModified());
+}
+
+TEST_F(FileCommandsTest, ATableEditedInItsWindowCountsAsAChange) {
+  ProjectTables().SoilLayer.SetChanged(true);
+  prompt.answers.push_back(Answer::Cancel);
+  form->FileNewClick();
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kQuestion});
+}
+
+TEST_F(FileCommandsTest, SaveOfANewProjectGoesThroughSaveAs) {
+  Edit();
+  const std::string file = dir.File("first.kv4d");
+  prompt.files.push_back(Choice(file));
+  EXPECT_TRUE(form->FileSaveClick());
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  const auto& request = prompt.shown[0].request;
+  EXPECT_EQ(request.title, "Save NewWall.kv4d As");
+  EXPECT_EQ(request.fileName, "NewWall.kv4d");
+  EXPECT_EQ(request.defaultExt, "kv4d");
+  EXPECT_EQ(request.filter, kFilter);
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(ProgramData->FileName, file);
+  EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - First.kv4d");
+  EXPECT_EQ(form->RecentFiles().Entry(0), file);
+  EXPECT_FALSE(MainForm::IsModified());
+
+  // Named now: the next save writes without asking.
+  Edit();
+  EXPECT_TRUE(form->FileSaveClick());
+  EXPECT_EQ(prompt.shown.size(), 1u);
+  EXPECT_FALSE(MainForm::IsModified());
+}
+
+TEST_F(FileCommandsTest, SaveOfAnOlderProjectOffersTheCurrentExtension) {
+  const std::string older = dir.File("old.kvd");
+  testsupport::WriteBytes(older, "older layout\r\n");
+  ProgramData->FileName = older;
+  prompt.files.push_back(Choice(dir.File("old.kv4d")));
+  EXPECT_TRUE(form->FileSaveClick());
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_EQ(prompt.shown[0].request.fileName, dir.File("old.kv4d"));
+  EXPECT_EQ(prompt.shown[0].request.title, "Save Old.kv4d As");
+  EXPECT_EQ(testsupport::ReadBytes(older), "older layout\r\n");
+  EXPECT_TRUE(std::filesystem::exists(dir.File("old.kv4d")));
+  EXPECT_EQ(ProgramData->FileName, dir.File("old.kv4d"));
+}
+
+TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheNameAndTheChanges) {
+  Edit();
+  prompt.files.push_back(Choice(dir.File("missing-folder/x.kv4d")));
+  EXPECT_FALSE(form->FileSaveAsClick());
+  EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::SaveFile, Kind::Information}));
+  EXPECT_EQ(ProgramData->FileName, "NewWall.kv4d");
+  EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - NewWall.kv4d");
+  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_EQ(form->RecentFiles().Count(), 0);
+}
+
+TEST_F(FileCommandsTest, APartialReadShowsNoNoticeAndItsSaveAsksForTheName) {
+  const std::string file = WriteProject("cut.kv4d", "Cut Short");
+  const std::string whole = testsupport::ReadBytes(file);
+  testsupport::WriteBytes(file, whole.substr(0, whole.find('\n', whole.find('\n') + 1) + 1));
+  form->FileNewClick();
+  prompt.files.push_back(Choice(file));
+  form->FileOpenClick();
+  ASSERT_EQ(Kinds(), (std::vector<Kind>{Kind::OpenFile, Kind::Information}));
+  EXPECT_EQ(ProgramData->Title, "Cut Short");
+  EXPECT_FALSE(MainForm::IsModified());
+
+  prompt.files.push_back(std::nullopt);
+  EXPECT_FALSE(form->FileSaveClick());
+  ASSERT_EQ(prompt.shown.back().kind, Kind::SaveFile);
+  EXPECT_EQ(prompt.shown.back().request.fileName, file);
+  EXPECT_EQ(testsupport::ReadBytes(file), whole.substr(0, whole.find('\n', whole.find('\n') + 1) + 1));
+
+  prompt.files.push_back(Choice(file));
+  EXPECT_TRUE(form->FileSaveClick());
+  EXPECT_TRUE(form->FileSaveClick());  // once confirmed, saved without asking
+  EXPECT_EQ(std::count_if(prompt.shown.begin(), prompt.shown.end(),
+                          [](const auto& r) { return r.kind == Kind::SaveFile; }),
+            2);
+}
+
+TEST_F(FileCommandsTest, RecentFilesMoveToTheTopAndTheEleventhDropsTheOldest) {
+  std::vector<std::string> files;
+  for (int i = 1; i <= 11; ++i) files.push_back(WriteProject("w" + std::to_string(i) + ".kv4d"));
+  for (int i = 0; i < 10; ++i) form->OpenFileName(files[static_cast<std::size_t>(i)], std::nullopt);
+  EXPECT_EQ(form->RecentFiles().Entry(0), files[9]);
+  EXPECT_EQ(form->RecentFiles().Entry(9), files[0]);
+
+  form->OpenFileName(files[5], std::nullopt);  // the fifth entry
+  EXPECT_EQ(form->RecentFiles().Entry(0), files[5]);
+  EXPECT_EQ(form->RecentFiles().Entry(4), files[6]);
+  EXPECT_EQ(form->RecentFiles().Entry(5), files[4]);
+
+  form->OpenFileName(files[10], std::nullopt);
+  EXPECT_EQ(form->RecentFiles().Count(), 10);
+  EXPECT_EQ(form->RecentFiles().Entry(0), files[10]);
+  EXPECT_EQ(form->RecentFiles().Entry(9), files[1]);
+  EXPECT_EQ(Setting("File1"), files[10]);
+  EXPECT_EQ(Setting("File10"), files[1]);
+}
+
+TEST_F(FileCommandsTest, OpeningTheFirstRecentFileAgainWritesNoSettings) {
+  const std::string file = WriteProject("same.kv4d");
+  form->OpenFileName(file, std::nullopt);
+  platform::OpenSettings()->setValue(QStringLiteral("Word Processor"), QStringLiteral("untouched"));
+  form->OpenFileName(dir.File("./same.kv4d"), std::nullopt);
+  EXPECT_EQ(Setting("Word Processor"), "untouched");
+  EXPECT_EQ(form->RecentFiles().Count(), 1);
+}
+
+TEST_F(FileCommandsTest, TheFileMenuListsRecentFilesByNumber) {
+  std::filesystem::create_directory(dir.File("sub"));
+  const std::string inSub = WriteProject("sub/deep.kv4d");
+  const std::string here = WriteProject("wall&co.kv4d");
+  form->OpenFileName(inSub, std::nullopt);
+  form->OpenFileName(here, std::nullopt);  // the current folder is the test folder again
+  emit form->FileMenu()->aboutToShow();
+  QStringList shown;
+  for (QAction* item : form->FileMenu()->actions())
+    if (item->isVisible() && !item->isSeparator()) shown << item->text();
+  EXPECT_EQ(shown, (QStringList{"&New", "&Open...", "&Save", "Save &As...", "1 wall&&co.kv4d", "2 sub/deep.kv4d",
+                                "E&xit"}));
+
+  // A recent entry opens after the save question.
+  Edit();
+  prompt.answers.push_back(Answer::No);
+  form->RecentFileClick(1);
+  EXPECT_EQ(ProgramData->FileName, inSub);
+  EXPECT_EQ(form->RecentFiles().Entry(0), inSub);
+}
+
+TEST_F(FileCommandsTest, TheFileMenuDropsDownAfterTheCurrentFolderWasRemoved) {
+  const std::string gone = dir.File("gone");
+  std::filesystem::create_directory(gone);
+  const std::string file = WriteProject("gone/wall.kv4d");
+  form->OpenFileName(file, std::nullopt);
+  std::filesystem::remove_all(gone);
+  EXPECT_NO_THROW(emit form->FileMenu()->aboutToShow());
+  QStringList shown;
+  for (QAction* item : form->FileMenu()->actions())
+    if (item->isVisible() && item->text().startsWith('1')) shown << item->text();
+  EXPECT_EQ(shown, QStringList{platform::FromAnsi("1 " + file)});
+  std::filesystem::current_path(dir.Path());
+}
+
+TEST_F(FileCommandsTest, AFailedReadMakesANewProjectAndLeavesTheRecentList) {
+  const std::string good = WriteProject("good.kv4d");
+  form->OpenFileName(good, std::nullopt);
+  const std::string bad = dir.File("bad.kv4d");
+  std::filesystem::copy_file(testsupport::FixturePath("main/bad_soil_type.kv4d"), bad);
+  prompt.shown.clear();
+  form->OpenFileName(bad, std::nullopt);
+  EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::Information});  // the reader's message, no notice
+  EXPECT_EQ(ProgramData->FileName, "NewWall.kv4d");
+  EXPECT_EQ(ProgramData->Title, "New Wall");
+  EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - NewWall.kv4d");
+  EXPECT_EQ(form->RecentFiles().Count(), 1);
+  EXPECT_EQ(form->RecentFiles().Entry(0), good);
+}
+
+TEST_F(FileCommandsTest, OlderProjectsAreReadInTheirOwnLayouts) {
+  const std::string three = dir.File("three.kvd");
+  const std::string two = dir.File("two.kvd");
+  std::filesystem::copy_file(testsupport::FixturePath("main/version3.kvd"), three);
+  std::filesystem::copy_file(testsupport::FixturePath("main/version2.kvd"), two);
+
+  // Not chosen in the dialog: ".kvd" is read as version 3.0, whose single
+  // surcharge becomes three rows.
+  form->OpenFileName(three, std::nullopt);
+  EXPECT_EQ(prompt.Last(), "Data file: Three, has been read by KORVEN 2012");
+  EXPECT_EQ(ProgramData->Title, "Version Three");
+  EXPECT_EQ(ProjectTables().SurchargeTable.RowCount(), 3);
+  EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - Three");
+
+  // The dialog's third filter reads version 2.0: layer thicknesses add up.
+  prompt.files.push_back(Choice(two, 3));
+  form->FileOpenClick();
+  EXPECT_EQ(prompt.Last(), "Data file: Two, has been read by KORVEN 2012");
+  EXPECT_EQ(ProgramData->Title, "Version Two");
+  ASSERT_EQ(ProjectTables().NewSoil.RowCount(), 2);
+  EXPECT_EQ(ProjectTables().NewSoil.Cells(1, 1).AsFloat(), 15.0L);
+}

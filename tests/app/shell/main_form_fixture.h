@@ -1,0 +1,67 @@
+#pragma once
+// A main window on a fresh temporary folder (also the current folder) with
+// empty settings and a scripted prompter.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/widgets/main_form.h"
+#include "platform/scripted_prompt.h"
+#include "platform/widgets/ansi.h"
+#include "platform/widgets/settings.h"
+#include "project/main_services.h"
+#include "project/program_data.h"
+#include "support/fixtures.h"
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  MainFormTest() : previousFolder_(std::filesystem::current_path()) {
+    platform::OpenSettings()->clear();
+    std::filesystem::current_path(dir.Path());
+    form = std::make_unique<app::TMainForm>();
+  }
+
+  ~MainFormTest() override {
+    EXPECT_EQ(prompt.unexpected, 0) << "a question or dialog nobody scripted";
+    form.reset();
+    std::filesystem::current_path(previousFolder_);
+  }
+
+  // A project file written by the project writer, titled title.
+  std::string WriteProject(const std::string& name, const std::string& title = "Test Wall") {
+    NewProject();
+    ProgramData->Title = title;
+    ProgramData->FileName = dir.File(name);
+    ProgramData->SaveToFile();
+    return ProgramData->FileName;
+  }
+
+  static platform::FileChoice Choice(const std::string& fileName, int filterIndex = 1) {
+    return platform::FileChoice{fileName, filterIndex};
+  }
+
+  static std::string Setting(const char* key) {
+    return platform::ToAnsi(platform::OpenSettings()->value(QString::fromLatin1(key)).toString());
+  }
+
+  std::string Caption() const { return platform::ToAnsi(form->windowTitle()); }
+
+  std::vector<platform::PromptRecord::Kind> Kinds() const {
+    std::vector<platform::PromptRecord::Kind> kinds;
+    for (const auto& record : prompt.shown) kinds.push_back(record.kind);
+    return kinds;
+  }
+
+ private:
+  std::filesystem::path previousFolder_;
+
+ protected:
+  testsupport::TempDir dir;
+  platform::ScriptedPrompter prompt;
+  std::unique_ptr<app::TMainForm> form;
+};

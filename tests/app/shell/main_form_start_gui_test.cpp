@@ -1,0 +1,201 @@
+// Start-up, closing and dropped files.
+
+#include <QAction>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+#include <filesystem>
+
+#include "app/run/main_graphs.h"
+#include "project/stage_count.h"
+#include "project/stage_files.h"
+#include "app/shell/main_form_fixture.h"
+
+using platform::Answer;
+using Kind = platform::PromptRecord::Kind;
+
+TEST_F(MainFormTest, StartWithoutArgumentsMakesANewProject) {
+  form->FormShow({});
+  EXPECT_EQ(ProgramData->FileName, "NewWall.kv4d");
+  EXPECT_EQ(ProgramData->Title, "New Wall");
+  EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - NewWall.kv4d");
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_FALSE(form->StageMenu()->menuAction()->isVisible());
+}
+
+TEST_F(MainFormTest, StartReadsTheNamedFileAddingTheExtensionWhenTheNameHasNoDot) {
+  const std::string file = WriteProject("wall.kv4d", "From The Command Line");
+  NewProject();
+  form->FormShow({"wall"});
+  EXPECT_EQ(ProgramData->Title, "From The Command Line");
+  EXPECT_EQ(ProgramData->FileName, file);
+  EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - Wall.kv4d");
+  EXPECT_TRUE(prompt.shown.empty());  // no notice
+  EXPECT_EQ(form->RecentFiles().Count(), 0);
+  EXPECT_FALSE(form->ResultsLoaded());
+}
+
+TEST_F(MainFormTest, StartTakesANameWithADotAsItStands) {
+  WriteProject("wall.kv4d", "Dotted");
+  std::filesystem::copy_file(dir.File("wall.kv4d"), dir.File("wall.txt"));
+  NewProject();
+  form->FormShow({"wall.txt"});
+  EXPECT_EQ(ProgramData->Title, "Dotted");
+  EXPECT_EQ(ProgramData->FileName, dir.File("wall.txt"));
+}
+
+TEST_F(MainFormTest, StartReadsAnOlderProjectInItsOwnLayout) {
+  const std::string file = dir.File("old.kvd");
+  std::filesystem::copy_file(testsupport::FixturePath("main/version3.kvd"), file);
+  NewProject();
+  form->FormShow({file});
+  EXPECT_EQ(ProgramData->FileName, file);
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
+}
+
+TEST_F(MainFormTest, StartWithAMissingFileMakesANewProjectSilently) {
+  form->FormShow({"absent"});
+  EXPECT_EQ(ProgramData->FileName, "NewWall.kv4d");
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(MainFormTest, StartReadsThePlotDataBesideTheProject) {
+  WriteProject("english.kv4d");
+  std::filesystem::copy_file(testsupport::FixturePath("plot/english.kv4p"), dir.File("english.kv4p"));
+  NewProject();
+  form->FormShow({dir.File("english.kv4d")});
+  EXPECT_TRUE(form->ResultsLoaded());
+  EXPECT_GT(form->Graphs().pltDef.LineCount(), 0);
+}
+
+TEST_F(MainFormTest, AStagedProjectIsSplitIntoItsStageFilesAtStartAndOnOpen) {
+  form->FormShow({});
+  const std::string file = dir.File("staged.kv4d");
+  prompt.files.push_back(Choice(file));
+  ASSERT_TRUE(form->FileSaveAsClick());
+  Stages::ApplyStageCount(3);
+  ASSERT_TRUE(form->FileSaveClick());
+  auto removeStageFiles = [&] {
+    for (int stage = 1; stage <= 3; ++stage) std::filesystem::remove(StageFileName(file, stage));
+  };
+  removeStageFiles();
+
+  NewProject();
+  form->FormShow({file});
+  EXPECT_EQ(ProgramData->StageCount, 3);
+  for (int stage = 1; stage <= 3; ++stage) EXPECT_TRUE(std::filesystem::exists(StageFileName(file, stage)));
+  EXPECT_TRUE(form->StageMenu()->menuAction()->isVisible());
+  EXPECT_EQ(form->StatusText(), "Construction Stage Number: 1");
+
+  removeStageFiles();
+  form->FileNewClick();
+  EXPECT_FALSE(form->StageMenu()->menuAction()->isVisible());
+  EXPECT_EQ(form->StatusText(), "");
+  form->OpenFileName(file, std::nullopt);
+  for (int stage = 1; stage <= 3; ++stage) EXPECT_TRUE(std::filesystem::exists(StageFileName(file, stage)));
+  EXPECT_EQ(form->StatusText(), "Construction Stage Number: 1");
+
+  // Save writes every stage back.
+  const std::string joined = testsupport::ReadBytes(file);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(form->FileSaveClick());
+  EXPECT_EQ(testsupport::ReadBytes(file), joined);
+}
+
+TEST_F(MainFormTest, StartReadsTheEditorAndTheRecentFilesFromTheSettings) {
+  {
+    auto settings = platform::OpenSettings();
+    settings->setValue(QStringLiteral("Word Processor"), QStringLiteral("/usr/bin/editor"));
+    settings->setValue(QStringLiteral("File1"), QStringLiteral("/p/a.kv4d"));
+    settings->setValue(QStringLiteral("File2"), QStringLiteral("/p/b.kv4d"));
+  }
+  form->FormShow({});
+  EXPECT_EQ(form->EditorPath(), "/usr/bin/editor");
+  EXPECT_EQ(form->RecentFiles().Count(), 2);
+  EXPECT_EQ(form->RecentFiles().Entry(1), "/p/b.kv4d");
+}
+
+TEST_F(MainFormTest, ClosingAModifiedProjectAsksAndCancelKeepsTheWindow) {
+  form->FormShow({});
+  form->show();
+  MainForm::SetModified(true);
+  prompt.answers.push_back(Answer::Cancel);
+  EXPECT_FALSE(form->close());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Do you want to save any changes?"});
+  EXPECT_TRUE(MainForm::IsModified());
+}
+
+TEST_F(MainFormTest, ClosingWritesTheSettings) {
+  form->FormShow({});
+  form->show();
+  form->SetEditorPath("/usr/bin/vi");
+  MainForm::SetModified(true);
+  prompt.answers.push_back(Answer::No);
+  form->FileExitClick();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(Setting("Word Processor"), "/usr/bin/vi");
+}
+
+TEST_F(MainFormTest, ClosingWithYesSavesFirstAndACancelledSaveAsKeepsTheWindow) {
+  form->FormShow({});
+  form->show();
+  MainForm::SetModified(true);
+  prompt.answers.push_back(Answer::Yes);
+  prompt.files.push_back(std::nullopt);
+  EXPECT_FALSE(form->close());
+
+  prompt.answers.push_back(Answer::Yes);
+  prompt.files.push_back(Choice(dir.File("closing.kv4d")));
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(std::filesystem::exists(dir.File("closing.kv4d")));
+}
+
+class DropTest : public MainFormTest {
+ protected:
+  DropTest() {
+    form->FormShow({});
+    form->show();
+  }
+
+  // Drops the files and returns whether the drop was taken.
+  bool Drop(const std::vector<std::string>& files) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const auto& file : files) urls << QUrl::fromLocalFile(QString::fromStdString(file));
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &drop);
+    return drop.isAccepted();
+  }
+};
+
+TEST_F(DropTest, TheFirstDroppedFileOpensAfterTheDrop) {
+  const std::string first = WriteProject("first.kv4d", "First");
+  const std::string second = WriteProject("second.kv4d", "Second");
+  NewProject();
+  EXPECT_TRUE(Drop({first, second}));
+  EXPECT_TRUE(prompt.shown.empty());  // nothing modal inside the drop
+  EXPECT_EQ(ProgramData->FileName, "NewWall.kv4d");
+
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ProgramData->Title, "First");
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Data file: First.kv4d, has been read by KORVEN 2012"});
+  EXPECT_EQ(form->RecentFiles().Entry(0), first);
+}
+
+TEST_F(DropTest, CancellingTheSaveQuestionOpensNothing) {
+  const std::string file = WriteProject("dropped.kv4d", "Dropped");
+  NewProject();
+  ProgramData->Title = "Kept";
+  MainForm::SetModified(true);
+  prompt.answers.push_back(Answer::Cancel);
+  Drop({file});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::YesNoCancel});
+  EXPECT_EQ(ProgramData->Title, "Kept");
+}

@@ -1,0 +1,103 @@
+// The Stage Construction menu, the stage buttons and the stage-count dialog
+// on the main window.
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+#include <filesystem>
+
+#include "app/shell/widgets/stage_menu.h"
+#include "app/shell/main_form_fixture.h"
+#include "project/stage_count.h"
+#include "project/stage_switching.h"
+#include "project/widgets/stage_dialog.h"
+
+namespace {
+
+class StageMenuTest : public MainFormTest {
+ protected:
+  StageMenuTest() {
+    form->FormShow({});
+    ProgramData->FileName = dir.File("wall.kv4d");
+  }
+
+  QAction* Item(const char* name) const { return form->StageMenu()->findChild<QAction*>(name); }
+  QAction* Button(int stage) const {
+    for (QAction* action : form->ToolBar()->actions())
+      if (action->toolTip() == QStringLiteral("Stage Const. %1").arg(stage)) return action;
+    return nullptr;
+  }
+  void DropMenu() const { emit form->StageMenu()->aboutToShow(); }
+};
+
+TEST_F(StageMenuTest, TheMenuFollowsTheStagesAsItDropsDown) {
+  Stages::ApplyStageCount(3);
+  Item("Stage2Menu")->trigger();
+  DropMenu();
+
+  const char* names[] = {"Stage1Menu", "Stage2Menu", "Stage3Menu", "Stage4Menu", "Stage5Menu"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Item(names[i])->isEnabled(), i < 3) << names[i];
+    EXPECT_EQ(Item(names[i])->isChecked(), i == 1) << names[i];
+  }
+  EXPECT_EQ(Item(names[2])->text(), "Stage &3");
+  EXPECT_TRUE(Item("CopyPreviousStage")->isEnabled());
+  EXPECT_TRUE(form->StageMenu()->menuAction()->isVisible());
+  EXPECT_TRUE(Button(2)->isChecked());
+  EXPECT_TRUE(Button(3)->isEnabled());
+  EXPECT_FALSE(Button(4)->isEnabled());
+  EXPECT_EQ(form->StatusText(), "Construction Stage Number: 2");
+
+  Item("Stage1Menu")->trigger();
+  DropMenu();
+  EXPECT_FALSE(Item("CopyPreviousStage")->isEnabled());
+  EXPECT_TRUE(Button(1)->isChecked());
+}
+
+TEST_F(StageMenuTest, AStageButtonSwitchesTheStage) {
+  Stages::ApplyStageCount(4);
+  Button(4)->trigger();
+  EXPECT_EQ(ProgramData->CurrentStage, 4);
+  EXPECT_EQ(form->StatusText(), "Construction Stage Number: 4");
+}
+
+TEST_F(StageMenuTest, AFailedSwitchLeavesTheButtonOnTheCurrentStage) {
+  Stages::ApplyStageCount(3);
+  // The current stage cannot be written: a folder stands where its file goes.
+  const std::string stageFile = dir.File("wall.st1");
+  std::filesystem::remove(stageFile);
+  std::filesystem::create_directory(stageFile);
+  std::filesystem::create_directory(stageFile + "/keep");
+
+  Button(3)->trigger();
+
+  EXPECT_EQ(ProgramData->CurrentStage, 1);
+  EXPECT_TRUE(Button(1)->isChecked());
+  EXPECT_FALSE(Button(3)->isChecked());
+  EXPECT_FALSE(prompt.shown.empty());
+}
+
+TEST_F(StageMenuTest, CopyPreviousStageAsksFirst) {
+  Stages::ApplyStageCount(3);
+  Item("Stage3Menu")->trigger();
+  prompt.answers = {platform::Answer::Yes};
+
+  Item("CopyPreviousStage")->trigger();
+
+  EXPECT_EQ(prompt.Last(), "Do you want to copy all information from Stage 2 to Stage 3");
+  EXPECT_TRUE(MainForm::IsModified());
+}
+
+TEST_F(StageMenuTest, TheDialogIsOneWindowOwnedByTheMainWindow) {
+  app::ShowStageCountDialog(*form, false);
+  QWidget* first = form->Windows.Staged;
+  ASSERT_NE(qobject_cast<TDlgStaged*>(first), nullptr);
+  EXPECT_EQ(first->parentWidget(), form.get());
+  app::ShowStageCountDialog(*form, false);
+  EXPECT_EQ(form->Windows.Staged, first);
+  first->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(form->Windows.Staged.isNull());
+}
+
+}  // namespace

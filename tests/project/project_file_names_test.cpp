@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "project/project_file_names.h"
+
+TEST(DisplayName, FollowsTheCaptionRules) {
+  struct Case {
+    const char* file;
+    const char* shown;
+  } cases[] = {
+      {"/home/u/mywall.kv4d", "Mywall.kv4d"},
+      {"old.kvd", "Old"},
+      {"/x/old.wall.kvd", "Old"},       // everything from the first "." goes
+      {"/x/OLD.KVD", "OLD"},
+      {"a", "a"},                       // one letter stays as it is
+      {"a.kvd", "a"},
+      {"NewWall.kv4d", "NewWall.kv4d"},
+      {"/x.kvd/wall", "Wall"},          // a dotted folder is not an extension
+      {"/x/\xe9t\xe9.kv4d", "\xc9t\xe9.kv4d"},  // Windows-1252 upper case
+      {"/x/.kvd", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GetDisplayName(c.file), c.shown) << c.file;
+}
+
+TEST(CommandLineFileName, AppendsTheExtensionOnlyWithoutAnyDot) {
+  EXPECT_EQ(CommandLineFileName("wall"), "wall.kv4d");
+  EXPECT_EQ(CommandLineFileName("wall.txt"), "wall.txt");
+  EXPECT_EQ(CommandLineFileName("/data/wall"), "/data/wall.kv4d");
+}
+
+TEST(PlotFileName, IsTheProjectNameWithItsExtensionChanged) {
+  EXPECT_EQ(PlotFileName("/a/wall.kvd"), "/a/wall.kv4p");
+  EXPECT_EQ(PlotFileName("/a.b/wall"), "/a.b/wall.kv4p");
+}
+
+TEST(SaveAsPresetName, OffersOlderProjectsUnderTheCurrentExtension) {
+  EXPECT_EQ(SaveAsPresetName("/p/old.kvd"), "/p/old.kv4d");
+  EXPECT_EQ(SaveAsPresetName("/p/OLD.KVD"), "/p/OLD.kv4d");
+  EXPECT_EQ(SaveAsPresetName("NewWall.kv4d"), "NewWall.kv4d");
+  EXPECT_EQ(SaveAsPresetName("/p/wall.txt"), "/p/wall.txt");
+}
+
+TEST(ReaderFormat, FollowsTheFilterOrTheExtension) {
+  struct Case {
+    const char* file;
+    std::optional<int> filter;
+    int format;
+  } cases[] = {
+      {"/p/a.kv4d", 1, 1}, {"/p/a.kvd", 2, 2},     {"/p/a.kvd", 3, 3},
+      {"/p/a.kv4d", 4, 1},  // all files: a current project stays current
+      {"/p/a.KV4D", 4, 1}, {"/p/a.kvd", 4, 3},     {"/p/a.txt", 4, 3},
+      {"/p/a.kvd", {}, 2}, {"/p/a.KVD", {}, 2},    {"/p/a.kv4d", {}, 1},
+      {"/p/a.txt", {}, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReaderFormat(c.file, c.filter), c.format) << c.file;
+}
+
+TEST(AbsoluteFileName, AnchorsRelativeNamesInTheCurrentFolder) {
+  const std::string here = std::filesystem::current_path().string();
+  EXPECT_EQ(AbsoluteFileName("wall.kv4d"), here + "/wall.kv4d");
+  EXPECT_EQ(AbsoluteFileName("/p/q/../wall.kv4d"), "/p/wall.kv4d");
+  EXPECT_EQ(AbsoluteFileName(""), "");
+}
