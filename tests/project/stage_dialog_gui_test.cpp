@@ -38,7 +38,7 @@ class StageDialogTest : public testing::Test {
   testsupport::TempDir dir;
   TStageTestHost host;
   platform::ScriptedPrompter prompt;
-  QPointer<QWidget> slot;
+  QPointer<TDlgStaged> slot;
   TDlgStaged* dialog = nullptr;
 };
 

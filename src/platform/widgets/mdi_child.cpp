@@ -4,6 +4,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "platform/errors.h"
+
 namespace platform {
 namespace {
 
@@ -23,5 +25,19 @@ MdiChild* MdiChildOf(QMdiSubWindow* subWindow) {
 void SetMdiArea(QMdiArea* area) { Area() = area; }
 
 QMdiArea* MdiArea() { return Area(); }
+
+void AddMdiChild(QWidget* window) {
+  if (!Area()) throw EAssertionFailed("No main window to hold " + window->objectName().toStdString());
+  QMdiSubWindow* frame = Area()->addSubWindow(window);
+  frame->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ActivateMdiChild(QWidget* window) {
+  window->show();
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+    if (frame->isMinimized()) frame->showNormal();
+    Area()->setActiveSubWindow(frame);
+  }
+}
 
 }  // namespace platform

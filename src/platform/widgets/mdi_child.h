@@ -5,6 +5,9 @@
 // the main window's router finds it through the sub-window's widget. A
 // child without these hooks (a plain view) is simply passed over.
 
+#include <QPointer>
+#include <QWidget>
+
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -25,5 +28,23 @@ MdiChild* MdiChildOf(QMdiSubWindow* subWindow);
 // main window registers it (and again once it is gone).
 void SetMdiArea(QMdiArea* area);
 QMdiArea* MdiArea();
+
+// Puts window into the main window's area in a sub-window that is freed
+// when it closes, and brings it to the front as the active child.
+void AddMdiChild(QWidget* window);
+void ActivateMdiChild(QWidget* window);
+
+// The window held by slot, made with create() while the slot is empty: a
+// window that exists at most once. Closing it frees it, which empties the
+// slot.
+template <class Window, class Create>
+Window* ShowOneInstance(QPointer<Window>& slot, Create&& create) {
+  if (!slot) {
+    slot = create();
+    AddMdiChild(slot);
+  }
+  ActivateMdiChild(slot);
+  return slot;
+}
 
 }  // namespace platform

@@ -133,8 +133,8 @@ void TDlgStaged::EnableCount(bool enabled) {
   UpDown1Down->setEnabled(enabled);
 }
 
-void ShowStagedDialog(QPointer<QWidget>& slot, QWidget* owner, bool modal) {
-  auto* dialog = qobject_cast<TDlgStaged*>(slot.data());
+void ShowStagedDialog(QPointer<TDlgStaged>& slot, QWidget* owner, bool modal) {
+  TDlgStaged* dialog = slot;
   if (!dialog) slot = dialog = new TDlgStaged(owner);
   if (modal) {
     dialog->exec();

@@ -43,4 +43,4 @@ class TDlgStaged final : public QDialog {
 
 // Shows the one dialog, creating it when slot is empty; modal from the
 // Options menu, an ordinary window from the toolbar.
-void ShowStagedDialog(QPointer<QWidget>& slot, QWidget* owner, bool modal);
+void ShowStagedDialog(QPointer<TDlgStaged>& slot, QWidget* owner, bool modal);

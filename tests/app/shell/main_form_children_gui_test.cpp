@@ -116,17 +116,19 @@ TEST_F(ChildWindowsTest, CloseAllChildrenLeavesTheOneThatRefuses) {
 
 TEST_F(ChildWindowsTest, AOneInstanceWindowIsMadeOnlyWhileClosed) {
   int made = 0;
-  auto create = [&made](app::TMainForm*) {
+  QPointer<QWidget> slot;
+  auto create = [&made] {
     ++made;
     return new QWidget;
   };
-  QWidget* first = form->ShowOneInstance(form->Windows.Title, create);
-  EXPECT_EQ(form->ShowOneInstance(form->Windows.Title, create), first);
+  QWidget* first = platform::ShowOneInstance(slot, create);
+  EXPECT_EQ(platform::ShowOneInstance(slot, create), first);
   EXPECT_EQ(made, 1);
+  EXPECT_EQ(form->MdiArea()->activeSubWindow()->widget(), first);
   form->CloseAllChildren();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(form->Windows.Title.isNull());
-  form->ShowOneInstance(form->Windows.Title, create);
+  EXPECT_TRUE(slot.isNull());
+  platform::ShowOneInstance(slot, create);
   EXPECT_EQ(made, 2);
 }
 

@@ -90,14 +90,14 @@ TEST_F(StageMenuTest, CopyPreviousStageAsksFirst) {
 
 TEST_F(StageMenuTest, TheDialogIsOneWindowOwnedByTheMainWindow) {
   app::ShowStageCountDialog(*form, false);
-  QWidget* first = form->Windows.Staged;
+  QWidget* first = form->StagedDialog;
   ASSERT_NE(qobject_cast<TDlgStaged*>(first), nullptr);
   EXPECT_EQ(first->parentWidget(), form.get());
   app::ShowStageCountDialog(*form, false);
-  EXPECT_EQ(form->Windows.Staged, first);
+  EXPECT_EQ(form->StagedDialog, first);
   first->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(form->Windows.Staged.isNull());
+  EXPECT_TRUE(form->StagedDialog.isNull());
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include <filesystem>
 
 #include "app/shell/main_caption.h"
-#include "project/project_file_names.h"
 #include "app/shell/widgets/main_settings.h"
 #include "app/shell/widgets/mdi_activation_router.h"
 #include "app/shell/widgets/stage_menu.h"
@@ -26,6 +25,7 @@
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/mdi_child.h"
 #include "project/program_data.h"
+#include "project/project_file_names.h"
 #include "project/stage_project_files.h"
 
 namespace app {
@@ -173,17 +173,6 @@ void TMainForm::UpdatePrevFile(const std::string& fileName) {
 }
 
 void TMainForm::UpdateRegistry() { WriteMainSettings({editorPath_, recentFiles_.All()}); }
-
-QWidget* TMainForm::ShowOneInstance(QPointer<QWidget>& slot, const std::function<QWidget*(TMainForm*)>& create) {
-  if (!slot) {
-    slot = create(this);
-    QMdiSubWindow* frame = mdiArea_->addSubWindow(slot);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-  }
-  slot->show();
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(slot->parentWidget())) mdiArea_->setActiveSubWindow(frame);
-  return slot;
-}
 
 void TMainForm::CloseAllChildren() {
   QList<QPointer<QMdiSubWindow>> children;

@@ -22,23 +22,9 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;
+class TDlgStaged;
 
 namespace app {
-
-// The windows that exist at most once; a null pointer is a closed window.
-struct TOneInstanceWindows {
-  QPointer<QWidget> Title;
-  QPointer<QWidget> Options;
-  QPointer<QWidget> Prop;
-  QPointer<QWidget> CSD;
-  QPointer<QWidget> Rebar;
-  QPointer<QWidget> Spring;
-  QPointer<QWidget> ConLoads;
-  QPointer<QWidget> SideView;
-  QPointer<QWidget> Staged;
-  QPointer<QWidget> Analysis;
-  QPointer<QWidget> Mat;
-};
 
 class TMainForm final : public QMainWindow, public TMainHost, public TStageHost {
   Q_OBJECT
@@ -75,10 +61,6 @@ class TMainForm final : public QMainWindow, public TMainHost, public TStageHost 
   // dialog's filter when the file was chosen there.
   void OpenFileName(const std::string& fileName, std::optional<int> dialogFilterIndex);
 
-  // Shows the one-instance window in slot as an MDI child, creating it
-  // with create when it is closed.
-  QWidget* ShowOneInstance(QPointer<QWidget>& slot, const std::function<QWidget*(TMainForm*)>& create);
-
   // TMainHost
   void CloseAllChildren() override;
   void DeactivateActiveChild() override;
@@ -104,7 +86,8 @@ class TMainForm final : public QMainWindow, public TMainHost, public TStageHost 
   bool ResultsLoaded() const { return resultsLoaded_; }
   TMainGraphs& Graphs() { return graphs_; }
 
-  TOneInstanceWindows Windows;
+  // The stage-count dialog while it is open.
+  QPointer<TDlgStaged> StagedDialog;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

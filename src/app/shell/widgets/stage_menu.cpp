@@ -41,7 +41,7 @@ void CreateStageMenuItems(TMainForm& form) {
 
 void ShowStageCountDialog(TMainForm& form, bool modal) {
   platform::GuardedCall([&form] { form.DeactivateActiveChild(); });
-  ShowStagedDialog(form.Windows.Staged, &form, modal);
+  ShowStagedDialog(form.StagedDialog, &form, modal);
 }
 
 }  // namespace app
