@@ -136,7 +136,6 @@ void RunAnalysis(TAnalysisRunHost& host, const std::string& programFolder) {
     platform::Prompt().Information(kReinitializeText);
     return;
   }
-  MainForm::DeactivateActiveChild();
   // A project whose save failed would reach the engine as it was before.
   if (!host.SaveProject()) return;
   const std::string savedName = host.ProjectFileName();

@@ -99,7 +99,7 @@ TEST_F(AnalysisRun, SavesCallsTheEngineWithTheNamesAndReadsItsResults) {
   EXPECT_EQ(host.listWhileWaiting, names);
   EXPECT_EQ(EngineLog(), "call 1 argument 13\n" + names);
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kCompleted});
-  const std::vector<std::string> expected = {"commit", "save", "wait", "restore",
+  const std::vector<std::string> expected = {"save", "wait", "restore",
                                              "read " + projects.File("wall.kv4p"), "buttons"};
   EXPECT_EQ(host.calls, expected);
   EXPECT_EQ(host.plotRead, ReadBytes(testsupport::FixturePath("engine/run.kv4p")));
@@ -116,12 +116,12 @@ TEST_F(AnalysisRun, NamesAreAbsoluteAndGetExtensionsAppended) {
   Run();
   const std::string base = projects.File("my walls/north wall");
   EXPECT_EQ(host.listWhileWaiting, base + "\r\n" + base + ".kv4o\r\n" + base + ".kv4p\r\n" + base + ".kv4r\r\n");
-  EXPECT_EQ(host.calls.at(4), "read " + base + ".kv4p");
+  EXPECT_EQ(host.calls.at(3), "read " + base + ".kv4p");
 }
 
 TEST_F(AnalysisRun, UnnamedProjectWhoseSaveAsIsCancelledRunsNothing) {
   Run();
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"commit", "save"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"save"}));
   EXPECT_TRUE(prompter.shown.empty());
   EXPECT_FALSE(fs::exists(program.File("names.dat")));
   EXPECT_EQ(EngineLog(), "");
@@ -131,7 +131,7 @@ TEST_F(AnalysisRun, ProjectThatWasNotSavedIsNotRun) {
   host.fileName = projects.File("wall.kv4d");
   host.failSave = true;
   Run();
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"commit", "save"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"save"}));
   EXPECT_TRUE(prompter.shown.empty());
   EXPECT_EQ(EngineLog(), "");
 }
@@ -162,7 +162,7 @@ TEST_F(AnalysisRun, EngineThatCannotBeLoadedIsNeverCalled) {
     host.fileName = projects.File("wall.kv4d");
     Run();
     EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kFailed});
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"commit", "save"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"save"}));
     EXPECT_EQ(EngineLog(), "");
     EXPECT_FALSE(fs::exists(program.File("names.dat")));
     EXPECT_FALSE(fs::exists(projects.File("wall.kv4p")));
@@ -174,7 +174,7 @@ TEST_F(AnalysisRun, PlotFileThatTheEngineDidNotWriteIsNotRead) {
   SetMode("no-plot");
   Run();
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kCompleted});
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"commit", "save", "wait", "restore", "buttons"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"save", "wait", "restore", "buttons"}));
 
   // One left from an earlier run is not this run's result either.
   WriteBytes(projects.File("wall.kv4p"), "earlier results");
@@ -182,7 +182,7 @@ TEST_F(AnalysisRun, PlotFileThatTheEngineDidNotWriteIsNotRead) {
   ASSERT_EQ(utimensat(AT_FDCWD, projects.File("wall.kv4p").c_str(), earlier, 0), 0);
   host.calls.clear();
   Run();
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"commit", "save", "wait", "restore", "buttons"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"save", "wait", "restore", "buttons"}));
   EXPECT_FALSE(fs::exists(program.File("names.dat")));
 }
 

@@ -44,7 +44,7 @@ class RunAnalysisTest : public MainFormTest {
     testsupport::WriteBytes(program.File("standin-engine.txt"),
                             mode + "\r\n" + testsupport::FixturePath("engine") + "\r\n");
   }
-  QAction* RunItem() const { return form->ComputationMenu()->findChild<QAction*>(QStringLiteral("CompRun")); }
+  QAction* RunItem() const { return form->Action(app::TCommand::CompRun); }
   void Run() {
     ASSERT_NE(RunItem(), nullptr);
     RunItem()->trigger();

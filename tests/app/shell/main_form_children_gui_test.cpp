@@ -91,7 +91,7 @@ TEST_F(ChildWindowsTest, CommandsCommitTheActiveChildFirstAlsoFromTheToolbar) {
     EXPECT_EQ(prompt.shown.back().kind, platform::PromptRecord::SaveFile);
   }
   log.clear();
-  form->FileNewClick();
+  form->Action(app::TCommand::FileNew)->trigger();
   EXPECT_EQ(log, std::vector<std::string>{"a deactivate"});
 }
 

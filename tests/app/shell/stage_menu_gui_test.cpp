@@ -6,7 +6,6 @@
 #include <QToolBar>
 #include <filesystem>
 
-#include "app/shell/widgets/stage_menu.h"
 #include "app/shell/main_form_fixture.h"
 #include "project/stage_count.h"
 #include "project/stage_switching.h"
@@ -21,7 +20,11 @@ class StageMenuTest : public MainFormTest {
     ProgramData->FileName = dir.File("wall.kv4d");
   }
 
-  QAction* Item(const char* name) const { return form->StageMenu()->findChild<QAction*>(name); }
+  QAction* Item(const char* name) const {
+    for (QAction* item : form->StageMenu()->actions())
+      if (item->objectName() == QLatin1String(name)) return item;
+    return nullptr;
+  }
   QAction* Button(int stage) const {
     for (QAction* action : form->ToolBar()->actions())
       if (action->toolTip() == QStringLiteral("Stage Const. %1").arg(stage)) return action;
@@ -89,11 +92,11 @@ TEST_F(StageMenuTest, CopyPreviousStageAsksFirst) {
 }
 
 TEST_F(StageMenuTest, TheDialogIsOneWindowOwnedByTheMainWindow) {
-  app::ShowStageCountDialog(*form, false);
+  form->Action(app::TCommand::SpeedButton7)->trigger();
   QWidget* first = form->StagedDialog;
   ASSERT_NE(qobject_cast<TDlgStaged*>(first), nullptr);
   EXPECT_EQ(first->parentWidget(), form.get());
-  app::ShowStageCountDialog(*form, false);
+  form->Action(app::TCommand::SpeedButton7)->trigger();
   EXPECT_EQ(form->StagedDialog, first);
   first->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -11,15 +11,16 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 #include <filesystem>
 
 #include "app/shell/main_caption.h"
+#include "app/shell/widgets/main_actions.h"
 #include "app/shell/widgets/main_settings.h"
 #include "app/shell/widgets/mdi_activation_router.h"
-#include "app/shell/widgets/stage_menu.h"
+#include "app/shell/widgets/shell_host.h"
+#include "app/shell/widgets/window_menu.h"
 #include "gridtable/widgets/table_form_factory.h"
 #include "platform/guarded_call.h"
 #include "platform/widgets/ansi.h"
@@ -27,6 +28,7 @@
 #include "project/program_data.h"
 #include "project/project_file_names.h"
 #include "project/stage_project_files.h"
+#include "project/stage_switching.h"
 
 namespace app {
 namespace {
@@ -49,74 +51,147 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   platform::SetMdiArea(mdiArea_);
   gridwidgets::RegisterTableForms();
 
-  CreateFileMenu();
-  stageMenu_ = menuBar()->addMenu(QStringLiteral("&Stage Construction"));
-  stageMenu_->menuAction()->setVisible(false);
-  CreateStageMenuItems(*this);
-  computationMenu_ = menuBar()->addMenu(QStringLiteral("&Computation"));
-  connect(computationMenu_, &QMenu::aboutToShow, this, [this] { platform::GuardedCall([this] { DeactivateActiveChild(); }); });
-  QAction* run = computationMenu_->addAction(QStringLiteral("&Run Analysis"));
-  run->setObjectName(QStringLiteral("CompRun"));
-  connect(run, &QAction::triggered, this, &TMainForm::CompRunClick);
+  actions_ = new TMainActions(this, [this] {
+    DeactivateActiveChild();
+    return true;
+  });
+  actions_->AfterCommand = [this] { RefreshCommandStates(); };
+  BindCommands();
+  CreateMenus();
   CreateToolBar();
 
   statusText_ = new QLabel(QStringLiteral("Construction Stage Number:"), this);
   statusBar()->addWidget(statusText_, 1);
 
-  RegisterMainHost(this);
-  RegisterStageHost(this);
+  host_ = std::make_unique<TShellHost>(*this);
 }
 
-TMainForm::~TMainForm() {
-  if (&MainHost() == this) RegisterMainHost(nullptr);
-  if (&StageHost() == this) RegisterStageHost(nullptr);
+TMainForm::~TMainForm() = default;
+
+void TMainForm::BindCommands() {
+  actions_->Bind(TCommand::FileNew, [this] { FileNewClick(); });
+  actions_->Bind(TCommand::FileOpen, [this] { FileOpenClick(); });
+  actions_->Bind(TCommand::FileSave, [this] { FileSaveClick(); });
+  actions_->Bind(TCommand::FileSaveAs, [this] { FileSaveAsClick(); });
+  actions_->Bind(TCommand::FileExit, [this] { FileExitClick(); });
+  BindDataAndOptions();
+  for (int stage = 1; stage <= kMaxStages; ++stage)
+    actions_->Bind(StageCommand(stage), [stage] { Stages::SelectStage(stage); });
+  actions_->Bind(TCommand::CopyPreviousStage, [] { Stages::CopyPreviousStage(); });
+  actions_->Bind(TCommand::OptionsStaged, [this] { ShowStageCountDialog(true); });
+  actions_->Bind(TCommand::SpeedButton7, [this] { ShowStageCountDialog(false); });
+  actions_->Bind(TCommand::CompRun, [this] { CompRunClick(); });
+  actions_->Bind(TCommand::WindowCascade, [this] { mdiArea_->cascadeSubWindows(); });
+  actions_->Bind(TCommand::WindowArrange, [this] { TWindowMenu::ArrangeIcons(mdiArea_); });
 }
 
-void TMainForm::CreateFileMenu() {
-  fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
-  auto add = [this](const QString& caption, QKeySequence shortcut, void (TMainForm::*command)()) {
-    QAction* item = fileMenu_->addAction(caption);
-    item->setShortcut(shortcut);
-    connect(item, &QAction::triggered, this, command);
-    return item;
-  };
-  add(QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), &TMainForm::FileNewClick);
-  add(QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), &TMainForm::FileOpenClick);
-  QAction* save = fileMenu_->addAction(QStringLiteral("&Save"));
-  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  connect(save, &QAction::triggered, this, [this] { FileSaveClick(); });
-  connect(fileMenu_->addAction(QStringLiteral("Save &As...")), &QAction::triggered, this, [this] { FileSaveAsClick(); });
-  fileMenu_->addSeparator();
-  for (std::size_t i = 0; i < recentItems_.size(); ++i) {
-    recentItems_[i] = fileMenu_->addAction(QString());
-    recentItems_[i]->setVisible(false);
-    connect(recentItems_[i], &QAction::triggered, this, [this, i] { RecentFileClick(static_cast<int>(i)); });
+QMenu* TMainForm::AddMenu(const char* name, const char* caption, bool commits) {
+  QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
+  menu->setObjectName(QString::fromLatin1(name));
+  connect(menu, &QMenu::aboutToShow, this, [this, commits] {
+    if (commits) platform::GuardedCall([this] { DeactivateActiveChild(); });
+    platform::GuardedCall([this] { RefreshCommandStates(); });
+  });
+  return menu;
+}
+
+void TMainForm::CreateMenus() {
+  using C = TCommand;
+  fileMenu_ = AddMenu("FileMenu", "&File", true);
+  actions_->AddTo(fileMenu_, {C::FileNew, C::FileOpen, C::FileSave, C::FileSaveAs, kSeparator});
+  for (int i = 0; i < TRecentFiles::kSize; ++i) {
+    QAction* item = fileMenu_->addAction(QString());
+    item->setVisible(false);
+    connect(item, &QAction::triggered, this, [this, i] { actions_->Run(true, [this, i] { RecentFileClick(i); }); });
+    recentItems_.push_back(item);
   }
   recentSeparator_ = fileMenu_->addSeparator();
   recentSeparator_->setVisible(false);
-  add(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &TMainForm::FileExitClick);
-  connect(fileMenu_, &QMenu::aboutToShow, this, [this] {
-    platform::GuardedCall([this] { DeactivateActiveChild(); });
-    RefreshRecentItems();
+  actions_->AddTo(fileMenu_, {C::FileExit});
+  connect(fileMenu_, &QMenu::aboutToShow, this, &TMainForm::RefreshRecentItems);
+
+  QMenu* data = AddMenu("DataMenu", "Da&ta", true);
+  soilLayerDataMenu_ = new QMenu(QStringLiteral("&Soil Layer Data"), data);
+  soilLayerDataMenu_->setObjectName(QStringLiteral("SoilLayerDataMenu"));
+  actions_->AddTo(soilLayerDataMenu_, {C::ShortTerm2, C::LongTerm2});
+  dataLoadingMenu_ = new QMenu(QStringLiteral("&Distributed Active Earth Pressure"), data);
+  dataLoadingMenu_->setObjectName(QStringLiteral("DataLoading"));
+  actions_->AddTo(dataLoadingMenu_, {C::ShortTerm1, C::LongTerm1});
+  actions_->AddTo(data, {C::DataTitle, kSeparator, C::DataProp, C::DataCSD, C::DataAxLoads, soilLayerDataMenu_,
+                         kSeparator, C::DistributedActiveEarthPressureMenu, dataLoadingMenu_, C::DataRebar,
+                         C::DataBoundCond, kSeparator, C::DataSoilLayer, C::DataPYMod, kSeparator,
+                         C::DataPYCurves, C::DataSoilSpring, C::DataEICurves});
+
+  QMenu* options = AddMenu("OptionsMenu", "&Options", true);
+  connect(options, &QMenu::aboutToShow, this, [] { PrepareOptionsMenu(*ProgramData); });
+  QMenu* units = new QMenu(QStringLiteral("&Units"), options);
+  units->setObjectName(QStringLiteral("OptionsUnits"));
+  actions_->AddTo(units, {C::EnglishUnits, C::SIUnits, C::FLUnits});
+  connect(units, &QMenu::aboutToShow, this, &TMainForm::RefreshCommandStates);
+  earthPressureMenu_ = new QMenu(QStringLiteral("Input Earth Pressure Options"), options);
+  earthPressureMenu_->setObjectName(QStringLiteral("OptionsKoutpt"));
+  actions_->AddTo(earthPressureMenu_, {C::Userinput, C::Gentriangular, C::Gentrape});
+  connect(earthPressureMenu_, &QMenu::aboutToShow, this, [this] {
+    PrepareEarthPressureMenu(*ProgramData);
+    RefreshCommandStates();
   });
+  actions_->AddTo(options, {units, kSeparator, earthPressureMenu_, C::OptionsKPYOP, kSeparator,
+                            C::OptionsConcentrate, C::OptionsTipRes, C::OptionsPYCurves, C::OptionsLateralSpring,
+                            C::OptionsPYMod, C::OptionsSurcharge, C::OptionsEICurves, kSeparator, C::OptionsLong,
+                            C::OptionsStaged, kSeparator, C::OptionofTexeEditor1});
+
+  stageMenu_ = AddMenu("StageMenu", "&Stage Construction", true);
+  actions_->AddTo(stageMenu_, {C::Stage1Menu, C::Stage2Menu, C::Stage3Menu, C::Stage4Menu, C::Stage5Menu,
+                               kSeparator, C::CopyPreviousStage});
+  stageMenu_->menuAction()->setVisible(false);
+
+  computationMenu_ = AddMenu("ComputationMenu", "&Computation", true);
+  actions_->AddTo(computationMenu_,
+                  {C::CompRun, kSeparator, C::CompInput, C::CompKernel, C::CompOutput, kSeparator, C::CompLayers});
+
+  QMenu* graphics = AddMenu("GraphicsMenu", "&Graphics", false);
+  actions_->AddTo(graphics, {C::Comppy, kSeparator, C::CompDef, C::CompMom, C::CompShear, C::CompSoil,
+                             C::DefMomShear, kSeparator, C::CompLD, C::CompCombine});
+
+  windowMenu_ = new TWindowMenu(AddMenu("ArrangeMenu", "&Window", true), mdiArea_, *actions_);
+
+  QMenu* help = AddMenu("HelpMenu", "&Help", true);
+  actions_->AddTo(help, {C::HelpContents, C::UserssManual1, C::Tec1, kSeparator, C::HelpAbout,
+                         C::CheckforUpdates1});
+
+  // A menu none of whose commands the window offers yet stays off the bar.
+  for (QMenu* menu : {data, options, computationMenu_, graphics, help})
+    if (menu->isEmpty()) menu->menuAction()->setVisible(false);
 }
 
 void TMainForm::CreateToolBar() {
+  using C = TCommand;
   toolBar_ = addToolBar(QStringLiteral("Toolbar"));
   toolBar_->setObjectName(QStringLiteral("ToolBar1"));
-  auto add = [this](QStyle::StandardPixmap icon, const QString& hint) {
-    QAction* button = toolBar_->addAction(style()->standardIcon(icon), hint);
-    button->setToolTip(hint);
-    return button;
-  };
-  connect(add(QStyle::SP_FileIcon, QStringLiteral("New Data File")), &QAction::triggered, this,
-          &TMainForm::FileNewClick);
-  connect(add(QStyle::SP_DialogOpenButton, QStringLiteral("Open Data File")), &QAction::triggered, this,
-          &TMainForm::FileOpenClick);
-  connect(add(QStyle::SP_DialogSaveButton, QStringLiteral("Save Data File")), &QAction::triggered, this,
-          [this] { FileSaveClick(); });
+  actions_->AddTo(toolBar_, {C::FileNew, C::FileOpen, C::FileSave, kSeparator, C::CompRun, C::SpeedButton7,
+                             C::CompOutput, C::SpeedButton6, kSeparator, C::Comppy, C::CompDef, C::CompMom,
+                             C::CompShear, C::CompSoil, C::DefMomShear, C::CompLD});
+  stageSeparator_ = toolBar_->addSeparator();
+  actions_->AddTo(toolBar_, {C::Stage1Menu, C::Stage2Menu, C::Stage3Menu, C::Stage4Menu, C::Stage5Menu});
+}
 
-  CreateStageButtons();
+QAction* TMainForm::Action(TCommand command) const { return actions_->Action(command); }
+
+void TMainForm::RefreshCommandStates() {
+  if (!ProgramData) return;
+  const TShellState state = ShellStateOf(*ProgramData, resultsLoaded_, graphs_);
+  actions_->Apply(state);
+  const auto apply = [&state](QMenu* menu, TSubmenu submenu) {
+    const TItemState item = SubmenuState(submenu, state);
+    menu->menuAction()->setEnabled(item.Enabled);
+    menu->menuAction()->setVisible(item.Visible && !menu->isEmpty());
+  };
+  apply(soilLayerDataMenu_, TSubmenu::SoilLayerDataMenu);
+  apply(dataLoadingMenu_, TSubmenu::DataLoading);
+  apply(earthPressureMenu_, TSubmenu::OptionsKoutpt);
+  const bool staged = state.StageCount > 1;
+  stageMenu_->menuAction()->setVisible(staged);
+  stageSeparator_->setVisible(staged);
 }
 
 void TMainForm::RefreshRecentItems() {

@@ -1,21 +1,18 @@
 #pragma once
-// The main window: an MDI frame holding the project's child windows, the
-// File menu with its commands and recent files, the toolbar, the status
-// text and the project's modified state. It is the host the project and
-// stage code reach the windows through.
+// The main window: an MDI frame holding the project's child windows, with
+// its menus and toolbar (one action per command), the status text, the
+// recent files and the results of the last run.
 
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/run/main_graphs.h"
+#include "app/shell/commands.h"
 #include "app/shell/recent_files.h"
-#include "project/main_services.h"
-#include "project/stage_host.h"
 
 class QAction;
 class QLabel;
@@ -26,11 +23,14 @@ class TDlgStaged;
 
 namespace app {
 
-class TMainForm final : public QMainWindow, public TMainHost, public TStageHost {
+class TMainActions;
+class TShellHost;
+class TWindowMenu;
+
+class TMainForm final : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The main window is the host of the project and stage code while it lives.
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
 
@@ -39,10 +39,8 @@ class TMainForm final : public QMainWindow, public TMainHost, public TStageHost 
   // new one, then the caption.
   void FormShow(const std::vector<std::string>& arguments);
 
-  // The Computation menu's "Run Analysis"; a failure is shown, never thrown.
-  void CompRunClick();
-
-  // File commands. Each first commits the active child window.
+  // The commands' handlers. Run through their actions (Action(...)->
+  // trigger()), those that act on the project commit the active child first.
   void FileNewClick();
   void FileOpenClick();
   // True when the project was written.
@@ -51,8 +49,9 @@ class TMainForm final : public QMainWindow, public TMainHost, public TStageHost 
   void FileExitClick();
   // A recent-file entry (0 the most recent).
   void RecentFileClick(int entry);
-  // A file dropped on the window, after the drop has ended.
+  // A file dropped on the window, after the drop has ended; commits first.
   void OpenDroppedFile(const std::string& fileName);
+  void CompRunClick();
 
   // "Do you want to save any changes?" when the project is modified; true
   // when the command that asks may go on.
@@ -61,13 +60,16 @@ class TMainForm final : public QMainWindow, public TMainHost, public TStageHost 
   // dialog's filter when the file was chosen there.
   void OpenFileName(const std::string& fileName, std::optional<int> dialogFilterIndex);
 
-  // TMainHost
-  void CloseAllChildren() override;
-  void DeactivateActiveChild() override;
-  // TStageHost
-  void SetStatusText(const std::string& text) override;
-  void SetStageMenuVisible(bool visible) override;
-  void ShowStageButtons(const TStageButtonState& state) override;
+  // Has the active child commit its edits, when it has a deactivate handler.
+  void DeactivateActiveChild();
+  // Asks each child window, first to last, to close.
+  void CloseAllChildren();
+
+  // The command's action; nullptr for a command the window does not offer.
+  QAction* Action(TCommand command) const;
+  // Every action, sub-menu and the stage controls follow the project's
+  // state as it stands now.
+  void RefreshCommandStates();
 
   QMdiArea* MdiArea() const { return mdiArea_; }
   QMenu* FileMenu() const { return fileMenu_; }
@@ -76,6 +78,7 @@ class TMainForm final : public QMainWindow, public TMainHost, public TStageHost 
   QMenu* ComputationMenu() const { return computationMenu_; }
   QToolBar* ToolBar() const { return toolBar_; }
   std::string StatusText() const;
+  void SetStatusText(const std::string& text);
   const TRecentFiles& RecentFiles() const { return recentFiles_; }
   // Empty: documents open with the desktop's opener.
   const std::string& EditorPath() const { return editorPath_; }
@@ -95,9 +98,11 @@ class TMainForm final : public QMainWindow, public TMainHost, public TStageHost 
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void CreateFileMenu();
+  void BindCommands();
+  void BindDataAndOptions();
+  void CreateMenus();
   void CreateToolBar();
-  void CreateStageButtons();
+  QMenu* AddMenu(const char* name, const char* caption, bool commits);
   void RefreshRecentItems();
   void SetCaption();
   void UpdatePrevFile(const std::string& fileName);
@@ -106,19 +111,25 @@ class TMainForm final : public QMainWindow, public TMainHost, public TStageHost 
   bool SaveAs();
   void ReadFile(const std::string& fileName, std::optional<int> dialogFilterIndex);
   void FinishNewProject();
-  // Status text, Stage Construction menu and stage buttons for the project.
+  void ShowStageCountDialog(bool modal);
+  // Status text and stage controls for the project.
   void ShowStageControls();
 
   QMdiArea* mdiArea_ = nullptr;
+  std::unique_ptr<TShellHost> host_;
+  TMainActions* actions_ = nullptr;
   QMenu* fileMenu_ = nullptr;
+  QMenu* soilLayerDataMenu_ = nullptr;
+  QMenu* dataLoadingMenu_ = nullptr;
+  QMenu* earthPressureMenu_ = nullptr;
   QMenu* stageMenu_ = nullptr;
   QMenu* computationMenu_ = nullptr;
+  TWindowMenu* windowMenu_ = nullptr;
   QToolBar* toolBar_ = nullptr;
+  QAction* stageSeparator_ = nullptr;
   QLabel* statusText_ = nullptr;
   QAction* recentSeparator_ = nullptr;
-  std::array<QAction*, TRecentFiles::kSize> recentItems_{};
-  QAction* stageSeparator_ = nullptr;
-  std::array<QAction*, kMaxStages> stageButtons_{};
+  std::vector<QAction*> recentItems_;
   std::string editorPath_;
   bool resultsLoaded_ = false;
   // A project read only in part is saved under a name the user confirms.

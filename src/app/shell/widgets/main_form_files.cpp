@@ -5,9 +5,11 @@
 #include "app/run/main_graphs.h"
 #include "app/run/plot_data_reader.h"
 #include "project/project_file_names.h"
+#include "app/shell/widgets/main_actions.h"
 #include "app/shell/widgets/main_form.h"
 #include "platform/guarded_call.h"
 #include "platform/prompt.h"
+#include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_notice.h"
 #include "project/project_tables.h"
@@ -30,12 +32,9 @@ void MakeFolderCurrent(const std::string& fileName) {
 }  // namespace
 
 void TMainForm::FileNewClick() {
-  platform::GuardedCall([this] {
-    DeactivateActiveChild();
-    if (!QuerySaveChanges()) return;
-    NewProject();
-    FinishNewProject();
-  });
+  if (!QuerySaveChanges()) return;
+  NewProject();
+  FinishNewProject();
 }
 
 void TMainForm::FinishNewProject() {
@@ -45,29 +44,22 @@ void TMainForm::FinishNewProject() {
 }
 
 void TMainForm::FileOpenClick() {
-  platform::GuardedCall([this] {
-    DeactivateActiveChild();
-    if (!QuerySaveChanges()) return;
-    platform::FileDialogRequest request;
-    request.title = "Open";
-    request.filter = kProjectFilter;
-    request.defaultExt = "kvd";
-    if (const auto choice = platform::Prompt().OpenFile(request)) OpenFileName(choice->fileName, choice->filterIndex);
-  });
+  if (!QuerySaveChanges()) return;
+  platform::FileDialogRequest request;
+  request.title = "Open";
+  request.filter = kProjectFilter;
+  request.defaultExt = "kvd";
+  if (const auto choice = platform::Prompt().OpenFile(request)) OpenFileName(choice->fileName, choice->filterIndex);
 }
 
 void TMainForm::RecentFileClick(int entry) {
-  platform::GuardedCall([this, entry] {
-    DeactivateActiveChild();
-    const std::string fileName = recentFiles_.Entry(entry);
-    if (fileName.empty() || !QuerySaveChanges()) return;
-    OpenFileName(fileName, std::nullopt);
-  });
+  const std::string fileName = recentFiles_.Entry(entry);
+  if (fileName.empty() || !QuerySaveChanges()) return;
+  OpenFileName(fileName, std::nullopt);
 }
 
 void TMainForm::OpenDroppedFile(const std::string& fileName) {
-  platform::GuardedCall([this, fileName] {
-    DeactivateActiveChild();
+  actions_->Run(true, [this, fileName] {
     if (!QuerySaveChanges()) return;
     OpenFileName(fileName, std::nullopt);
   });
@@ -120,23 +112,9 @@ bool TMainForm::ReadPlotFile(const std::string& plotFileName, bool reportErrors)
   return resultsLoaded_;
 }
 
-bool TMainForm::FileSaveClick() {
-  bool saved = false;
-  platform::GuardedCall([&] {
-    DeactivateActiveChild();
-    saved = Save();
-  });
-  return saved;
-}
+bool TMainForm::FileSaveClick() { return Save(); }
 
-bool TMainForm::FileSaveAsClick() {
-  bool saved = false;
-  platform::GuardedCall([&] {
-    DeactivateActiveChild();
-    saved = SaveAs();
-  });
-  return saved;
-}
+bool TMainForm::FileSaveAsClick() { return SaveAs(); }
 
 bool TMainForm::Save() {
   bool saved = false;

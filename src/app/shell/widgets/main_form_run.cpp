@@ -5,7 +5,6 @@
 #include "app/run/analysis_run.h"
 #include "app/run/widgets/program_folder.h"
 #include "app/shell/widgets/main_form.h"
-#include "platform/guarded_call.h"
 #include "project/program_data.h"
 
 namespace app {
@@ -15,12 +14,11 @@ class TMainFormRunHost final : public TAnalysisRunHost {
  public:
   explicit TMainFormRunHost(TMainForm& form) : form_(form) {}
 
+  // The run's own command has committed the active child already.
   bool SaveProject() override { return form_.FileSaveClick(); }
   std::string ProjectFileName() override { return ProgramData->FileName; }
   void ReadResults(const std::string& plotFileName) override { form_.ReadPlotFile(plotFileName, true); }
-  // The toolbar has no result buttons yet; the Graphics items follow the
-  // results flag when their menu drops down.
-  void UpdateResultButtons() override {}
+  void UpdateResultButtons() override { form_.RefreshCommandStates(); }
   void BeginWait() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
   void EndWait() override { QApplication::restoreOverrideCursor(); }
 
@@ -31,10 +29,8 @@ class TMainFormRunHost final : public TAnalysisRunHost {
 }  // namespace
 
 void TMainForm::CompRunClick() {
-  platform::GuardedCall([this] {
-    TMainFormRunHost host(*this);
-    RunAnalysis(host, ProgramFolder());
-  });
+  TMainFormRunHost host(*this);
+  RunAnalysis(host, ProgramFolder());
 }
 
 }  // namespace app

@@ -1,0 +1,55 @@
+#include "app/shell/widgets/window_menu.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "app/shell/widgets/main_actions.h"
+
+namespace app {
+
+TWindowMenu::TWindowMenu(QMenu* menu, QMdiArea* area, const TMainActions& actions)
+    : QObject(menu), menu_(menu), area_(area) {
+  actions.AddTo(menu, {TCommand::WindowCascade, TCommand::WindowArrange});
+  separator_ = menu->addSeparator();
+  separator_->setObjectName(QStringLiteral("N1"));
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    items_[i] = menu->addAction(QString());
+    items_[i]->setCheckable(true);
+    items_[i]->setVisible(false);
+    connect(items_[i], &QAction::triggered, this, [this, i] {
+      if (QMdiSubWindow* window = windows_[i]) {
+        if (window->isMinimized()) window->showNormal();
+        area_->setActiveSubWindow(window);
+      }
+    });
+  }
+  connect(menu, &QMenu::aboutToShow, this, &TWindowMenu::Refresh);
+}
+
+void TWindowMenu::Refresh() {
+  const QList<QMdiSubWindow*> children = area_->subWindowList(QMdiArea::CreationOrder);
+  separator_->setVisible(!children.isEmpty());
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const bool listed = static_cast<qsizetype>(i) < children.size();
+    windows_[i] = listed ? children[static_cast<qsizetype>(i)] : nullptr;
+    items_[i]->setVisible(listed);
+    if (!listed) continue;
+    QString caption = windows_[i]->windowTitle();
+    items_[i]->setText(caption.replace(QChar('&'), QStringLiteral("&&")));
+    items_[i]->setChecked(windows_[i] == area_->activeSubWindow());
+  }
+}
+
+void TWindowMenu::ArrangeIcons(QMdiArea* area) {
+  int left = 0;
+  for (QMdiSubWindow* window : area->subWindowList(QMdiArea::CreationOrder)) {
+    if (!window->isMinimized()) continue;
+    const QSize size = window->size();
+    window->move(left, area->viewport()->height() - size.height());
+    left += size.width();
+  }
+}
+
+}  // namespace app

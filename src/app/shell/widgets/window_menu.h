@@ -1,0 +1,39 @@
+#pragma once
+// The Window menu: cascade, arrange the minimised windows, and the list of
+// child windows (up to 50) that brings the chosen one to the front.
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace app {
+
+class TMainActions;
+
+class TWindowMenu final : public QObject {
+ public:
+  static constexpr int kListed = 50;
+
+  // Fills menu with the bound Window commands, a separator and the list.
+  TWindowMenu(QMenu* menu, QMdiArea* area, const TMainActions& actions);
+
+  // Lays the minimised child windows out in a row along the bottom.
+  static void ArrangeIcons(QMdiArea* area);
+
+ private:
+  // As the menu drops down: one item per child, the active one checked.
+  void Refresh();
+
+  QMenu* menu_;
+  QMdiArea* area_;
+  QAction* separator_ = nullptr;
+  std::array<QAction*, kListed> items_{};
+  std::array<QPointer<QMdiSubWindow>, kListed> windows_{};
+};
+
+}  // namespace app

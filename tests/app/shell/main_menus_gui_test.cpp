@@ -1,0 +1,169 @@
+// The menus and the toolbar as the user meets them: one action per command,
+// the option toggles, the unit switch, the Data tables and the window list.
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "app/shell/main_form_fixture.h"
+#include "gridtable/grid_table.h"
+#include "platform/widgets/mdi_child.h"
+#include "project/project_tables.h"
+
+using app::TCommand;
+
+namespace {
+
+class MainMenusTest : public MainFormTest {
+ protected:
+  MainMenusTest() {
+    form->FormShow({});
+    form->show();
+  }
+  ~MainMenusTest() override {
+    form->CloseAllChildren();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  QMenu* Menu(const char* name) const { return form->menuBar()->findChild<QMenu*>(QLatin1String(name)); }
+  void Drop(const char* name) const { emit Menu(name)->aboutToShow(); }
+  QAction* Item(TCommand command) const { return form->Action(command); }
+};
+
+class TCommittingChild : public QWidget, public platform::MdiChild {
+ public:
+  void FormDeactivate() override { ++commits; }
+  int commits = 0;
+};
+
+TEST_F(MainMenusTest, MenuAndToolbarShareOneActionPerCommand) {
+  for (TCommand command : {TCommand::FileNew, TCommand::FileOpen, TCommand::FileSave, TCommand::CompRun}) {
+    QAction* action = Item(command);
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(form->ToolBar()->actions().contains(action));
+  }
+  EXPECT_TRUE(Menu("FileMenu")->actions().contains(Item(TCommand::FileSave)));
+  EXPECT_EQ(Item(TCommand::FileSave)->shortcut(), QKeySequence(QKeySequence::Save));
+  EXPECT_EQ(Item(TCommand::FileSave)->toolTip(), "Save Data File");
+  EXPECT_FALSE(Item(TCommand::FileNew)->icon().isNull());
+}
+
+TEST_F(MainMenusTest, ANewProjectOffersTheAlwaysAvailableTables) {
+  Drop("DataMenu");
+  EXPECT_TRUE(Item(TCommand::DataAxLoads)->isEnabled());
+  EXPECT_TRUE(Item(TCommand::DataAxLoads)->isVisible());
+  EXPECT_FALSE(Item(TCommand::DataSoilLayer)->isEnabled());
+  EXPECT_FALSE(Item(TCommand::DataPYMod)->isEnabled());
+  Item(TCommand::DataAxLoads)->trigger();
+  EXPECT_TRUE(ProjectTables().NewSoil.IsEditing());
+}
+
+TEST_F(MainMenusTest, SwitchingAnOptionOffClosesOnlyItsTableAndMarksNothing) {
+  TProjectTables& tables = ProjectTables();
+  Item(TCommand::OptionsPYMod)->trigger();
+  Item(TCommand::OptionsTipRes)->trigger();
+  ASSERT_TRUE(ProgramData->ApplyPYModifiers);
+  tables.PYMod.Show();
+  tables.SoilLayer.Show();
+  ASSERT_TRUE(tables.PYMod.IsEditing());
+  // A plain window in front, so no table commits a cell as the command starts.
+  QMdiSubWindow* plain = form->MdiArea()->addSubWindow(new QWidget);
+  plain->show();
+  form->MdiArea()->setActiveSubWindow(plain);
+  MainForm::SetModified(false);
+
+  Item(TCommand::OptionsPYMod)->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  EXPECT_FALSE(ProgramData->ApplyPYModifiers);
+  EXPECT_FALSE(tables.PYMod.IsEditing());
+  EXPECT_TRUE(tables.SoilLayer.IsEditing());
+  EXPECT_FALSE(MainForm::IsModified());
+  Drop("OptionsMenu");
+  EXPECT_FALSE(Item(TCommand::OptionsPYMod)->isChecked());
+  EXPECT_TRUE(Item(TCommand::OptionsTipRes)->isChecked());
+}
+
+TEST_F(MainMenusTest, TheUnitItemsSwitchTheSystem) {
+  ProgramData->FreeHeight = 120.0L;  // inches
+  Item(TCommand::SIUnits)->trigger();
+  EXPECT_EQ(ProgramData->Units, 2);
+  EXPECT_NEAR(static_cast<double>(ProgramData->FreeHeight), 3.048, 1e-9);
+  Drop("OptionsMenu");
+  EXPECT_TRUE(Item(TCommand::SIUnits)->isChecked());
+  EXPECT_FALSE(Item(TCommand::EnglishUnits)->isChecked());
+  EXPECT_FALSE(MainForm::IsModified());
+}
+
+TEST_F(MainMenusTest, GeneratedPYCurvesAreClampedThenFlipped) {
+  for (const auto& [before, after] : {std::pair{1, 0}, {0, 1}, {5, 0}, {-3, 1}}) {
+    ProgramData->GeneratePYCurves = before;
+    Item(TCommand::OptionsKPYOP)->trigger();
+    EXPECT_EQ(ProgramData->GeneratePYCurves, after) << before;
+  }
+}
+
+TEST_F(MainMenusTest, LongTermAnalysisSwapsTheDataItemsAndBlocksStages) {
+  Item(TCommand::OptionsLong)->trigger();
+  EXPECT_TRUE(ProgramData->LongTermAnalysis);
+  EXPECT_FALSE(Item(TCommand::SpeedButton7)->isEnabled());  // the toolbar follows at once
+  Drop("DataMenu");
+  EXPECT_FALSE(Item(TCommand::DataAxLoads)->isVisible());
+  EXPECT_TRUE(Menu("SoilLayerDataMenu")->menuAction()->isVisible());
+  Drop("OptionsMenu");
+  EXPECT_FALSE(Item(TCommand::OptionsStaged)->isEnabled());
+  EXPECT_EQ(ProgramData->LongTermMarker, kLongTermMarker);
+}
+
+TEST_F(MainMenusTest, TheEarthPressureMenuStartsAtUserInput) {
+  Drop("OptionsMenu");
+  emit Menu("OptionsKoutpt")->aboutToShow();
+  EXPECT_EQ(ProgramData->EarthPressureOption, 1);
+  EXPECT_TRUE(Item(TCommand::Userinput)->isChecked());
+  Item(TCommand::Gentrape)->trigger();
+  EXPECT_EQ(ProgramData->EarthPressureOption, 3);
+}
+
+TEST_F(MainMenusTest, OnlyTheGraphicsMenuLeavesTheActiveChildAlone) {
+  auto* child = new TCommittingChild;
+  form->MdiArea()->addSubWindow(child)->show();
+  form->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
+  child->commits = 0;
+  Drop("GraphicsMenu");
+  EXPECT_EQ(child->commits, 0);
+  for (const char* menu : {"FileMenu", "DataMenu", "OptionsMenu", "ComputationMenu", "ArrangeMenu"}) Drop(menu);
+  EXPECT_EQ(child->commits, 5);
+}
+
+TEST_F(MainMenusTest, TheWindowListNamesEachWindowAndBringsItUp) {
+  auto* first = new QWidget;
+  first->setWindowTitle(QStringLiteral("Soil & Rock"));
+  auto* second = new QWidget;
+  second->setWindowTitle(QStringLiteral("Soil & Rock"));  // the same caption
+  QMdiSubWindow* firstFrame = form->MdiArea()->addSubWindow(first);
+  QMdiSubWindow* secondFrame = form->MdiArea()->addSubWindow(second);
+  firstFrame->show();
+  secondFrame->show();
+  form->MdiArea()->setActiveSubWindow(firstFrame);
+
+  QMenu* menu = Menu("ArrangeMenu");
+  emit menu->aboutToShow();
+  QList<QAction*> listed;
+  for (QAction* item : menu->actions())
+    if (item->isVisible() && item->isCheckable()) listed.append(item);
+  ASSERT_EQ(listed.size(), 2);
+  EXPECT_EQ(listed[0]->text(), "Soil && Rock");
+  EXPECT_TRUE(listed[0]->isChecked());
+  EXPECT_FALSE(listed[1]->isChecked());
+
+  listed[1]->trigger();
+  EXPECT_EQ(form->MdiArea()->activeSubWindow(), secondFrame);
+  emit menu->aboutToShow();
+  EXPECT_FALSE(listed[0]->isChecked());
+  EXPECT_TRUE(listed[1]->isChecked());
+}
+
+}  // namespace
