@@ -1,7 +1,6 @@
 #include "app/run/analysis_run.h"
 
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -102,20 +101,31 @@ std::string WithoutTrailingSeparator(std::string folder) {
   return folder;
 }
 
-// File times are stamped from the kernel's coarse clock, which can lag the
-// fine one; the start of the call is read from the same clock so that a file
-// written during the call is never taken for an older one.
-timespec CoarseNow() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME_COARSE, &now);
-  return now;
-}
+// What tells one file from another at a path. A file's times alone do not:
+// a coarse file system (2-second times) or a server whose clock lags can
+// stamp the engine's new file with a time before the call.
+struct TFileIdentity {
+  bool Exists = false;
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  timespec Modified{};
+  timespec Changed{};
 
-bool WrittenSince(const std::string& path, const timespec& since) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return false;
-  return std::tie(info.st_mtim.tv_sec, info.st_mtim.tv_nsec) >= std::tie(since.tv_sec, since.tv_nsec);
-}
+  static TFileIdentity Of(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    return {true, info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+  }
+
+  bool operator==(const TFileIdentity& other) const {
+    const auto key = [](const TFileIdentity& f) {
+      return std::tie(f.Exists, f.Device, f.Inode, f.Size, f.Modified.tv_sec, f.Modified.tv_nsec, f.Changed.tv_sec,
+                      f.Changed.tv_nsec);
+    };
+    return key(*this) == key(other);
+  }
+};
 
 // The entry of the loaded engine, or nullptr when the library cannot be
 // loaded or lacks it.
@@ -164,14 +174,17 @@ void RunAnalysis(TAnalysisRunHost& host, const std::string& programFolder) {
     return;
   }
 
-  const timespec callStart = CoarseNow();
+  const std::string plotFile = PlotFileName(projectFile);
+  const TFileIdentity before = TFileIdentity::Of(plotFile);
   {
     TWaitCursor wait(host);
     entry(kEngineArgument);
   }
   platform::Prompt().Information(kCompletedText);
-  const std::string plotFile = PlotFileName(projectFile);
-  if (WrittenSince(plotFile, callStart)) host.ReadResults(plotFile);
+  const TFileIdentity after = TFileIdentity::Of(plotFile);
+  // A file the engine wrote, new or changed; one left from an earlier run is
+  // not this run's result.
+  if (after.Exists && !(after == before)) host.ReadResults(plotFile);
   host.UpdateResultButtons();
   library.Close();
 }

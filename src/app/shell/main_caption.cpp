@@ -10,8 +10,9 @@ std::string RecentFileCaption(int entry, const std::string& fileName, const std:
   std::string name = fileName;
   std::string folder = currentFolder;
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  if (!folder.empty() && name.size() > folder.size() && name.compare(0, folder.size(), folder) == 0)
-    name.erase(0, folder.size());
+  // Below the root a name shortened to its last part would look relative.
+  const bool shortened = folder.size() > 1 && name.size() > folder.size() && name.starts_with(folder);
+  if (shortened) name.erase(0, folder.size());
   return std::to_string(entry + 1) + " " + name;
 }
 

@@ -12,7 +12,8 @@ inline constexpr const char* kCaptionPrefix = "KORVEN 2012.4.2 - ";
 std::string MainCaption(const std::string& fileName);
 
 // "3 wall.kv4d" for entry 2: the entry's number from 1 and its name,
-// shortened to the part below currentFolder when it lies there.
+// shortened to the part below currentFolder when it lies there (not below
+// the root, "/").
 std::string RecentFileCaption(int entry, const std::string& fileName, const std::string& currentFolder);
 
 }  // namespace app

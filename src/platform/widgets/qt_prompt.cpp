@@ -15,6 +15,8 @@ QString Title() { return QApplication::applicationDisplayName(); }
 QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const std::string& text,
                                 QMessageBox::StandardButtons buttons) {
   QMessageBox box(icon, Title(), MessageText(text), buttons, QApplication::activeWindow());
+  // A file name such as "<b>wall</b>.kv4d" is text, never markup.
+  box.setTextFormat(Qt::PlainText);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -53,7 +55,13 @@ QStringList QtFilters(const std::string& filter) {
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
     patterns.replace(QChar(';'), QChar(' '));
-    filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    // "*.*" would pass over names without a dot, which are common here.
+    const bool everything = patterns == QLatin1String("*.*");
+    if (everything) patterns = QStringLiteral("*");
+    QString description = parts[i];
+    const QString shown = QStringLiteral("(%1)").arg(parts[i + 1]);
+    if (description.endsWith(shown)) description.chop(shown.size());
+    filters << QStringLiteral("%1 (%2)").arg(description.trimmed(), patterns);
   }
   return filters;
 }

@@ -17,7 +17,8 @@ class QtPrompter final : public Prompter {
   std::optional<FileChoice> SaveFile(const FileDialogRequest& request) override;
 };
 
-// "Text|*.txt|All|*.*" into Qt's "Text (*.txt);;All (*.*)" filter list.
+// "Text (*.txt)|*.txt|All|*.*" into Qt's filter list "Text (*.txt)", "All (*)":
+// each pattern shown once, and "*.*" as every file.
 QStringList QtFilters(const std::string& filter);
 
 }  // namespace platform

@@ -197,6 +197,17 @@ TEST_F(AnalysisRun, PlotFileRewrittenOverAnOlderOneIsRead) {
   EXPECT_EQ(host.plotRead, fixture.substr(0, fixture.size() / 2));
 }
 
+TEST_F(AnalysisRun, PlotFileStampedBeforeTheCallIsStillRead) {
+  host.fileName = projects.File("wall.kv4d");
+  SetMode("backdated-plot");
+  for (const bool earlierFile : {false, true}) {
+    if (earlierFile) WriteBytes(projects.File("wall.kv4p"), "earlier results");
+    host.plotRead.clear();
+    Run();
+    EXPECT_EQ(host.plotRead, ReadBytes(testsupport::FixturePath("engine/run.kv4p"))) << earlierFile;
+  }
+}
+
 TEST_F(AnalysisRun, EachRunLoadsTheLibraryAfresh) {
   host.fileName = projects.File("wall.kv4d");
   Run();

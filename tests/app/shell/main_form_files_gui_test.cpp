@@ -141,7 +141,7 @@ TEST_F(FileCommandsTest, SaveOfANewProjectGoesThroughSaveAs) {
   EXPECT_EQ(request.title, "Save NewWall.kv4d As");
   EXPECT_EQ(request.fileName, "NewWall.kv4d");
   EXPECT_EQ(request.defaultExt, "kv4d");
-  EXPECT_EQ(request.filter, kFilter);
+  EXPECT_EQ(request.filter, "Korven 2012 (*.kv4d)|*.kv4d");
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(ProgramData->FileName, file);
   EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - First.kv4d");
@@ -167,6 +167,24 @@ TEST_F(FileCommandsTest, SaveOfAnOlderProjectOffersTheCurrentExtension) {
   EXPECT_EQ(testsupport::ReadBytes(older), "older layout\r\n");
   EXPECT_TRUE(std::filesystem::exists(dir.File("old.kv4d")));
   EXPECT_EQ(ProgramData->FileName, dir.File("old.kv4d"));
+}
+
+TEST_F(FileCommandsTest, SaveAsUnderAnOlderExtensionWritesTheCurrentOne) {
+  Edit();
+  prompt.files.push_back(Choice(dir.File("wall.kvd")));
+  EXPECT_TRUE(form->FileSaveAsClick());
+  EXPECT_FALSE(std::filesystem::exists(dir.File("wall.kvd")));
+  EXPECT_TRUE(std::filesystem::exists(dir.File("wall.kv4d")));
+  EXPECT_EQ(ProgramData->FileName, dir.File("wall.kv4d"));
+
+  // The name it writes instead is not replaced without asking.
+  testsupport::WriteBytes(dir.File("other.kv4d"), "keep me");
+  prompt.files.push_back(Choice(dir.File("other.KVD")));
+  prompt.answers.push_back(platform::Answer::No);
+  EXPECT_FALSE(form->FileSaveAsClick());
+  EXPECT_EQ(prompt.Last(), "Other.kv4d already exists.\rDo you want to replace it?");
+  EXPECT_EQ(testsupport::ReadBytes(dir.File("other.kv4d")), "keep me");
+  EXPECT_EQ(ProgramData->FileName, dir.File("wall.kv4d"));
 }
 
 TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheNameAndTheChanges) {

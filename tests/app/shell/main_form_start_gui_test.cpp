@@ -11,6 +11,7 @@
 #include "project/stage_count.h"
 #include "project/stage_files.h"
 #include "app/shell/main_form_fixture.h"
+#include "project/stage_switching.h"
 
 using platform::Answer;
 using Kind = platform::PromptRecord::Kind;
@@ -52,6 +53,18 @@ TEST_F(MainFormTest, StartReadsAnOlderProjectInItsOwnLayout) {
   form->FormShow({file});
   EXPECT_EQ(ProgramData->FileName, file);
   EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
+}
+
+TEST_F(MainFormTest, StartRefreshesTheStagesOfAnOlderStagedProject) {
+  const std::string file = dir.File("old.kvd");
+  std::filesystem::copy_file(testsupport::FixturePath("stages/old_two_stages.kvd"), file);
+  NewProject();
+  form->FormShow({file});
+  ASSERT_EQ(ProgramData->StageCount, 2);
+  Stages::SwitchStage(2);
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
+  EXPECT_EQ(ProgramData->MaxDeflection, 0.5L);
+  EXPECT_EQ(form->RecentFiles().Count(), 0);
 }
 
 TEST_F(MainFormTest, StartWithAMissingFileMakesANewProjectSilently) {

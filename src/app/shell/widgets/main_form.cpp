@@ -218,25 +218,12 @@ void TMainForm::FormShow(const std::vector<std::string>& arguments) {
     editorPath_.clear();
     recentFiles_.Clear();
   }
-  platform::GuardedCall([&] {
-    const std::string fileName = arguments.empty() ? std::string() : AbsoluteFileName(CommandLineFileName(arguments[0]));
-    if (fileName.empty() || !std::filesystem::is_regular_file(fileName)) {
-      NewProject();
-      return;
-    }
-    // An older ".kvd" named on the command line is read in its own layout,
-    // as a recent entry or a dropped file is.
-    const TReadOutcome outcome = OpenProject(fileName, ReaderFormat(fileName, std::nullopt));
-    if (outcome == TReadOutcome::Failed) {
-      NewProject();
-      return;
-    }
-    saveNeedsName_ = outcome == TReadOutcome::Partial;
-    Stages::SplitOpenedProject(false);
-    const std::string plotFile = PlotFileName(fileName);
-    if (std::filesystem::exists(plotFile)) ReadPlotFile(plotFile, false);
-  });
-  if (!ProgramData) NewProject();
+  const std::string fileName = arguments.empty() ? std::string() : AbsoluteFileName(CommandLineFileName(arguments[0]));
+  // The file is read as a recent entry is (an older ".kvd" in its own
+  // layout), without the notice and without joining the recent list.
+  if (!fileName.empty() && std::filesystem::is_regular_file(fileName))
+    OpenFileName(fileName, std::nullopt, TOpenRoute::CommandLine);
+  if (!ProgramData) platform::GuardedCall(NewProject);
   SetCaption();
   ShowStageControls();
 }

@@ -56,9 +56,14 @@ class TMainForm final : public QMainWindow {
   // "Do you want to save any changes?" when the project is modified; true
   // when the command that asks may go on.
   bool QuerySaveChanges();
-  // Replaces the project by the file's. dialogFilterIndex: the open
-  // dialog's filter when the file was chosen there.
-  void OpenFileName(const std::string& fileName, std::optional<int> dialogFilterIndex);
+  // Where a file to open was named.
+  enum class TOpenRoute { Menu, CommandLine };
+  // Replaces the project by the file's, on the one road every opening
+  // takes. dialogFilterIndex: the open dialog's filter when the file was
+  // chosen there. Opened from the command line, the file gives no notice
+  // and does not join the recent files.
+  void OpenFileName(const std::string& fileName, std::optional<int> dialogFilterIndex,
+                    TOpenRoute route = TOpenRoute::Menu);
 
   // Has the active child commit its edits, when it has a deactivate handler.
   void DeactivateActiveChild();
@@ -109,7 +114,7 @@ class TMainForm final : public QMainWindow {
   void UpdateRegistry();
   bool Save();
   bool SaveAs();
-  void ReadFile(const std::string& fileName, std::optional<int> dialogFilterIndex);
+  void ReadFile(const std::string& fileName, std::optional<int> dialogFilterIndex, TOpenRoute route);
   void FinishNewProject();
   void ShowStageCountDialog(bool modal);
   // Status text and stage controls for the project.

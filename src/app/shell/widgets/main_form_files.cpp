@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* kProjectFilter =
     "Korven 2012 (*.kv4d)|*.kv4d|Korven 3.0 (*.kvd)|*.kvd|Korven 2.0 (*.kvd)|*.kvd|All Files (*.*)|*.*";
+// Older formats are read only: a project is saved in the current one.
+constexpr const char* kSaveFilter = "Korven 2012 (*.kv4d)|*.kv4d";
 constexpr const char* kSaveQuestion = "Do you want to save any changes?";
 
 bool IsStaged() { return ProgramData->StageCount > 1; }
@@ -76,15 +78,15 @@ bool TMainForm::QuerySaveChanges() {
   }
 }
 
-void TMainForm::OpenFileName(const std::string& fileName, std::optional<int> dialogFilterIndex) {
-  platform::GuardedCall([&] { ReadFile(fileName, dialogFilterIndex); });
+void TMainForm::OpenFileName(const std::string& fileName, std::optional<int> dialogFilterIndex, TOpenRoute route) {
+  platform::GuardedCall([&] { ReadFile(fileName, dialogFilterIndex, route); });
   if (!ProgramData) platform::GuardedCall([this] {
     NewProject();
     FinishNewProject();
   });
 }
 
-void TMainForm::ReadFile(const std::string& name, std::optional<int> dialogFilterIndex) {
+void TMainForm::ReadFile(const std::string& name, std::optional<int> dialogFilterIndex, TOpenRoute route) {
   const std::string fileName = AbsoluteFileName(name);
   MakeFolderCurrent(fileName);
   TReadOutcome outcome = TReadOutcome::Failed;
@@ -99,8 +101,8 @@ void TMainForm::ReadFile(const std::string& name, std::optional<int> dialogFilte
   SetCaption();
   const std::string plotFile = PlotFileName(fileName);
   if (std::filesystem::exists(plotFile)) ReadPlotFile(plotFile, false);
-  UpdatePrevFile(ProgramData->FileName);
-  if (outcome == TReadOutcome::Complete)
+  if (route == TOpenRoute::Menu) UpdatePrevFile(ProgramData->FileName);
+  if (route == TOpenRoute::Menu && outcome == TReadOutcome::Complete)
     platform::Prompt().Plain("Data file: " + GetDisplayName(ProgramData->FileName) + ", has been read by KORVEN 2012");
   Stages::SplitOpenedProject(IsOlderProjectFile(fileName));
   ShowStageControls();
@@ -142,13 +144,18 @@ bool TMainForm::SaveAs() {
     const std::string preset = SaveAsPresetName(project.FileName);
     platform::FileDialogRequest request;
     request.title = "Save " + GetDisplayName(preset) + " As";
-    request.filter = kProjectFilter;
+    request.filter = kSaveFilter;
     // "kvd" would store a current project under the older extension.
     request.defaultExt = "kv4d";
     request.fileName = preset;
     const auto choice = platform::Prompt().SaveFile(request);
     if (!choice) return;
-    const std::string chosen = AbsoluteFileName(choice->fileName);
+    // A current project under ".kvd" would later be read in the older layout.
+    const std::string chosen = AbsoluteFileName(SaveAsPresetName(choice->fileName));
+    if (chosen != AbsoluteFileName(choice->fileName) && std::filesystem::exists(chosen) &&
+        platform::Prompt().YesNo(GetDisplayName(chosen) + " already exists.\rDo you want to replace it?") !=
+            platform::Answer::Yes)
+      return;
     if (IsStaged()) {
       Stages::SaveStagedProjectAs(chosen);
     } else {
