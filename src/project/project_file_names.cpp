@@ -60,6 +60,8 @@ std::string SaveAsPresetName(const std::string& fileName) {
 }
 
 std::string PlotFileName(const std::string& fileName) { return ChangeFileExt(fileName, ".kv4p"); }
+std::string OutputFileName(const std::string& fileName) { return ChangeFileExt(fileName, ".kv4o"); }
+std::string RunNotesFileName(const std::string& fileName) { return ChangeFileExt(fileName, ".kv4r"); }
 
 int ReaderFormat(const std::string& fileName, std::optional<int> dialogFilterIndex) {
   if (!dialogFilterIndex) return IsOlderProjectFile(fileName) ? 2 : 1;

@@ -27,8 +27,11 @@ std::string AbsoluteFileName(const std::string& fileName);
 bool IsOlderProjectFile(const std::string& fileName);
 // Save As offers an older project under ".kv4d", others as they are.
 std::string SaveAsPresetName(const std::string& fileName);
-// The file named like the project that holds the engine's plot data.
+// The files named like the project that the engine writes: its plot
+// data, its output report and its run notes.
 std::string PlotFileName(const std::string& fileName);
+std::string OutputFileName(const std::string& fileName);
+std::string RunNotesFileName(const std::string& fileName);
 
 // Project reader format: 1 current, 2 version 3.0, 3 version 2.0. A file
 // chosen in the open dialog follows the chosen filter (the fourth, all

@@ -90,8 +90,8 @@ class TFileList {
 
 std::string FileListText(const std::string& projectFile) {
   std::string text;
-  for (const std::string& name : {projectFile, ChangeFileExt(projectFile, ".kv4o"), PlotFileName(projectFile),
-                                  ChangeFileExt(projectFile, ".kv4r")})
+  for (const std::string& name :
+       {projectFile, OutputFileName(projectFile), PlotFileName(projectFile), RunNotesFileName(projectFile)})
     text += name + "\r\n";
   return text;
 }

@@ -1,0 +1,48 @@
+#include "app/help/widgets/editor.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "app/help/widgets/desktop.h"
+#include "platform/guarded_call.h"
+#include "platform/widgets/ansi.h"
+#include "project/program_data.h"
+
+namespace app {
+namespace {
+
+// A name without a folder is looked up on the search path, as the process
+// start does.
+bool NamesProgram(const std::string& editorPath) {
+  const QString program = platform::FromAnsi(editorPath);
+  if (!program.contains(QLatin1Char('/'))) return !QStandardPaths::findExecutable(program).isEmpty();
+  const QFileInfo info(program);
+  return info.isFile() && info.isExecutable();
+}
+
+bool StartEditor(const std::string& editorPath, const QString& fileName) {
+  const std::optional<TEditorProgram> editor = EditorProgram(editorPath, NamesProgram);
+  if (!editor) return OpenUrl(QUrl::fromLocalFile(fileName));
+  QStringList arguments;
+  for (const std::string& option : editor->Options) arguments << platform::FromAnsi(option);
+  arguments << fileName;
+  return StartProcess(platform::FromAnsi(editor->Program), arguments);
+}
+
+}  // namespace
+
+void ShowInEditor(const std::string& editorPath, TEditorFile file) {
+  platform::GuardedCall([&] {
+    if (!ProgramData) return;
+    const std::string fileName = EditorFileName(file, ProgramData->FileName);
+    if (!StartEditor(editorPath, QFile::decodeName(QByteArray::fromStdString(fileName))))
+      platform::Prompt().Information(kEditorErrorText);
+  });
+}
+
+void CompInputClick(const std::string& editorPath) { ShowInEditor(editorPath, TEditorFile::Input); }
+void CompKernelClick(const std::string& editorPath) { ShowInEditor(editorPath, TEditorFile::RunNotes); }
+void CompOutputClick(const std::string& editorPath) { ShowInEditor(editorPath, TEditorFile::Output); }
+
+}  // namespace app

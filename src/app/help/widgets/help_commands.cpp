@@ -1,0 +1,59 @@
+#include "app/help/widgets/help_commands.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include "app/help/release.h"
+#include "app/help/widgets/desktop.h"
+#include "app/help/widgets/maker_settings.h"
+#include "platform/guarded_call.h"
+#include "platform/widgets/ansi.h"
+
+namespace app {
+
+void OpenHelpDocument(const std::string& programFolder, THelpDocument document) {
+  platform::GuardedCall([&] {
+    const std::string path = HelpDocumentPath(programFolder, document);
+    const QString fileName = QFile::decodeName(QByteArray::fromStdString(path));
+    if (!QFileInfo::exists(fileName)) {
+      platform::Prompt().Information(MissingHelpDocumentText(platform::ToAnsi(fileName)));
+      return;
+    }
+    // The desktop reports nothing useful about a viewer that fails later.
+    OpenUrl(QUrl::fromLocalFile(fileName));
+  });
+}
+
+void HelpContentsClick(const std::string& programFolder) { OpenHelpDocument(programFolder, THelpDocument::Contents); }
+void UserssManual1Click(const std::string& programFolder) {
+  OpenHelpDocument(programFolder, THelpDocument::UsersManual);
+}
+void Tec1Click(const std::string& programFolder) { OpenHelpDocument(programFolder, THelpDocument::TechnicalManual); }
+
+QUrl UpdateCheckUrl(const QString& host) {
+  QUrl url;
+  url.setScheme(QStringLiteral("https"));
+  url.setHost(host.trimmed(), QUrl::StrictMode);
+  if (url.host().isEmpty()) return {};
+  url.setPath(QLatin1String(kUpdateCheckPath));
+  url.setQuery(QString::fromLatin1(UpdateCheckQuery()));
+  return url;
+}
+
+void CheckforUpdates1Click() {
+  platform::GuardedCall([] {
+    const QUrl url = UpdateCheckUrl(ReadMakerSettings().UpdateHost);
+    if (url.isValid()) OpenUrl(url);
+  });
+}
+
+std::string GetVersion() { return kVersion; }
+
+std::string GetReleaseDate() {
+  const QDate date(kReleaseDate.Year, kReleaseDate.Month, kReleaseDate.Day);
+  return platform::ToAnsi(QLocale().toString(date, QLocale::ShortFormat));
+}
+
+}  // namespace app

@@ -1,0 +1,106 @@
+#include "app/help/widgets/help_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include "desktop_recorder.h"
+#include "platform/scripted_prompt.h"
+#include "platform/widgets/settings.h"
+#include "support/fixtures.h"
+
+namespace {
+
+struct DocumentCase {
+  void (*command)(const std::string&);
+  const char* name;
+};
+
+const DocumentCase kDocuments[] = {
+    {app::HelpContentsClick, "KORVEN_2012.chm"},
+    {app::UserssManual1Click, "KORVEN 2012 Users Manual.pdf"},
+    {app::Tec1Click, "KorvenTechnicalManual.bat"},
+};
+
+TEST(HelpDocumentTest, PresentDocumentOpensThroughTheDesktop) {
+  testsupport::TempDir folder;
+  platform::ScriptedPrompter prompt;
+  DesktopRecorder desktop;
+  for (const DocumentCase& c : kDocuments) testsupport::WriteBytes(folder.File(c.name), "help");
+  for (const DocumentCase& c : kDocuments) c.command(folder.Path());
+  std::vector<QUrl> expected;
+  for (const DocumentCase& c : kDocuments) expected.push_back(QUrl::fromLocalFile(QString::fromStdString(folder.File(c.name))));
+  EXPECT_EQ(desktop.opened, expected);
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST(HelpDocumentTest, MissingDocumentIsNamedInAMessage) {
+  testsupport::TempDir folder;
+  platform::ScriptedPrompter prompt;
+  DesktopRecorder desktop;
+  std::vector<std::string> expected;
+  for (const DocumentCase& c : kDocuments) {
+    c.command(folder.Path());
+    expected.push_back("The help document was not found:\r" + folder.File(c.name));
+  }
+  EXPECT_EQ(prompt.Texts(), expected);
+  EXPECT_TRUE(desktop.opened.empty());
+}
+
+TEST(UpdateCheckTest, AddressIsBuiltFromTheHostAndTheFixedParts) {
+  struct Case {
+    const char* host;
+    const char* expected;  // empty: no address
+  };
+  for (const Case& c : {
+           Case{"updates.example.com", "https://updates.example.com/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
+           Case{" check.example.net ", "https://check.example.net/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
+           Case{"", ""},
+           Case{"example.com/other?page", ""},
+           Case{"user@example.com", ""},
+           Case{"https://example.com", ""},
+       }) {
+    SCOPED_TRACE(c.host);
+    const QUrl url = app::UpdateCheckUrl(QString::fromLatin1(c.host));
+    EXPECT_EQ(url.toString(QUrl::FullyEncoded), QString::fromLatin1(c.expected));
+    EXPECT_EQ(url.isValid(), *c.expected != '\0');
+  }
+}
+
+TEST(UpdateCheckTest, CommandOpensThePageOfTheHostSetting) {
+  platform::ScriptedPrompter prompt;
+  struct Case {
+    const char* setting;  // nullptr: not set
+    std::vector<QString> opened;
+  };
+  for (const Case& c : {
+           Case{nullptr, {"https://updates.example.com/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"}},
+           Case{"check.example.net", {"https://check.example.net/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"}},
+           Case{"example.net/../evil", {}},
+       }) {
+    SCOPED_TRACE(c.setting ? c.setting : "(not set)");
+    platform::OpenSettings()->clear();
+    if (c.setting) platform::OpenSettings()->setValue(QStringLiteral("Update Host"), QString::fromLatin1(c.setting));
+    DesktopRecorder desktop;
+    app::CheckforUpdates1Click();
+    EXPECT_EQ(desktop.OpenedTexts(), c.opened);
+  }
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST(ReleaseTextTest, VersionAndReleaseDateInTheUsersShortFormat) {
+  EXPECT_EQ(app::GetVersion(), "2012.4.2");
+  struct Case {
+    QLocale locale;
+    const char* expected;
+  };
+  for (const Case& c : {Case{QLocale(QLocale::English, QLocale::UnitedStates), "12/11/12"},
+                        Case{QLocale(QLocale::German, QLocale::Germany), "11.12.12"},
+                        Case{QLocale(QLocale::English, QLocale::UnitedKingdom), "11/12/2012"}}) {
+    QLocale::setDefault(c.locale);
+    EXPECT_EQ(app::GetReleaseDate(), c.expected) << c.locale.name().toStdString();
+  }
+  QLocale::setDefault(QLocale::system());
+}
+
+}  // namespace
