@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/help/widgets/about_box.h"
 #include "app/shell/widgets/main_form.h"
 #include "common/unit_catalogue.h"
 #include "common/widgets/locale_separator.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   platform::SetPrompter(&prompter);
 
   app::TMainForm mainForm;
+  app::CreateAboutBox(&mainForm);
   std::vector<std::string> arguments;
   for (const QString& argument : QApplication::arguments().mid(1)) arguments.push_back(platform::ToAnsi(argument));
   mainForm.FormShow(arguments);

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "app/run/main_graphs.h"
-#include "common/file_names.h"
 #include "plot/graph_plot.h"
 #include "project/program_data.h"
 #include "project/project_file_names.h"
@@ -44,8 +43,8 @@ TShellState ShellStateOf(const TProgramData& project, bool resultsLoaded, TMainG
   state.ApplyMEICurves = project.ApplyMEICurves;
   state.ResultsAvailable = resultsLoaded && Exists(PlotFileName(project.FileName));
   state.ProjectFileExists = Exists(project.FileName);
-  state.RunNotesExist = Exists(ChangeFileExt(project.FileName, ".kv4r"));
-  state.OutputExists = Exists(ChangeFileExt(project.FileName, ".kv4o"));
+  state.RunNotesExist = Exists(RunNotesFileName(project.FileName));
+  state.OutputExists = Exists(OutputFileName(project.FileName));
   state.PYDrawable = IsDrawable(graphs.pltPY);
   state.DefDrawable = IsDrawable(graphs.pltDef);
   state.MomDrawable = IsDrawable(graphs.pltMom);

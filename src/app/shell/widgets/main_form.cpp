@@ -15,6 +15,10 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "app/help/widgets/about_box.h"
+#include "app/help/widgets/editor.h"
+#include "app/help/widgets/help_commands.h"
+#include "app/run/widgets/program_folder.h"
 #include "app/shell/main_caption.h"
 #include "app/shell/widgets/main_actions.h"
 #include "app/shell/widgets/main_settings.h"
@@ -81,8 +85,16 @@ void TMainForm::BindCommands() {
   actions_->Bind(TCommand::OptionsStaged, [this] { ShowStageCountDialog(true); });
   actions_->Bind(TCommand::SpeedButton7, [this] { ShowStageCountDialog(false); });
   actions_->Bind(TCommand::CompRun, [this] { CompRunClick(); });
+  actions_->Bind(TCommand::CompInput, [this] { CompInputClick(editorPath_); });
+  actions_->Bind(TCommand::CompKernel, [this] { CompKernelClick(editorPath_); });
+  actions_->Bind(TCommand::CompOutput, [this] { CompOutputClick(editorPath_); });
   actions_->Bind(TCommand::WindowCascade, [this] { mdiArea_->cascadeSubWindows(); });
   actions_->Bind(TCommand::WindowArrange, [this] { TWindowMenu::ArrangeIcons(mdiArea_); });
+  actions_->Bind(TCommand::HelpContents, [] { HelpContentsClick(ProgramFolder()); });
+  actions_->Bind(TCommand::UserssManual1, [] { UserssManual1Click(ProgramFolder()); });
+  actions_->Bind(TCommand::Tec1, [] { Tec1Click(ProgramFolder()); });
+  actions_->Bind(TCommand::HelpAbout, [] { ShowAboutBox(); });
+  actions_->Bind(TCommand::CheckforUpdates1, [] { CheckforUpdates1Click(); });
 }
 
 QMenu* TMainForm::AddMenu(const char* name, const char* caption, bool commits) {
