@@ -9,6 +9,7 @@
 #include "common/unit_catalogue.h"
 #include "common/widgets/locale_separator.h"
 #include "platform/widgets/ansi.h"
+#include "platform/widgets/print_dialog.h"
 #include "platform/widgets/qt_prompt.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   UnitCatalogue();
   platform::QtPrompter prompter;
   platform::SetPrompter(&prompter);
+  platform::QtPrinterChooser printerChooser;
+  platform::SetPrinterChooser(&printerChooser);
 
   app::TMainForm mainForm;
   std::vector<std::string> arguments;
@@ -25,6 +28,7 @@ int main(int argc, char** argv) {
   mainForm.FormShow(arguments);
   mainForm.show();
   const int exitCode = QApplication::exec();
+  platform::SetPrinterChooser(nullptr);
   platform::SetPrompter(nullptr);
   return exitCode;
 }

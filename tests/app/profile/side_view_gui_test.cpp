@@ -100,6 +100,9 @@ TEST_F(SideViewTest, OneViewOpensAsTheActiveChildWithItsCaptionAndControls) {
   EXPECT_EQ(area.subWindowList().size(), 1);
   EXPECT_EQ(area.activeSubWindow()->widget(), view);
   EXPECT_EQ(view->windowTitle(), "Side View");
+  // Not shrunk to what its label and button need.
+  EXPECT_EQ(view->size(), view->sizeHint());
+  EXPECT_GE(view->width(), 640);
   EXPECT_EQ(view->Label1->text(), "Wall Profile");
   EXPECT_EQ(view->Button1->text(), "Print");
 

@@ -32,8 +32,6 @@ TDlgSideView::TDlgSideView() {
   setObjectName(QStringLiteral("DlgSideView"));
   setWindowTitle(QStringLiteral("Side View"));
   setMouseTracking(true);
-  const qreal scale = logicalDpiX() / 96.0;
-  resize(qRound(640 * scale), qRound(480 * scale));
 
   Label1 = new QLabel(QStringLiteral("Wall Profile"), this);
   Button1 = new QPushButton(QStringLiteral("Print"), this);
@@ -52,6 +50,11 @@ TDlgSideView::TDlgSideView() {
     FormActivate();
     update();
   });
+}
+
+QSize TDlgSideView::sizeHint() const {
+  const qreal scale = logicalDpiX() / 96.0;
+  return QSize(qRound(640 * scale), qRound(480 * scale));
 }
 
 void TDlgSideView::FormActivate() {

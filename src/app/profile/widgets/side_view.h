@@ -36,6 +36,8 @@ class TDlgSideView final : public QWidget, public platform::MdiChild {
   void Draw2(QPainter& painter, int pageWidth, int pageHeight) const;
 
   const TProfileGeometry& Geometry() const { return geometry_; }
+  // The size the window opens with, whatever its few controls need.
+  QSize sizeHint() const override;
 
   QLabel* Label1 = nullptr;
   QPushButton* Button1 = nullptr;
