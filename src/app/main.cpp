@@ -10,6 +10,7 @@
 #include "common/unit_catalogue.h"
 #include "common/widgets/locale_separator.h"
 #include "platform/widgets/ansi.h"
+#include "platform/widgets/print_dialog.h"
 #include "platform/widgets/qt_prompt.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
   UnitCatalogue();
   platform::QtPrompter prompter;
   platform::SetPrompter(&prompter);
+  platform::QtPrinterChooser printerChooser;
+  platform::SetPrinterChooser(&printerChooser);
 
   app::TMainForm mainForm;
   app::CreateAboutBox(&mainForm);
@@ -27,6 +30,7 @@ int main(int argc, char** argv) {
   mainForm.FormShow(arguments);
   mainForm.show();
   const int exitCode = QApplication::exec();
+  platform::SetPrinterChooser(nullptr);
   platform::SetPrompter(nullptr);
   return exitCode;
 }

@@ -1,5 +1,6 @@
 #include "common/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -75,6 +76,47 @@ std::string FormatGeneral(long double value, int digits, char decimalSeparator) 
     out += std::to_string(exponent);
   }
   return out;
+}
+
+std::string FormatFixed(long double value, int precision, int decimals, char decimalSeparator) {
+  precision = std::clamp(precision, 1, 21);
+  decimals = std::clamp(decimals, 0, 18);
+  if (!std::isfinite(value)) value = 0.0L;
+  auto fixed = [value](int places) {
+    char buffer[128];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);
+    // Beyond the buffer only for values general format writes anyway.
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
+  };
+  std::string text = fixed(decimals);
+  auto wholeDigits = [](const std::string& t) {
+    const size_t start = !t.empty() && t.front() == '-' ? 1 : 0;
+    const size_t end = std::min(t.find('.'), t.size());
+    const bool zero = end == start + 1 && t[start] == '0';
+    return zero ? 0 : static_cast<int>(end - start);
+  };
+  if (text.empty() || wholeDigits(text) > precision) return FormatGeneral(value, precision, decimalSeparator);
+  // Digits from the first non-zero one on count against the precision.
+  const size_t first = text.find_first_of("123456789");
+  const int significant =
+      first == std::string::npos
+          ? 0
+          : static_cast<int>(std::count_if(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(),
+                                           [](char c) { return c != '.'; }));
+  int places = decimals;
+  if (significant > precision) {
+    places = decimals - (significant - precision);
+    text = fixed(places);
+    // Fewer places can round up into another whole digit.
+    if (wholeDigits(text) > precision) return FormatGeneral(value, precision, decimalSeparator);
+  }
+  if (places < decimals) {
+    if (places == 0) text += '.';
+    text.append(static_cast<size_t>(decimals - places), '0');
+  }
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  std::replace(text.begin(), text.end(), '.', decimalSeparator);
+  return text;
 }
 
 std::optional<long double> ParseReal(std::string_view text, char decimalSeparator) {

@@ -12,6 +12,12 @@
 // The value must be finite.
 std::string FormatGeneral(long double value, int digits, char decimalSeparator = '.');
 
+// Fixed notation with `decimals` decimals (0..18) and at most `precision`
+// significant digits (1..21): decimals past them are written as zeros, and a
+// value with more whole digits than that takes the general format. A value
+// that rounds to zero carries no sign. The value must be finite.
+std::string FormatFixed(long double value, int precision, int decimals, char decimalSeparator = '.');
+
 // A decimal number: optional sign, digits with at most one separator, an
 // optional exponent ("E" or "e", optional sign, digits). Leading or trailing
 // blanks, "inf", "nan", hex and an out-of-range value give nothing.

@@ -27,6 +27,24 @@ TEST(NumberText, FormatsGeneralNotation) {
   for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.value, c.digits), c.text) << c.text;
 }
 
+TEST(NumberText, FormatsFixedNotationWithinItsSignificantDigits) {
+  struct FixedCase {
+    long double value;
+    int precision;
+    int decimals;
+    const char* text;
+  };
+  const FixedCase cases[] = {
+      {0.0L, 6, 1, "0.0"},           {12.34L, 6, 1, "12.3"},         {-3.25L, 6, 1, "-3.2"},
+      {-0.04L, 6, 1, "0.0"},         {0.05L, 6, 1, "0.1"},           {12345.67L, 6, 1, "12345.7"},
+      {123456.7L, 6, 1, "123457.0"}, {99999.96L, 6, 1, "100000.0"},  {1234567.0L, 6, 1, "1.23457E6"},
+      {999999.96L, 6, 1, "1E6"},     {99999.5L, 5, 1, "1E5"},        {2.5L, 6, 0, "2"},
+      {1.0L / 3.0L, 3, 4, "0.3330"},  {0.001234L, 3, 5, "0.00123"},  {0.09996L, 3, 4, "0.1000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.precision, c.decimals), c.text) << c.text;
+  EXPECT_EQ(FormatFixed(-12.25L, 6, 1, ','), "-12,2");
+}
+
 TEST(NumberText, UsesTheGivenSeparator) {
   EXPECT_EQ(FormatGeneral(2.5L, 8, ','), "2,5");
   EXPECT_EQ(FormatGeneral(1.5e-7L, 8, ','), "1,5E-7");
