@@ -18,6 +18,7 @@
 #include "app/help/widgets/about_box.h"
 #include "app/help/widgets/editor.h"
 #include "app/help/widgets/help_commands.h"
+#include "app/profile/widgets/side_view.h"
 #include "app/run/widgets/program_folder.h"
 #include "app/shell/main_caption.h"
 #include "app/shell/widgets/main_actions.h"
@@ -88,6 +89,8 @@ void TMainForm::BindCommands() {
   actions_->Bind(TCommand::CompInput, [this] { CompInputClick(editorPath_); });
   actions_->Bind(TCommand::CompKernel, [this] { CompKernelClick(editorPath_); });
   actions_->Bind(TCommand::CompOutput, [this] { CompOutputClick(editorPath_); });
+  actions_->Bind(TCommand::CompLayers, [] { ShowSideView(); });
+  actions_->Bind(TCommand::SpeedButton6, [] { ShowSideView(); });
   actions_->Bind(TCommand::WindowCascade, [this] { mdiArea_->cascadeSubWindows(); });
   actions_->Bind(TCommand::WindowArrange, [this] { TWindowMenu::ArrangeIcons(mdiArea_); });
   actions_->Bind(TCommand::HelpContents, [] { HelpContentsClick(ProgramFolder()); });
