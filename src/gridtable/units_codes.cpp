@@ -31,8 +31,10 @@ constexpr std::array<TTokenSlot, kSlots> kTokenOrder{{{"F2", 2}, {"F1", 1}, {"F4
                                                       {"F6", 9}, {"F", 0}, {"L3", 8}, {"L2", 5},
                                                       {"L1", 4}, {"L", 3}}};
 
+// c is NUL past the end of the code, which the message shows as nothing.
 int ExponentDigit(char c) {
-  if (c < '0' || c > '9') throw EConvertError("'" + std::string(1, c) + "' is not a valid integer value");
+  if (c < '0' || c > '9')
+    throw EConvertError("'" + (c == '\0' ? std::string() : std::string(1, c)) + "' is not a valid integer value");
   return c - '0';
 }
 

@@ -83,6 +83,15 @@ TEST(UnitsCodes, ExponentThatIsNoDigitFailsWithConversionError) {
   EXPECT_THROW(UnitTermFactor("F^"), EConvertError);
   EXPECT_THROW(UnitTermFactor("L2x"), EConvertError);
   EXPECT_THROW(UnitsFactor(1, 1, "F/L2x"), EConvertError);
+  for (const auto& [code, message] : {std::pair{"F^", "'' is not a valid integer value"},
+                                      {"F^x", "'x' is not a valid integer value"}}) {
+    try {
+      UnitTermFactor(code);
+      ADD_FAILURE() << code;
+    } catch (const EConvertError& error) {
+      EXPECT_EQ(error.Message(), message) << code;
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -104,6 +105,52 @@ TEST_F(StageDialogTest, CancelChangesNothing) {
   dialog->Button2->click();
   Settle();
   EXPECT_TRUE(slot.isNull());
+  EXPECT_EQ(ProgramData->StageCount, 1);
+}
+
+// Shows each message in a window of its own over the active one, as the
+// real message boxes do, so the dialog is activated again when it closes.
+class TWindowedPrompter final : public platform::Prompter {
+ public:
+  TWindowedPrompter() : previous_(&platform::Prompt()) { platform::SetPrompter(this); }
+  ~TWindowedPrompter() override { platform::SetPrompter(previous_); }
+  void Information(const std::string& text) override {
+    shown.push_back(text);
+    QWidget* owner = QApplication::activeWindow();
+    QWidget box(owner, Qt::Dialog);
+    box.show();
+    box.activateWindow();
+    QApplication::processEvents();
+    box.close();
+    if (owner) owner->activateWindow();
+    QApplication::processEvents();
+  }
+  void Plain(const std::string& text) override { Information(text); }
+  platform::Answer YesNo(const std::string&) override { return platform::Answer::No; }
+  platform::Answer YesNoCancel(const std::string&) override { return platform::Answer::Cancel; }
+  std::optional<platform::FileChoice> OpenFile(const platform::FileDialogRequest&) override { return {}; }
+  std::optional<platform::FileChoice> SaveFile(const platform::FileDialogRequest&) override { return {}; }
+  std::vector<std::string> shown;
+
+ private:
+  platform::Prompter* previous_;
+};
+
+TEST_F(StageDialogTest, ItsOwnMessageLeavesTheEntryAsTyped) {
+  TWindowedPrompter windowed;
+  dialog->show();
+  dialog->activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), dialog);
+  dialog->StageAnalysis->click();
+  dialog->deStage->setText(QStringLiteral("9"));
+
+  dialog->Button1->click();
+
+  ASSERT_EQ(windowed.shown.size(), 1u);
+  EXPECT_EQ(QApplication::activeWindow(), dialog);
+  EXPECT_TRUE(dialog->StageAnalysis->isChecked());
+  EXPECT_EQ(Field(), 5.0L);  // the bound the message named
   EXPECT_EQ(ProgramData->StageCount, 1);
 }
 

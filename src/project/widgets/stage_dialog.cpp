@@ -1,5 +1,6 @@
 #include "project/widgets/stage_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "common/widgets/data_edit.h"
 #include "platform/guarded_call.h"
@@ -94,7 +96,16 @@ TDlgStaged::TDlgStaged(QWidget* owner)
 }
 
 bool TDlgStaged::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) platform::GuardedCall([this] { FormActivate(); });
+  if (event->type() == QEvent::WindowDeactivate) {
+    // The window taking over is already the active one.
+    QWidget* now = QApplication::activeWindow();
+    lostToOwnWindow_ = false;
+    for (QWidget* w = now ? now->parentWidget() : nullptr; w; w = w->parentWidget())
+      if (w == this) lostToOwnWindow_ = true;
+  }
+  // Coming back from its own message box keeps what the user typed.
+  if (event->type() == QEvent::WindowActivate && !std::exchange(lostToOwnWindow_, false))
+    platform::GuardedCall([this] { FormActivate(); });
   return QDialog::event(event);
 }
 

@@ -2,7 +2,7 @@
 // TDlgStaged, "Staged Construction Options": turns staged construction on or
 // off and sets the number of stages. OK applies the count to the project and
 // its stage files; the dialog shows the project's count again each time it
-// becomes the active window.
+// becomes the active window after another window was.
 
 #include <QDialog>
 #include <QPointer>
@@ -39,6 +39,10 @@ class TDlgStaged final : public QDialog {
 
  private:
   void EnableCount(bool enabled);
+
+  // The window that took over when it was last deactivated was one of its
+  // own (a message box over it).
+  bool lostToOwnWindow_ = false;
 };
 
 // Shows the one dialog, creating it when slot is empty; modal from the
