@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/help/widgets/about_box.h"
+#include "app/shell/widgets/command_icons.h"
 #include "app/shell/widgets/main_form.h"
 #include "common/unit_catalogue.h"
 #include "common/widgets/locale_separator.h"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KORVEN 2012"));
+  QApplication::setWindowIcon(app::ProgramIcon());
   UseLocaleDecimalSeparator();
   UnitCatalogue();
   platform::QtPrompter prompter;

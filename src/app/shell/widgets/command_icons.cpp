@@ -140,20 +140,31 @@ bool HasOwnPicture(TCommand command) {
   }
 }
 
+// The command's picture drawn at each of sizes.
+QIcon Picture(TCommand command, std::initializer_list<int> sizes) {
+  QIcon icon;
+  for (const int size : sizes) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / static_cast<qreal>(kSize), size / static_cast<qreal>(kSize));
+    Draw(command, painter);
+    painter.end();
+    icon.addPixmap(picture);
+  }
+  return icon;
+}
+
 }  // namespace
 
 QIcon CommandIcon(TCommand command) {
   if (!HasOwnPicture(command)) return {};
-  QPixmap picture(kSize, kSize);
-  picture.fill(Qt::transparent);
-  {
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    Draw(command, painter);
-  }
-  const QIcon own(picture);
+  const QIcon own = Picture(command, {kSize});
   const std::string_view theme = CommandInfo(command).Icon;
   return theme.empty() ? own : QIcon::fromTheme(platform::FromAnsi(theme), own);
 }
+
+QIcon ProgramIcon() { return Picture(TCommand::SpeedButton6, {16, 32, 64}); }
 
 }  // namespace app

@@ -11,4 +11,7 @@ namespace app {
 // A null icon for commands shown as text only.
 QIcon CommandIcon(TCommand command);
 
+// The program's own: a wall in its soil layers.
+QIcon ProgramIcon();
+
 }  // namespace app

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -69,6 +70,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   statusBar()->addWidget(statusText_, 1);
 
   host_ = std::make_unique<TShellHost>(*this);
+  // Room for a table and a graph side by side from the start.
+  const QRect screenArea = screen()->availableGeometry();
+  resize(screenArea.size() * 4 / 5);
+  move(screenArea.center() - rect().center());
 }
 
 TMainForm::~TMainForm() = default;
