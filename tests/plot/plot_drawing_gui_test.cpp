@@ -112,7 +112,10 @@ TEST(PlotDrawing, MarkersSitOnTheMarkedPointsInTheCurvesColour) {
   // Kind 1 of the second curve: a square's corner 2 pixels right, 2 up.
   const TDevicePoint marked = r.Mapped({3.2L, 125});    // point 5
   const TDevicePoint unmarked = r.Mapped({3.2L, 150});  // point 6
-  EXPECT_EQ(r.image.pixel(marked.X + 2, marked.Y), kBlue);
+  for (const QPoint& offset : {QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2), QPoint(0, -2), QPoint(2, 2), QPoint(-2, -2)})
+    EXPECT_EQ(r.image.pixel(QPoint(marked.X, marked.Y) + offset), kBlue) << offset.x() << "," << offset.y();
+  EXPECT_EQ(r.image.pixel(marked.X + 3, marked.Y), kWhite);
+  EXPECT_EQ(r.image.pixel(marked.X + 1, marked.Y + 1), kWhite);  // outline only
   EXPECT_EQ(r.image.pixel(unmarked.X + 2, unmarked.Y), kWhite);
 }
 

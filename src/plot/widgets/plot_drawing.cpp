@@ -1,6 +1,9 @@
 #include "plot/widgets/plot_drawing.h"
 
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -140,12 +143,13 @@ class PlotPainter {
     }
   }
 
+  // Ticks, dotted grid lines and labels; every line is one pixel wide.
   void DrawGrid(const TDeviceRect& target, const TPlotRanges& ranges, const TTickRecord& ticks) {
-    const QPen solid(Qt::black, 1);
-    QPen dotted(Qt::black, 1, Qt::DotLine);
+    const QColor black(Qt::black);
     const int32_t mark = state_.DpiY / 16;
     const bool top = graph_.XOnTop;
-    const int32_t edge = top ? target.Top : target.Bottom;
+    gridLines_.clear();
+    painter_.setPen(QPen(Qt::black, 1));
     if (ticks.LastX != ticks.FirstX) {
       text_.SelectScaledFont(0, kWeightNormal, graph_.SizeFont);
       for (int32_t k = ticks.FirstX; k <= ticks.LastX; ++k) {
@@ -153,17 +157,15 @@ class PlotPainter {
         const int32_t u = ToScreen({value, ranges.YMin}, target, ranges, top).X;
         if (u < target.Left || u > target.Right) continue;
         if (IsMajorTick(k)) {
-          painter_.setPen(dotted);
-          painter_.drawLine(u, edge, u, top ? target.Bottom : target.Top);
+          gridLines_.emplace_back(u, top ? target.Top : target.Bottom, u, top ? target.Bottom : target.Top);
           const std::string label = TickLabel(value);
           const QSize extent = text_.TextExtent(label);
-          painter_.setPen(solid);
           text_.TextOut(u - extent.width() / 2,
                         top ? target.Top - extent.height() - state_.DpiY / 32 : target.Bottom + state_.DpiY / 16,
                         label);
         }
-        painter_.setPen(solid);
-        painter_.drawLine(u, edge, u, top ? edge + mark : edge - mark);
+        // A mark into the target from the X axis's edge.
+        painter_.fillRect(QRect(u, top ? target.Top : target.Bottom - mark + 1, 1, mark), black);
       }
     }
     if (ticks.LastY != ticks.FirstY) {
@@ -174,17 +176,16 @@ class PlotPainter {
         const int32_t v = ToScreen({ranges.XMin, value}, target, ranges, top).Y;
         if (v < target.Top || v > target.Bottom) continue;
         if (IsMajorTick(k)) {
-          painter_.setPen(dotted);
-          painter_.drawLine(target.Left, v, target.Right, v);
+          gridLines_.emplace_back(target.Left, v, target.Right, v);
           const std::string label = TickLabel(value);
           const QSize extent = text_.TextExtent(label);
-          painter_.setPen(solid);
           text_.TextOut(target.Left - extent.height() - state_.DpiX / 32, v + extent.width() / 2, label);
         }
-        painter_.setPen(solid);
-        painter_.drawLine(target.Left, v, target.Left + across, v);
+        painter_.fillRect(QRect(target.Left, v, across, 1), black);
       }
     }
+    painter_.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter_.drawLines(gridLines_.data(), static_cast<int>(gridLines_.size()));
     painter_.setPen(QPen(Qt::black, penWidth_));
   }
 
@@ -196,12 +197,13 @@ class PlotPainter {
     for (const TPaneCurve& curve : PaneCurves(graph_, pane)) {
       TraceCurve(*curve.Line, curve.LastPoint, target, ranges, graph_.XOnTop, graph_.Markers, trace_);
       const QColor color = ColorOf(CurveColor(curve.Color));
-      painter_.setPen(QPen(color, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      const QPen pen(color, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      painter_.setPen(pen);
       painter_.setBrush(color);
       path_.clear();
       for (const TDevicePoint& point : trace_.Path) path_.push_back(PointOf(point));
       painter_.drawPolyline(path_.data(), static_cast<int>(path_.size()));
-      DrawMarkers(curve.Marker);
+      DrawMarkers(curve.Marker, pen);
     }
     painter_.setPen(QPen(Qt::black, penWidth_));
     painter_.setBrush(Qt::white);
@@ -209,9 +211,25 @@ class PlotPainter {
   }
 
   // Outlines about each marker point of the trace, with the curve's pen.
-  void DrawMarkers(int32_t kind) {
+  // On a raster device each is stamped from a picture of one, drawn once
+  // by the same rasteriser; elsewhere (the printer) each is drawn.
+  void DrawMarkers(int32_t kind, const QPen& pen) {
     if (trace_.Markers.empty()) return;
     const std::vector<TDevicePoint> corners = MarkerCorners(kind, state_.DpiX, state_.DpiY);
+    if (painter_.paintEngine()->type() == QPaintEngine::Raster) {
+      int32_t reach = 0;
+      for (const TDevicePoint& corner : corners) reach = std::max({reach, std::abs(corner.X), std::abs(corner.Y)});
+      const int32_t r = reach + pen.width() + 1;
+      QImage stamp(2 * r + 1, 2 * r + 1, QImage::Format_ARGB32_Premultiplied);
+      stamp.fill(Qt::transparent);
+      QPainter outline(&stamp);
+      outline.setPen(pen);
+      for (size_t i = 1; i < corners.size(); ++i)
+        outline.drawLine(QPoint(r, r) + PointOf(corners[i - 1]), QPoint(r, r) + PointOf(corners[i]));
+      outline.end();
+      for (const TDevicePoint& at : trace_.Markers) painter_.drawImage(at.X - r, at.Y - r, stamp);
+      return;
+    }
     segments_.clear();
     for (const TDevicePoint& at : trace_.Markers) {
       const QPoint centre = PointOf(at);
@@ -239,6 +257,8 @@ class PlotPainter {
   const int32_t penWidth_;
   TPlotText text_;
   TCurveTrace trace_;
+  // Reused from pane to pane and curve to curve.
+  std::vector<QLine> gridLines_;
   std::vector<QPoint> path_;
   std::vector<QLine> segments_;
 };

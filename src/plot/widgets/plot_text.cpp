@@ -1,6 +1,5 @@
 #include "plot/widgets/plot_text.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -8,7 +7,9 @@
 
 namespace plotwidgets {
 
-TPlotText::TPlotText(QPainter& painter, int fontHeight) : painter_(painter), fontHeight_(fontHeight) {}
+TPlotText::TPlotText(QPainter& painter, int fontHeight) : painter_(painter), fontHeight_(fontHeight) {
+  SelectScaledFont(0, kWeightNormal, 10);
+}
 
 void TPlotText::SelectScaledFont(int escapement, int weight, int scale) {
   font_ = QFont(QStringLiteral("Times New Roman"));
@@ -16,15 +17,15 @@ void TPlotText::SelectScaledFont(int escapement, int weight, int scale) {
   font_.setWeight(static_cast<QFont::Weight>(weight));
   upward_ = escapement == kEscapementUp;
   painter_.setFont(font_);
+  metrics_.emplace(font_, painter_.device());
 }
 
 QSize TPlotText::TextExtent(const std::string& text) const {
-  const QFontMetrics metrics(font_, painter_.device());
-  return {metrics.horizontalAdvance(platform::FromAnsi(text)), metrics.height()};
+  return {metrics_->horizontalAdvance(platform::FromAnsi(text)), metrics_->height()};
 }
 
 void TPlotText::TextOut(int x, int y, const std::string& text) {
-  const int ascent = QFontMetrics(font_, painter_.device()).ascent();
+  const int ascent = metrics_->ascent();
   if (!upward_) {
     painter_.drawText(x, y + ascent, platform::FromAnsi(text));
     return;

@@ -3,7 +3,9 @@
 // top-left corner, across or reading upward, in the device's pixels.
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QSize>
+#include <optional>
 #include <string>
 
 class QPainter;
@@ -33,6 +35,8 @@ class TPlotText {
   QPainter& painter_;
   int fontHeight_;
   QFont font_;
+  // Of the selected font, on the painter's device.
+  std::optional<QFontMetrics> metrics_;
   bool upward_ = false;
 };
 
