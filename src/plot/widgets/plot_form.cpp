@@ -62,6 +62,8 @@ TPlotForm::TPlotForm(TPlotView view, QWidget* parent) : QWidget(parent), view_(s
   legend_->setFrameShape(QFrame::Box);
   legend_->setLineWidth(1);
   legend_->setUniformItemSizes(true);
+  // The plot keeps the focus; the legend only shows.
+  legend_->setFocusPolicy(Qt::NoFocus);
   SetupLegend();
   legend_->setVisible(graph.LineCount() >= 1 && graph.ShowLegend);
   FormResize(false);
