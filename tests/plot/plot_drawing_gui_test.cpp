@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <limits>
 
 #include "plot/graph_plot.h"
@@ -109,7 +110,7 @@ TEST(PlotDrawing, MarkersSitOnTheMarkedPointsInTheCurvesColour) {
   FillDepthCurves(graph, 2);
   graph.Markers = 5;
   const Render r(graph);
-  // Kind 1 of the second curve: a square's corner 2 pixels right, 2 up.
+  // Kind 1 of the second curve: a square with its corners 2 pixels out on the diagonals.
   const TDevicePoint marked = r.Mapped({3.2L, 125});    // point 5
   const TDevicePoint unmarked = r.Mapped({3.2L, 150});  // point 6
   for (const QPoint& offset : {QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2), QPoint(0, -2), QPoint(2, 2), QPoint(-2, -2)})
@@ -143,6 +144,26 @@ TEST(PlotDrawing, ThreePanesEachWithTheirOwnMapping) {
   // Between the panes nothing but white.
   EXPECT_EQ(r.image.pixel(r.state.Panes[0].Right + 10, 300), kWhite);
   EXPECT_EQ(r.image.pixel(r.state.Panes[1].Left, 300), kBlack);  // its frame
+}
+
+TEST(PlotDrawing, AVectorDeviceGetsTheSameCurvesAndMarkers) {
+  // A raster device stamps markers from a picture of one; a vector device
+  // (the printer, here a recorded picture played back) draws each outline.
+  TGraphPlot graph;
+  FillDepthCurves(graph, 4);
+  graph.WidthLine = 2;
+  const Render raster(graph);
+  QPicture picture;
+  QPainter recorder(&picture);
+  plotwidgets::DrawPlot(recorder, raster.view, raster.state);
+  recorder.end();
+  QImage played(800, 600, QImage::Format_RGB32);
+  played.fill(Qt::red);
+  QPainter player(&played);
+  player.drawPicture(0, 0, picture);
+  player.end();
+  const QRect plot = plotwidgets::AreaRect(raster.state.Plot);
+  EXPECT_EQ(played.copy(plot), raster.image.copy(plot));
 }
 
 // Black pixels of a run of n pixels from (x, y), across or down.

@@ -64,7 +64,7 @@ TPlotForm::TPlotForm(TPlotView view, QWidget* parent) : QWidget(parent), view_(s
   legend_->setUniformItemSizes(true);
   // The plot keeps the focus; the legend only shows.
   legend_->setFocusPolicy(Qt::NoFocus);
-  SetupLegend();
+  BuildLegend();
   legend_->setVisible(graph.LineCount() >= 1 && graph.ShowLegend);
   FormResize(false);
 }
@@ -93,7 +93,7 @@ void TPlotForm::Free() {
     delete this;
 }
 
-void TPlotForm::SetupLegend() {
+void TPlotForm::BuildLegend() {
   const int dpi = logicalDpiY();
   QFont font(QStringLiteral("Times New Roman"));
   font.setPixelSize(Scaled(kLegendFontHeight, dpi));

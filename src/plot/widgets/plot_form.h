@@ -50,7 +50,7 @@ class TPlotForm final : public QWidget, public platform::MdiChild, public TPlotW
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void SetupLegend();
+  void BuildLegend();
   void RefreshLegend();
   // The graph lets go of this window; nothing of the graph is read after.
   void Detach();
