@@ -1,5 +1,7 @@
 #include "plot/graph_plot.h"
 
+#include <utility>
+
 #include "common/decimal_separator.h"
 #include "common/number_text.h"
 #include "platform/errors.h"
@@ -57,7 +59,9 @@ void TLineList::SetLineCount(int32_t count, TGraphPlot& owner) {
 
 TGraphPlot::TGraphPlot() = default;
 
-TGraphPlot::~TGraphPlot() = default;
+TGraphPlot::~TGraphPlot() {
+  if (TPlotWindow* window = std::exchange(plotForm_, nullptr)) window->Free();
+}
 
 void TGraphPlot::SetUnits(int32_t units) { units_ = units < 1 ? 1 : units > 3 ? 3 : units; }
 
@@ -65,11 +69,11 @@ void TGraphPlot::Execute() {
   if (!plotForm_) {
     if (!windowFactory) throw EAssertionFailed("No graph window can be made");
     plotForm_ = windowFactory->CreatePlotWindow(*this);
+    if (!plotForm_) return;
   }
   plotForm_->Show();
 }
 
-void TGraphPlot::PlotFormClosed() {
-  // The window frees itself as it closes.
-  (void)plotForm_.release();
+void TGraphPlot::PlotFormClosed(const TPlotWindow* window) {
+  if (window == plotForm_) plotForm_ = nullptr;
 }

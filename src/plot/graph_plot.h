@@ -102,6 +102,7 @@ class TGraphPlot {
 
   // The main curves.
   TLineList& LineList() { return lines_; }
+  const TLineList& LineList() const { return lines_; }
   int32_t LineCount() const { return lines_.Count(); }
   TLine& Lines(int32_t index) const { return lines_.Lines(index); }
   int32_t PointCount() const { return lines_.PointCount(); }
@@ -111,6 +112,7 @@ class TGraphPlot {
 
   // Soil-layer lines, then the two wall lines from WallLineCount on.
   TLineList& LayerList() { return layers_; }
+  const TLineList& LayerList() const { return layers_; }
   int32_t LayerCount() const { return layers_.Count(); }
   TLine& Layers(int32_t index) const { return layers_.Lines(index); }
   int32_t LayerPointCount() const { return layers_.PointCount(); }
@@ -120,6 +122,7 @@ class TGraphPlot {
 
   // The curves of pane 2.
   TLineList& LineList2() { return lines2_; }
+  const TLineList& LineList2() const { return lines2_; }
   int32_t LineCount2() const { return lines2_.Count(); }
   TLine& Lines2(int32_t index) const { return lines2_.Lines(index); }
   int32_t PointCount2() const { return lines2_.PointCount(); }
@@ -129,6 +132,7 @@ class TGraphPlot {
 
   // The curves of pane 3.
   TLineList& LineList3() { return lines3_; }
+  const TLineList& LineList3() const { return lines3_; }
   int32_t LineCount3() const { return lines3_.Count(); }
   TLine& Lines3(int32_t index) const { return lines3_.Lines(index); }
   int32_t PointCount3() const { return lines3_.PointCount(); }
@@ -137,14 +141,14 @@ class TGraphPlot {
   void SetLineCount3(int32_t count) { lines3_.SetLineCount(count, *this); }
 
   // Shows the graph's window, made through the registered factory when it
-  // does not exist; brings it forward and restores it when minimised.
+  // does not exist; brings it forward and restores it when minimised. No
+  // window opens when the factory makes none.
   void Execute();
   bool PlotFormOpen() const { return plotForm_ != nullptr; }
-  TPlotWindow* PlotForm() const { return plotForm_.get(); }
-  // Called by the window as the user closes it; the window frees itself, the
-  // graph only lets go of it, so the next Execute makes a fresh one. A graph
-  // destroyed with its window open frees the window.
-  void PlotFormClosed();
+  TPlotWindow* PlotForm() const { return plotForm_; }
+  // Called by a window as it goes, however it goes; the graph lets go of it
+  // when it is the graph's window.
+  void PlotFormClosed(const TPlotWindow* window);
 
  private:
   int32_t units_ = 1;
@@ -152,5 +156,6 @@ class TGraphPlot {
   TLineList layers_;
   TLineList lines2_;
   TLineList lines3_;
-  std::unique_ptr<TPlotWindow> plotForm_;
+  // Not owned; the graph frees it only when the graph goes first.
+  TPlotWindow* plotForm_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "common/decimal_separator.h"
@@ -122,42 +123,68 @@ class FakeWindows : public TPlotWindowFactory {
  public:
   struct Window : TPlotWindow {
     explicit Window(FakeWindows& owner) : owner(owner) {}
-    ~Window() override { ++owner.freed; }
     void Show() override { ++owner.shows; }
+    void Free() override { ++owner.freed; }
     FakeWindows& owner;
   };
   FakeWindows() { RegisterPlotWindowFactory(this); }
   ~FakeWindows() override { RegisterPlotWindowFactory(nullptr); }
-  std::unique_ptr<TPlotWindow> CreatePlotWindow(TGraphPlot& graph) override {
+  TPlotWindow* CreatePlotWindow(TGraphPlot& graph) override {
     created.push_back(&graph);
-    return std::make_unique<Window>(*this);
+    if (refuse) return nullptr;
+    windows.push_back(std::make_unique<Window>(*this));
+    return windows.back().get();
   }
+  bool refuse = false;
   std::vector<TGraphPlot*> created;
+  std::vector<std::unique_ptr<Window>> windows;
   int shows = 0;
   int freed = 0;
 };
 
-TEST(GraphPlot, ExecuteMakesTheWindowOnceUntilTheUserClosesIt) {
-  FakeWindows windows;
+TEST(GraphPlot, ExecuteMakesTheWindowOnceUntilItGoes) {
+  FakeWindows fakes;
+  TGraphPlot graph;
+  graph.Execute();
+  TPlotWindow* first = graph.PlotForm();
+  graph.Execute();
+  EXPECT_EQ(graph.PlotForm(), first);
+  EXPECT_EQ(fakes.created.size(), 1u);
+  EXPECT_EQ(fakes.shows, 2);
+
+  // Closed by whatever route: the window tells its graph as it goes.
+  graph.PlotFormClosed(first);
+  EXPECT_FALSE(graph.PlotFormOpen());
+  graph.Execute();
+  EXPECT_EQ(fakes.created.size(), 2u);
+  TPlotWindow* second = graph.PlotForm();
+  EXPECT_NE(second, first);
+  // A late word from the old window leaves the new one in place.
+  graph.PlotFormClosed(first);
+  EXPECT_EQ(graph.PlotForm(), second);
+  graph.PlotFormClosed(second);
+  EXPECT_EQ(fakes.freed, 0);
+}
+
+TEST(GraphPlot, AGraphDestroyedFirstFreesItsOpenWindow) {
+  FakeWindows fakes;
   {
     TGraphPlot graph;
     graph.Execute();
-    TPlotWindow* first = graph.PlotForm();
-    graph.Execute();
-    EXPECT_EQ(graph.PlotForm(), first);
-    EXPECT_EQ(windows.created.size(), 1u);
-    EXPECT_EQ(windows.shows, 2);
-
-    // The window frees itself as it closes.
-    std::unique_ptr<TPlotWindow> closing(first);
-    graph.PlotFormClosed();
-    closing.reset();
-    EXPECT_FALSE(graph.PlotFormOpen());
-    graph.Execute();
-    EXPECT_EQ(windows.created.size(), 2u);
-    EXPECT_EQ(windows.freed, 1);
   }
-  EXPECT_EQ(windows.freed, 2);  // the graph frees the window it still has
+  EXPECT_EQ(fakes.freed, 1);
+}
+
+TEST(GraphPlot, ExecuteOpensNothingWhenNoWindowCanBeMade) {
+  FakeWindows fakes;
+  fakes.refuse = true;
+  TGraphPlot graph;
+  graph.Execute();
+  EXPECT_FALSE(graph.PlotFormOpen());
+  EXPECT_EQ(fakes.shows, 0);
+  fakes.refuse = false;
+  graph.Execute();
+  EXPECT_TRUE(graph.PlotFormOpen());
 }
 
 TEST(GraphPlot, ExecuteWithoutAWindowLayerFails) {

@@ -10,6 +10,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 
 namespace platform {
 
@@ -18,6 +19,9 @@ class MdiChild {
   virtual ~MdiChild() = default;
   virtual void FormActivate() {}
   virtual void FormDeactivate() {}
+  // The child's own menu, which the main menu bar shows while the child is
+  // active; nullptr for none.
+  virtual QMenu* ChildMenu() { return nullptr; }
 };
 
 // The hooks of a sub-window's widget (or of the sub-window itself), or
