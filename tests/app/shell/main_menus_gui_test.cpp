@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <filesystem>
 
 #include "app/shell/main_form_fixture.h"
 #include "gridtable/grid_table.h"
@@ -164,6 +165,53 @@ TEST_F(MainMenusTest, TheWindowListNamesEachWindowAndBringsItUp) {
   emit menu->aboutToShow();
   EXPECT_FALSE(listed[0]->isChecked());
   EXPECT_TRUE(listed[1]->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+class GraphicsMenuTest : public MainMenusTest {
+ protected:
+  GraphicsMenuTest() {
+    WriteProject("english.kv4d");
+    std::filesystem::copy_file(testsupport::FixturePath("plot/english.kv4p"), dir.File("english.kv4p"));
+    form->OpenFileName(dir.File("english.kv4d"), std::nullopt);
+    prompt.shown.clear();
+  }
+
+  QStringList MenuBarTitles() const {
+    QStringList titles;
+    for (QAction* item : form->menuBar()->actions())
+      if (item->isVisible()) titles << item->text();
+    return titles;
+  }
+};
+
+TEST_F(GraphicsMenuTest, AGraphOpensWithItsPlotMenuBetweenOptionsAndStages) {
+  Drop("GraphicsMenu");
+  ASSERT_TRUE(Item(TCommand::CompDef)->isEnabled());
+  EXPECT_TRUE(Item(TCommand::CompCombine)->isEnabled());
+  Item(TCommand::CompDef)->trigger();
+  QMdiSubWindow* graph = form->MdiArea()->activeSubWindow();
+  ASSERT_NE(graph, nullptr);
+  const QStringList titles = MenuBarTitles();
+  ASSERT_TRUE(titles.contains("&Plot")) << titles.join(' ').toStdString();
+  EXPECT_EQ(titles.indexOf("&Plot"), titles.indexOf("&Options") + 1);
+
+  graph->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(MenuBarTitles().contains("&Plot"));
+  Item(TCommand::CompDef)->trigger();  // made again after it was closed
+  EXPECT_NE(form->MdiArea()->activeSubWindow(), nullptr);
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
+}
+
+TEST_F(GraphicsMenuTest, WithoutResultsNoGraphIsOffered) {
+  form->FileNewClick();
+  Drop("GraphicsMenu");
+  for (TCommand command : {TCommand::Comppy, TCommand::CompDef, TCommand::DefMomShear, TCommand::CompCombine})
+    EXPECT_FALSE(Item(command)->isEnabled()) << CommandInfo(command).Name;
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "app/shell/widgets/shell_host.h"
 #include "app/shell/widgets/window_menu.h"
 #include "gridtable/widgets/table_form_factory.h"
+#include "plot/widgets/plot_form_factory.h"
 #include "platform/guarded_call.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/mdi_child.h"
@@ -56,6 +57,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   new TMdiActivationRouter(mdiArea_);
   platform::SetMdiArea(mdiArea_);
   gridwidgets::RegisterTableForms();
+  plotwidgets::RegisterPlotForms();
 
   actions_ = new TMainActions(this, [this] {
     DeactivateActiveChild();
@@ -65,6 +67,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   BindCommands();
   CreateMenus();
   CreateToolBar();
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::ShowChildMenu);
 
   statusText_ = new QLabel(QStringLiteral("Construction Stage Number:"), this);
   statusBar()->addWidget(statusText_, 1);
@@ -76,7 +79,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   move(screenArea.center() - rect().center());
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  // The area reports its children going while the window's base tears it
+  // down, when this window is gone already.
+  disconnect(mdiArea_, nullptr, this, nullptr);
+}
 
 void TMainForm::BindCommands() {
   actions_->Bind(TCommand::FileNew, [this] { FileNewClick(); });
@@ -96,6 +103,15 @@ void TMainForm::BindCommands() {
   actions_->Bind(TCommand::CompOutput, [this] { CompOutputClick(editorPath_); });
   actions_->Bind(TCommand::CompLayers, [] { ShowSideView(); });
   actions_->Bind(TCommand::SpeedButton6, [] { ShowSideView(); });
+  for (const auto& [command, graph] : {std::pair{TCommand::Comppy, &TMainGraphs::pltPY},
+                                      {TCommand::CompDef, &TMainGraphs::pltDef},
+                                      {TCommand::CompMom, &TMainGraphs::pltMom},
+                                      {TCommand::CompShear, &TMainGraphs::pltShear},
+                                      {TCommand::CompSoil, &TMainGraphs::pltSoil},
+                                      {TCommand::DefMomShear, &TMainGraphs::pltDMS},
+                                      {TCommand::CompLD, &TMainGraphs::pltLD},
+                                      {TCommand::CompCombine, &TMainGraphs::PltCombine}})
+    actions_->Bind(command, [this, graph] { (graphs_.*graph).Execute(); });
   actions_->Bind(TCommand::WindowCascade, [this] { mdiArea_->cascadeSubWindows(); });
   actions_->Bind(TCommand::WindowArrange, [this] { TWindowMenu::ArrangeIcons(mdiArea_); });
   actions_->Bind(TCommand::HelpContents, [] { HelpContentsClick(ProgramFolder()); });
@@ -214,6 +230,13 @@ void TMainForm::RefreshCommandStates() {
   stageSeparator_->setVisible(staged);
 }
 
+void TMainForm::ShowChildMenu(QMdiSubWindow* window) {
+  if (childMenu_) menuBar()->removeAction(childMenu_);
+  childMenu_ = nullptr;
+  if (platform::MdiChild* child = platform::MdiChildOf(window))
+    if (QMenu* menu = child->ChildMenu()) childMenu_ = menuBar()->insertMenu(stageMenu_->menuAction(), menu);
+}
+
 void TMainForm::RefreshRecentItems() {
   const int count = recentFiles_.Count();
   // A current folder removed meanwhile shortens nothing.
@@ -243,7 +266,8 @@ void TMainForm::FormShow(const std::vector<std::string>& arguments) {
   // layout), without the notice and without joining the recent list.
   if (!fileName.empty() && std::filesystem::is_regular_file(fileName))
     OpenFileName(fileName, std::nullopt, TOpenRoute::CommandLine);
-  if (!ProgramData) platform::GuardedCall(NewProject);
+  else
+    platform::GuardedCall(NewProject);
   SetCaption();
   ShowStageControls();
 }

@@ -17,6 +17,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 class TDlgStaged;
@@ -108,6 +109,9 @@ class TMainForm final : public QMainWindow {
   void CreateMenus();
   void CreateToolBar();
   QMenu* AddMenu(const char* name, const char* caption, bool commits);
+  // The active child's own menu (a graph window's "&Plot") stands between
+  // Options and Stage Construction while that child is active.
+  void ShowChildMenu(QMdiSubWindow* window);
   void RefreshRecentItems();
   void SetCaption();
   void UpdatePrevFile(const std::string& fileName);
@@ -132,6 +136,7 @@ class TMainForm final : public QMainWindow {
   TWindowMenu* windowMenu_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QAction* stageSeparator_ = nullptr;
+  QPointer<QAction> childMenu_;
   QLabel* statusText_ = nullptr;
   QAction* recentSeparator_ = nullptr;
   std::vector<QAction*> recentItems_;
@@ -140,6 +145,8 @@ class TMainForm final : public QMainWindow {
   // A project read only in part is saved under a name the user confirms.
   bool saveNeedsName_ = false;
   TRecentFiles recentFiles_;
+  // Last: the graphs go first and free their open windows while the rest
+  // of the window still stands.
   TMainGraphs graphs_;
 };
 
