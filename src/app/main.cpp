@@ -2,6 +2,7 @@
 // or a new one.
 
 #include <QApplication>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/print_dialog.h"
 #include "platform/widgets/qt_prompt.h"
+#include "project/project_file_names.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
   platform::QtPrinterChooser printerChooser;
   platform::SetPrinterChooser(&printerChooser);
 
+  std::error_code noFolder;
+  SetStartFolder(std::filesystem::current_path(noFolder).string());
   app::TMainForm mainForm;
   app::CreateAboutBox(&mainForm);
   std::vector<std::string> arguments;

@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "gridtable/grid_table.h"
 #include "project/main_services.h"
+#include "project/project_file_names.h"
 #include "project/project_notice.h"
 #include "project/project_tables.h"
 
@@ -53,6 +54,7 @@ void TProgramData::SetUnits(int newSystem) {
 void NewProject() {
   MainForm::CloseAllChildren();
   auto project = std::make_unique<TProgramData>();
+  project->FileName = NewProjectFileName();
   ProgramData = std::move(project);
   NotifyProjectChange(TProjectChange::Replaced);
 }

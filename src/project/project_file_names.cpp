@@ -63,6 +63,26 @@ std::string PlotFileName(const std::string& fileName) { return ChangeFileExt(fil
 std::string OutputFileName(const std::string& fileName) { return ChangeFileExt(fileName, ".kv4o"); }
 std::string RunNotesFileName(const std::string& fileName) { return ChangeFileExt(fileName, ".kv4r"); }
 
+namespace {
+
+std::string& StartFolder() {
+  static std::string folder;
+  return folder;
+}
+
+}  // namespace
+
+void SetStartFolder(const std::string& folder) { StartFolder() = AbsoluteFileName(folder); }
+
+std::string NewProjectFileName() {
+  if (StartFolder().empty()) return AbsoluteFileName(kNewProjectName);
+  return (std::filesystem::path(StartFolder()) / kNewProjectName).lexically_normal().string();
+}
+
+bool IsUnnamedProject(const std::string& fileName) {
+  return fileName == kNewProjectName || fileName == NewProjectFileName();
+}
+
 int ReaderFormat(const std::string& fileName, std::optional<int> dialogFilterIndex) {
   if (!dialogFilterIndex) return IsOlderProjectFile(fileName) ? 2 : 1;
   if (*dialogFilterIndex >= 1 && *dialogFilterIndex <= 3) return *dialogFilterIndex;

@@ -11,6 +11,15 @@
 // The name of a project that has never been saved.
 inline constexpr const char* kNewProjectName = "NewWall.kv4d";
 
+// Fixes the folder new projects are named in: the one the program started
+// in. Until it is set, the current folder is taken.
+void SetStartFolder(const std::string& folder);
+// "NewWall.kv4d" in that folder, so that a new project's stage files, like
+// every file name, are absolute.
+std::string NewProjectFileName();
+// The project has never been saved under a name of the user's.
+bool IsUnnamedProject(const std::string& fileName);
+
 // Windows-1252 upper case.
 std::string AnsiUpperCase(std::string text);
 

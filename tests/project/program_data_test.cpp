@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "common/decimal_separator.h"
 #include "gridtable/column_types.h"
@@ -23,7 +24,9 @@ class ProgramDataTest : public testing::Test {
 
 TEST_F(ProgramDataTest, NewProjectDefaults) {
   const TProgramData& p = *ProgramData;
-  EXPECT_EQ(p.FileName, "NewWall.kv4d");
+  // Named in the start folder, so its stage files never follow the current one.
+  EXPECT_EQ(p.FileName, (std::filesystem::current_path() / "NewWall.kv4d").string());
+  EXPECT_EQ(TProgramData().FileName, "NewWall.kv4d");
   EXPECT_EQ(p.Title, "New Wall");
   EXPECT_EQ(p.Units, 1);
   EXPECT_EQ(p.PressureColumnCount, 4);

@@ -62,3 +62,15 @@ TEST(AbsoluteFileName, AnchorsRelativeNamesInTheCurrentFolder) {
   EXPECT_EQ(AbsoluteFileName("/p/q/../wall.kv4d"), "/p/wall.kv4d");
   EXPECT_EQ(AbsoluteFileName(""), "");
 }
+
+TEST(NewProjectFileName, StaysInTheStartFolderWhereverTheCurrentOneGoes) {
+  const std::filesystem::path start = std::filesystem::current_path();
+  SetStartFolder(start.string());
+  std::filesystem::current_path("/");
+  EXPECT_EQ(NewProjectFileName(), (start / "NewWall.kv4d").string());
+  EXPECT_TRUE(IsUnnamedProject(NewProjectFileName()));
+  EXPECT_TRUE(IsUnnamedProject("NewWall.kv4d"));
+  EXPECT_FALSE(IsUnnamedProject("/elsewhere/NewWall.kv4d"));
+  std::filesystem::current_path(start);
+  SetStartFolder("");
+}

@@ -149,7 +149,7 @@ void RunAnalysis(TAnalysisRunHost& host, const std::string& programFolder) {
   // A project whose save failed would reach the engine as it was before.
   if (!host.SaveProject()) return;
   const std::string savedName = host.ProjectFileName();
-  if (savedName == kNewProjectName) return;
+  if (IsUnnamedProject(savedName)) return;
   if (savedName.find_first_of("\r\n") != std::string::npos) {
     platform::Prompt().Information("The project file name holds a line break, so it cannot be passed to the analysis engine.");
     return;

@@ -120,7 +120,7 @@ TEST_F(FileCommandsTest, SaveQuestionYesWithACancelledSaveAsStops) {
   form->FileNewClick();
   EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::YesNoCancel, Kind::SaveFile}));
   EXPECT_EQ(ProgramData->Title, "Edited");
-  EXPECT_EQ(ProgramData->FileName, "NewWall.kv4d");
+  EXPECT_EQ(ProgramData->FileName, dir.File("NewWall.kv4d"));
   EXPECT_TRUE(MainForm::IsModified());
 }
 
@@ -139,7 +139,7 @@ TEST_F(FileCommandsTest, SaveOfANewProjectGoesThroughSaveAs) {
   ASSERT_EQ(prompt.shown.size(), 1u);
   const auto& request = prompt.shown[0].request;
   EXPECT_EQ(request.title, "Save NewWall.kv4d As");
-  EXPECT_EQ(request.fileName, "NewWall.kv4d");
+  EXPECT_EQ(request.fileName, dir.File("NewWall.kv4d"));
   EXPECT_EQ(request.defaultExt, "kv4d");
   EXPECT_EQ(request.filter, "Korven 2012 (*.kv4d)|*.kv4d");
   EXPECT_TRUE(std::filesystem::exists(file));
@@ -192,7 +192,7 @@ TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheNameAndTheChanges) {
   prompt.files.push_back(Choice(dir.File("missing-folder/x.kv4d")));
   EXPECT_FALSE(form->FileSaveAsClick());
   EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::SaveFile, Kind::Information}));
-  EXPECT_EQ(ProgramData->FileName, "NewWall.kv4d");
+  EXPECT_EQ(ProgramData->FileName, dir.File("NewWall.kv4d"));
   EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - NewWall.kv4d");
   EXPECT_TRUE(MainForm::IsModified());
   EXPECT_EQ(form->RecentFiles().Count(), 0);
@@ -295,7 +295,7 @@ TEST_F(FileCommandsTest, AFailedReadMakesANewProjectAndLeavesTheRecentList) {
   prompt.shown.clear();
   form->OpenFileName(bad, std::nullopt);
   EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::Information});  // the reader's message, no notice
-  EXPECT_EQ(ProgramData->FileName, "NewWall.kv4d");
+  EXPECT_EQ(ProgramData->FileName, dir.File("NewWall.kv4d"));
   EXPECT_EQ(ProgramData->Title, "New Wall");
   EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - NewWall.kv4d");
   EXPECT_EQ(form->RecentFiles().Count(), 1);

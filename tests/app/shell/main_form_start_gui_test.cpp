@@ -18,7 +18,7 @@ using Kind = platform::PromptRecord::Kind;
 
 TEST_F(MainFormTest, StartWithoutArgumentsMakesANewProject) {
   form->FormShow({});
-  EXPECT_EQ(ProgramData->FileName, "NewWall.kv4d");
+  EXPECT_EQ(ProgramData->FileName, dir.File("NewWall.kv4d"));
   EXPECT_EQ(ProgramData->Title, "New Wall");
   EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - NewWall.kv4d");
   EXPECT_TRUE(prompt.shown.empty());
@@ -69,7 +69,7 @@ TEST_F(MainFormTest, StartRefreshesTheStagesOfAnOlderStagedProject) {
 
 TEST_F(MainFormTest, StartWithAMissingFileMakesANewProjectSilently) {
   form->FormShow({"absent"});
-  EXPECT_EQ(ProgramData->FileName, "NewWall.kv4d");
+  EXPECT_EQ(ProgramData->FileName, dir.File("NewWall.kv4d"));
   EXPECT_TRUE(prompt.shown.empty());
 }
 
@@ -193,7 +193,7 @@ TEST_F(DropTest, TheFirstDroppedFileOpensAfterTheDrop) {
   NewProject();
   EXPECT_TRUE(Drop({first, second}));
   EXPECT_TRUE(prompt.shown.empty());  // nothing modal inside the drop
-  EXPECT_EQ(ProgramData->FileName, "NewWall.kv4d");
+  EXPECT_EQ(ProgramData->FileName, dir.File("NewWall.kv4d"));
 
   QCoreApplication::processEvents();
   EXPECT_EQ(ProgramData->Title, "First");

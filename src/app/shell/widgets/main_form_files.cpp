@@ -122,7 +122,7 @@ bool TMainForm::Save() {
   bool saved = false;
   platform::GuardedCall([&] {
     TProgramData& project = *ProgramData;
-    if (project.FileName == kNewProjectName || IsOlderProjectFile(project.FileName) || saveNeedsName_) {
+    if (IsUnnamedProject(project.FileName) || IsOlderProjectFile(project.FileName) || saveNeedsName_) {
       saved = SaveAs();
       return;
     }
