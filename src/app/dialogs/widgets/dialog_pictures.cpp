@@ -122,27 +122,27 @@ void SurchargeLoads(QPainter& painter, const QRectF& frame) {
 
 void Springs(QPainter& painter, const QRectF& frame) {
   TCanvas c(painter, frame, {300.0, 300.0});
-  c.Wall({140.0, 40.0, 12.0, 220.0});
-  c.RotationalSpring({146.0, 40.0}, 16.0);
-  c.Line({162.0, 40.0}, {190.0, 40.0});
-  c.Ground({190.0, 28.0}, {190.0, 52.0}, {1.0, 0.0});
-  c.Label({200.0, 40.0}, QStringLiteral("Rotational spring"), false);
+  c.Wall({90.0, 40.0, 12.0, 220.0});
+  c.RotationalSpring({96.0, 40.0}, 16.0);
+  c.Line({112.0, 40.0}, {140.0, 40.0});
+  c.Ground({140.0, 28.0}, {140.0, 52.0}, {1.0, 0.0});
+  c.Label({152.0, 40.0}, QStringLiteral("Rotational spring"), false);
   for (qreal y : {120.0, 190.0}) {
-    c.Spring({152.0, y}, {225.0, y});
-    c.Ground({225.0, y - 12.0}, {225.0, y + 12.0}, {1.0, 0.0});
+    c.Spring({102.0, y}, {175.0, y});
+    c.Ground({175.0, y - 12.0}, {175.0, y + 12.0}, {1.0, 0.0});
   }
-  c.Label({235.0, 155.0}, QStringLiteral("Lateral springs"), false);
+  c.Label({188.0, 155.0}, QStringLiteral("Lateral springs"), false);
   c.Caption(QStringLiteral("Sample of springs on a retaining wall"));
 }
 
 void ConcentratedLoads(QPainter& painter, const QRectF& frame) {
-  TCanvas c(painter, frame, {300.0, 300.0});
-  const QPointF head(146.0, 90.0);
-  c.Wall({140.0, head.y(), 12.0, 170.0});
+  TCanvas c(painter, frame, {340.0, 300.0});
+  const QPointF head(166.0, 90.0);
+  c.Wall({head.x() - 6.0, head.y(), 12.0, 170.0});
   c.Arrow({head.x(), 20.0}, {head.x(), head.y() - 2.0});
   c.Label({head.x() + 8.0, 30.0}, QStringLiteral("Axial load (+)"), false);
-  c.Arrow({60.0, head.y() + 10.0}, {138.0, head.y() + 10.0});
-  c.Label({20.0, head.y() - 2.0}, QStringLiteral("Lateral load (+)"), false);
+  c.Arrow({head.x() - 86.0, head.y() + 10.0}, {head.x() - 8.0, head.y() + 10.0});
+  c.Label({head.x() - 126.0, head.y() - 2.0}, QStringLiteral("Lateral load (+)"), false);
   c.Moment(head, 34.0, 20.0, -90.0);
   c.Label({head.x() + 40.0, head.y() + 40.0}, QStringLiteral("Moment (+)"), false);
   c.Caption(QStringLiteral("Sample of concentrated loads on a retaining wall"));
@@ -163,8 +163,8 @@ void EarthPressure(QPainter& painter, const QRectF& frame) {
     p.drawEllipse(at, 2.5, 2.5);
     c.Label(at + QPointF(-10.0, 0.0), QString::number(row++));
   }
-  c.Arrow({40.0, top}, {40.0, bottom + 10.0});
-  c.Label({48.0, bottom}, QStringLiteral("Depth measured from the top of the wall"), false);
+  c.Arrow({30.0, top}, {30.0, bottom + 10.0});
+  c.Label({30.0, bottom + 25.0}, QStringLiteral("Depth measured from the top of the wall"), false);
   c.Label({190.0, top - 25.0}, QStringLiteral("Lateral distributed line load"));
 }
 

@@ -28,7 +28,7 @@ TOptionTableDialog::TOptionTableDialog(const TOptionTable& option, pictures::TDr
   controls->addWidget(Button);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(controls);
-  layout->addWidget(new TPictureBox(picture, {300, 300}, this));
+  layout->addWidget(new TPictureBox(picture, {340, 300}, this));
   layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(Check, &QCheckBox::clicked, this, [this] { platform::GuardedCall([this] { CheckClick(); }); });
   connect(Button, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { ButtonClick(); }); });

@@ -59,7 +59,7 @@ void TCanvas::Dimension(QPointF a, QPointF b, const QString& label) {
   painter_.restore();
   // Beside a vertical measure, above a horizontal one.
   const bool vertical = std::abs(b.x() - a.x()) < std::abs(b.y() - a.y());
-  Label(middle + (vertical ? QPointF(4.0, 4.0) : QPointF(0.0, -6.0)), label, !vertical);
+  Label(middle + (vertical ? QPointF(4.0, 4.0) : QPointF(0.0, -10.0)), label, !vertical);
 }
 
 void TCanvas::Wall(const QRectF& section) {

@@ -26,8 +26,8 @@ TdlgTitle::TdlgTitle() : TInputDialog("dlgTitle", "Project Title", TBorder::Sing
   label->setBuddy(TitleMemo);
   // Room for the whole title on two lines.
   const QFontMetrics metrics = TitleMemo->fontMetrics();
-  TitleMemo->setMinimumSize(metrics.averageCharWidth() * static_cast<int>(kTitleLength / 2 + 4),
-                            metrics.lineSpacing() * 3 + 2 * TitleMemo->frameWidth() + 8);
+  TitleMemo->setFixedSize(metrics.averageCharWidth() * static_cast<int>(kTitleLength / 2 + 4),
+                          metrics.lineSpacing() * 3 + 2 * TitleMemo->frameWidth() + 8);
 
   auto* inner = new QVBoxLayout(bevel);
   inner->addWidget(label);

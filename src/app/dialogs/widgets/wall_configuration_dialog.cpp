@@ -58,7 +58,7 @@ TdlgCSD::TdlgCSD()
 
   auto* top = new QHBoxLayout;
   top->addWidget(grpCirc, 1);
-  top->addWidget(new TPictureBox(pictures::WallElevation, {260, 220}, this));
+  top->addWidget(new TPictureBox(pictures::WallElevation, {300, 250}, this));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(new TPictureBox(pictures::WallPlans, {600, 140}, this));
