@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QWidget>
 
 namespace platform {
@@ -9,11 +10,19 @@ namespace {
 
 bool running = false;
 
+struct Hold {
+  bool outer = !running;
+  Hold() { running = true; }
+  ~Hold() { running = !outer; }
+};
+
 void BringBack(QWidget* window) {
   auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
   if (!frame || !frame->mdiArea()) return;
   if (frame->isMinimized()) frame->showNormal();
   if (frame->mdiArea()->activeSubWindow() != frame) frame->mdiArea()->setActiveSubWindow(frame);
+  // The keyboard too, back in the control that refused.
+  if (QWidget* control = window->focusWidget(); control && !control->hasFocus()) control->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -21,14 +30,18 @@ void BringBack(QWidget* window) {
 bool LeaveTestRunning() { return running; }
 
 bool MayLeave(QWidget* window, const std::function<bool()>& test) {
-  struct Hold {
-    bool outer = !running;
-    Hold() { running = true; }
-    ~Hold() { running = !outer; }
-  } hold;
+  Hold hold;
   const bool mayLeave = test();
-  if (!mayLeave) BringBack(window);
-  return mayLeave;
+  if (mayLeave) return true;
+  BringBack(window);
+  // The click (or key) that activated the other child is still being
+  // handled, and a message box closing hands the front around once more:
+  // the window takes it back again once that is done.
+  QTimer::singleShot(0, window, [window] {
+    Hold again;
+    BringBack(window);
+  });
+  return false;
 }
 
 }  // namespace platform

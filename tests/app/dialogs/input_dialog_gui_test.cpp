@@ -108,9 +108,11 @@ TEST_F(InputDialogTest, ARefusedDeactivationBringsTheDialogBackWithWhatWasTyped)
   Activate(prop);
   Type(prop->deXLN, "7");
   Type(prop->deNI, "301");
-  Activate(csd);
+  csd->deHL->setFocus(Qt::MouseFocusReason);  // a click into the other dialog
+  QCoreApplication::processEvents();
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Entry must be less than or equal to 300"});
   EXPECT_EQ(Active(), prop);
+  EXPECT_EQ(QApplication::focusWidget(), prop->deNI);
   EXPECT_EQ(Text(prop->deNI), "300");
   EXPECT_EQ(Text(prop->deXLN), "7");
   EXPECT_EQ(ProgramData->Increments, 1);  // the bound a new project's 0 showed as, committed when csd opened
