@@ -5,12 +5,12 @@
 // inch in the English system; the dialogs show feet and pounds per square
 // foot there. Every other system shows the stored value unchanged.
 
+#include <cstddef>
 #include <optional>
 #include <span>
 
 #include "common/numeric_entry.h"
-
-class TProgramData;
+#include "project/program_data.h"
 
 namespace app {
 
@@ -36,6 +36,25 @@ struct TNumericField {
   // nullptr: always enabled.
   bool (*Enabled)(const TProgramData&) = nullptr;
 };
+
+// The Get and Set of a field for a real of the project, or for an element of
+// one of its arrays of reals.
+template <long double TProgramData::*Value>
+long double GetValue(const TProgramData& project) {
+  return project.*Value;
+}
+template <long double TProgramData::*Value>
+void SetValue(TProgramData& project, long double value) {
+  project.*Value = value;
+}
+template <auto Array, std::size_t Index>
+long double GetElement(const TProgramData& project) {
+  return (project.*Array)[Index];
+}
+template <auto Array, std::size_t Index>
+void SetElement(TProgramData& project, long double value) {
+  (project.*Array)[Index] = value;
+}
 
 // The stored value as the field shows it in the project's unit system.
 long double ShownValue(const TNumericField& field, const TProgramData& project);

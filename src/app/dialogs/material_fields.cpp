@@ -16,14 +16,9 @@ bool ShellEnabled(const TProgramData& project) {
 bool SteelEnabled(const TProgramData& project) { return project.AnalysisType != 1; }
 
 template <std::size_t Element>
-long double Get(const TProgramData& project) {
-  return project.MaterialProperties[Element];
-}
-
+constexpr auto Get = GetElement<&TProgramData::MaterialProperties, Element>;
 template <std::size_t Element>
-void Set(TProgramData& project, long double value) {
-  project.MaterialProperties[Element] = value;
-}
+constexpr auto Set = SetElement<&TProgramData::MaterialProperties, Element>;
 
 constexpr std::array kFields{
     TNumericField{.Name = "deFC1", .Caption = "Concrete Cylinder &Strength", .UnitsCode = "F/L^2",

@@ -22,7 +22,8 @@ void BringBack(QWidget* window) {
   if (frame->isMinimized()) frame->showNormal();
   if (frame->mdiArea()->activeSubWindow() != frame) frame->mdiArea()->setActiveSubWindow(frame);
   // The keyboard too, back in the control that refused.
-  if (QWidget* control = window->focusWidget(); control && !control->hasFocus()) control->setFocus(Qt::OtherFocusReason);
+  QWidget* control = window->focusWidget();
+  if (control && !control->hasFocus()) control->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace

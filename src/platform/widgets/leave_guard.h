@@ -17,8 +17,10 @@ namespace platform {
 bool LeaveTestRunning();
 
 // Runs test (true: window may be left) with the hooks held. When it
-// refuses, window is brought back to the front as the active child within
-// the same hold. A test may run within another's (a window closed meanwhile).
+// refuses, window is brought back to the front as the active child, with
+// the keyboard in the control that refused, within the same hold; and once
+// more when the event that left it has been handled. A test may run within
+// another's (a window closed meanwhile).
 bool MayLeave(QWidget* window, const std::function<bool()>& test);
 
 }  // namespace platform

@@ -3,13 +3,11 @@
 #include <QGridLayout>
 
 #include "app/dialogs/material_fields.h"
-#include "project/program_data.h"
 
 namespace app {
 
 TDlgMat::TDlgMat()
-    : TInputDialog("DlgMat", "Material Properties for Cross-Sectional Analysis", TBorder::Single),
-      fields_(MaterialFields(), this) {
+    : TNumericFieldDialog("DlgMat", "Material Properties for Cross-Sectional Analysis", MaterialFields()) {
   deFC1 = fields_.Field(0);
   deBARFY1 = fields_.Field(1);
   deTUBEFY1 = fields_.Field(2);
@@ -20,9 +18,5 @@ TDlgMat::TDlgMat()
   grid->setSizeConstraint(QLayout::SetFixedSize);
   fields_.MarkModifiedOnEdit();
 }
-
-void TDlgMat::LoadFields() { fields_.Load(*ProgramData); }
-
-bool TDlgMat::CommitFields() { return fields_.Commit(*ProgramData); }
 
 }  // namespace app

@@ -3,14 +3,13 @@
 // material strengths, enabled as the analysis and section types need them.
 // Every change the user makes to a field marks the project modified.
 
-#include "app/dialogs/widgets/input_dialog.h"
 #include "app/dialogs/widgets/numeric_fields.h"
 
 class TDataEdit;
 
 namespace app {
 
-class TDlgMat final : public TInputDialog {
+class TDlgMat final : public TNumericFieldDialog {
   Q_OBJECT
 
  public:
@@ -20,13 +19,6 @@ class TDlgMat final : public TInputDialog {
   TDataEdit* deBARFY1 = nullptr;
   TDataEdit* deTUBEFY1 = nullptr;
   TDataEdit* deEI1 = nullptr;
-
- protected:
-  void LoadFields() override;
-  bool CommitFields() override;
-
- private:
-  TNumericFields fields_;
 };
 
 }  // namespace app

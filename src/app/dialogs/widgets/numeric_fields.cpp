@@ -64,4 +64,8 @@ void TNumericFields::MarkModifiedOnEdit() const {
                      [] { platform::GuardedCall([] { MainForm::SetModified(true); }); });
 }
 
+void TNumericFieldDialog::LoadFields() { fields_.Load(*ProgramData); }
+
+bool TNumericFieldDialog::CommitFields() { return fields_.Commit(*ProgramData); }
+
 }  // namespace app

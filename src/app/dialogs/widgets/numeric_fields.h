@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/dialogs/dialog_fields.h"
+#include "app/dialogs/widgets/input_dialog.h"
 
 class QLabel;
 class TDataEdit;
@@ -48,6 +49,20 @@ class TNumericFields {
   };
   std::span<const TNumericField> fields_;
   std::vector<TEntry> entries_;
+};
+
+// An input dialog whose values are all numeric fields of the project.
+class TNumericFieldDialog : public TInputDialog {
+  Q_OBJECT
+
+ protected:
+  TNumericFieldDialog(const char* formName, const char* caption, std::span<const TNumericField> fields)
+      : TInputDialog(formName, caption, TBorder::Single), fields_(fields, this) {}
+
+  void LoadFields() override;
+  bool CommitFields() override;
+
+  TNumericFields fields_;
 };
 
 }  // namespace app

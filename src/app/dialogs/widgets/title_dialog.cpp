@@ -36,7 +36,8 @@ TdlgTitle::TdlgTitle() : TInputDialog("dlgTitle", "Project Title", TBorder::Sing
   layout->addWidget(bevel);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(TitleMemo, &QPlainTextEdit::textChanged, this, [this] { platform::GuardedCall([this] { TitleMemoChange(); }); });
+  connect(TitleMemo, &QPlainTextEdit::textChanged, this,
+          [this] { platform::GuardedCall([this] { TitleMemoChange(); }); });
 }
 
 void TdlgTitle::LoadFields() {

@@ -33,8 +33,7 @@ void AddNotes(QGridLayout& grid, int row, QWidget* parent, std::span<const char*
 }  // namespace
 
 TdlgCSD::TdlgCSD()
-    : TInputDialog("dlgCSD", "Wall Configuration", TBorder::Single),
-      fields_(WallConfigurationFields(), this) {
+    : TNumericFieldDialog("dlgCSD", "Wall Configuration", WallConfigurationFields()) {
   TDataEdit** controls[] = {&deHL, &deWidth, &dePYW, &deHW, &DeHW2, &deGw, &beta, &deSP};
   for (std::size_t i = 0; i < fields_.Count(); ++i) *controls[i] = fields_.Field(i);
 
@@ -68,9 +67,7 @@ TdlgCSD::TdlgCSD()
 
 void TdlgCSD::LoadFields() {
   grpCirc->setEnabled(WallGroupEnabled(*ProgramData));
-  fields_.Load(*ProgramData);
+  TNumericFieldDialog::LoadFields();
 }
-
-bool TdlgCSD::CommitFields() { return fields_.Commit(*ProgramData); }
 
 }  // namespace app

@@ -3,7 +3,6 @@
 // water tables, the earth-pressure factor, the backfill slope and the
 // uniform surcharge, with the elevation and plan views that explain them.
 
-#include "app/dialogs/widgets/input_dialog.h"
 #include "app/dialogs/widgets/numeric_fields.h"
 
 class QGroupBox;
@@ -11,7 +10,7 @@ class TDataEdit;
 
 namespace app {
 
-class TdlgCSD final : public TInputDialog {
+class TdlgCSD final : public TNumericFieldDialog {
   Q_OBJECT
 
  public:
@@ -29,10 +28,6 @@ class TdlgCSD final : public TInputDialog {
 
  protected:
   void LoadFields() override;
-  bool CommitFields() override;
-
- private:
-  TNumericFields fields_;
 };
 
 }  // namespace app

@@ -8,13 +8,12 @@
 #include "common/widgets/data_edit.h"
 #include "gridtable/grid_table.h"
 #include "platform/guarded_call.h"
-#include "project/program_data.h"
 #include "project/project_tables.h"
 
 namespace app {
 
 TDlgProp::TDlgProp()
-    : TInputDialog("DlgProp", "Wall Properties", TBorder::Single), fields_(WallPropertiesFields(), this) {
+    : TNumericFieldDialog("DlgProp", "Wall Properties", WallPropertiesFields()) {
   deNI = fields_.Field(0);
   deXGS = fields_.Field(1);
   DeFH = fields_.Field(2);
@@ -43,9 +42,5 @@ TDlgProp::TDlgProp()
 }
 
 void TDlgProp::btnSectClick() { ProjectTables().PileSect.Show(); }
-
-void TDlgProp::LoadFields() { fields_.Load(*ProgramData); }
-
-bool TDlgProp::CommitFields() { return fields_.Commit(*ProgramData); }
 
 }  // namespace app

@@ -3,7 +3,6 @@
 // limits and free height, and the way to the wall stiffness table. Every
 // change the user makes to a field marks the project modified at once.
 
-#include "app/dialogs/widgets/input_dialog.h"
 #include "app/dialogs/widgets/numeric_fields.h"
 
 class QPushButton;
@@ -11,7 +10,7 @@ class TDataEdit;
 
 namespace app {
 
-class TDlgProp final : public TInputDialog {
+class TDlgProp final : public TNumericFieldDialog {
   Q_OBJECT
 
  public:
@@ -26,13 +25,6 @@ class TDlgProp final : public TInputDialog {
   TDataEdit* deXLN = nullptr;
   TDataEdit* deSlope = nullptr;
   QPushButton* btnSect = nullptr;
-
- protected:
-  void LoadFields() override;
-  bool CommitFields() override;
-
- private:
-  TNumericFields fields_;
 };
 
 }  // namespace app
