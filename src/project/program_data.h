@@ -139,3 +139,7 @@ TReadOutcome OpenProject(const std::string& fileName, int format);
 // the cells follow too: general format, 8 significant digits, ".", plain
 // notation from 0.0001 up to below 100000000.
 std::string FloatText(long double value);
+
+// The title as one line of the project data file: every control character
+// (a line break above all) becomes a blank.
+std::string TitleLine(const std::string& title);

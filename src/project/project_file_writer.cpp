@@ -20,14 +20,6 @@ std::string IntText(int value) { return std::to_string(value); }
 std::string Float(const TGridTable& table, int col, int row) { return FloatText(table.Columns(col).GetFloat(row)); }
 std::string Int(const TGridTable& table, int col, int row) { return IntText(table.Columns(col).GetInteger(row)); }
 
-// The title is one line of the file.
-std::string TitleLine(const std::string& title) {
-  std::string line = title;
-  for (char& c : line)
-    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
-  return line;
-}
-
 // Values joined by one separator each.
 std::string Join(std::initializer_list<std::string> values, char separator = '\t') {
   std::string line;
@@ -233,6 +225,13 @@ void Finished(TProgramData& project) {
 }
 
 }  // namespace
+
+std::string TitleLine(const std::string& title) {
+  std::string line = title;
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  return line;
+}
 
 void TProgramData::SaveToFile() {
   TProjectTables& tables = ProjectTables();

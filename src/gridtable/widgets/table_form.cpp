@@ -27,6 +27,7 @@
 #include "platform/guarded_call.h"
 #include "platform/prompt.h"
 #include "platform/widgets/ansi.h"
+#include "platform/widgets/leave_guard.h"
 
 namespace gridwidgets {
 namespace {
@@ -520,8 +521,8 @@ void TTableForm::FocusChanged(QWidget* old, QWidget* now) {
 }
 
 void TTableForm::FormDeactivate() {
-  if (table_ == nullptr) return;
-  if (!modal_ && !reporting_ && !CommitCell()) {
+  if (table_ == nullptr || platform::LeaveTestRunning()) return;
+  if (!modal_ && !reporting_ && !platform::MayLeave(this, [this] { return CommitCell(); })) {
     QTimer::singleShot(0, this, [this] {
       if (table_ == nullptr) return;
       BringUp();

@@ -1,0 +1,47 @@
+#include "app/dialogs/widgets/analysis_dialog.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/dialogs/analysis_type.h"
+#include "platform/guarded_call.h"
+#include "project/main_services.h"
+#include "project/program_data.h"
+
+namespace app {
+
+TRadioAnalysis::TRadioAnalysis() : TInputDialog("RadioAnalysis", "Analysis Type", TBorder::Single) {
+  RadioGroup1 = new QGroupBox(QStringLiteral("Select Type of Analysis"), this);
+  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+  buttons_ = new QButtonGroup(this);
+  auto* items = new QVBoxLayout(RadioGroup1);
+  for (std::size_t i = 0; i < Items.size(); ++i) {
+    Items[i] = new QRadioButton(QString::fromLatin1(kAnalysisItems[i]), RadioGroup1);
+    buttons_->addButton(Items[i], static_cast<int>(i));
+    items->addWidget(Items[i]);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(RadioGroup1);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  connect(buttons_, &QButtonGroup::idClicked, this, [this] { platform::GuardedCall([this] { RadioGroup1Click(); }); });
+}
+
+int TRadioAnalysis::ItemIndex() const { return buttons_->checkedId(); }
+
+void TRadioAnalysis::LoadFields() {
+  const std::optional<int> item = AnalysisItem(*ProgramData);
+  // Any other combination selects nothing, so leaving the dialog keeps it.
+  buttons_->setExclusive(false);
+  for (std::size_t i = 0; i < Items.size(); ++i) Items[i]->setChecked(item == static_cast<int>(i));
+  buttons_->setExclusive(true);
+}
+
+bool TRadioAnalysis::CommitFields() { return ItemIndex() >= 0 && ApplyAnalysisItem(*ProgramData, ItemIndex()); }
+
+void TRadioAnalysis::RadioGroup1Click() {
+  if (CommitFields()) MainForm::SetModified(true);
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+// TDlgRebar, "Additional Surcharge": explains the surcharge loads and opens
+// their table. It holds no value of its own.
+
+#include "app/dialogs/widgets/input_dialog.h"
+
+class QPushButton;
+
+namespace app {
+
+class TDlgRebar final : public TInputDialog {
+  Q_OBJECT
+
+ public:
+  TDlgRebar();
+
+  // Opens the editing window of the surcharge-load table.
+  void btnSurchargeClick();
+
+  QPushButton* btnSurcharge = nullptr;
+
+ protected:
+  void LoadFields() override {}
+  bool CommitFields() override { return false; }
+};
+
+}  // namespace app

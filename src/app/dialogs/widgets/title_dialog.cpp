@@ -1,0 +1,75 @@
+#include "app/dialogs/widgets/title_dialog.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "app/dialogs/title_text.h"
+#include "platform/guarded_call.h"
+#include "platform/widgets/ansi.h"
+#include "project/program_data.h"
+
+namespace app {
+
+TdlgTitle::TdlgTitle() : TInputDialog("dlgTitle", "Project Title", TBorder::Single) {
+  auto* bevel = new QFrame(this);
+  bevel->setFrameShape(QFrame::Box);
+  bevel->setFrameShadow(QFrame::Sunken);
+  auto* label = new QLabel(QStringLiteral("Enter text line for project description:"), bevel);
+  TitleMemo = new QPlainTextEdit(bevel);
+  TitleMemo->setObjectName(QStringLiteral("TitleMemo"));
+  TitleMemo->setTabChangesFocus(true);
+  TitleMemo->installEventFilter(this);
+  label->setBuddy(TitleMemo);
+  // Room for the whole title on two lines.
+  const QFontMetrics metrics = TitleMemo->fontMetrics();
+  TitleMemo->setFixedSize(metrics.averageCharWidth() * static_cast<int>(kTitleLength / 2 + 4),
+                          metrics.lineSpacing() * 3 + 2 * TitleMemo->frameWidth() + 8);
+
+  auto* inner = new QVBoxLayout(bevel);
+  inner->addWidget(label);
+  inner->addWidget(TitleMemo);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(bevel);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(TitleMemo, &QPlainTextEdit::textChanged, this,
+          [this] { platform::GuardedCall([this] { TitleMemoChange(); }); });
+}
+
+void TdlgTitle::LoadFields() {
+  loading_ = true;
+  TitleMemo->setPlainText(platform::FromAnsi(ProgramData->Title));
+  loading_ = false;
+}
+
+bool TdlgTitle::CommitFields() { return CommitTitle(*ProgramData, platform::ToAnsi(TitleMemo->toPlainText())); }
+
+bool TdlgTitle::eventFilter(QObject* object, QEvent* event) {
+  // Enter (with any modifier) adds no line.
+  if (object == TitleMemo && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+  }
+  return TInputDialog::eventFilter(object, event);
+}
+
+void TdlgTitle::TitleMemoChange() {
+  if (loading_) return;
+  const QString typed = TitleMemo->toPlainText();
+  const QString line = platform::FromAnsi(TypedTitle(platform::ToAnsi(typed)));
+  if (line == typed) return;
+  QTextCursor cursor = TitleMemo->textCursor();
+  const int position = std::min(cursor.position(), static_cast<int>(line.size()));
+  loading_ = true;
+  TitleMemo->setPlainText(line);
+  loading_ = false;
+  cursor = TitleMemo->textCursor();
+  cursor.setPosition(position);
+  TitleMemo->setTextCursor(cursor);
+}
+
+}  // namespace app

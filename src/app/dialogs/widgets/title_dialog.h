@@ -1,0 +1,30 @@
+#pragma once
+// TdlgTitle, "Project Title": the one line that describes the project.
+
+#include "app/dialogs/widgets/input_dialog.h"
+
+class QPlainTextEdit;
+
+namespace app {
+
+class TdlgTitle final : public TInputDialog {
+  Q_OBJECT
+
+ public:
+  TdlgTitle();
+
+  QPlainTextEdit* TitleMemo = nullptr;
+
+ protected:
+  void LoadFields() override;
+  bool CommitFields() override;
+  bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  // Keeps what is typed or pasted to one line of 80 characters.
+  void TitleMemoChange();
+
+  bool loading_ = false;
+};
+
+}  // namespace app

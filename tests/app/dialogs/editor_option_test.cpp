@@ -1,0 +1,17 @@
+// The filter the editor's browse dialog opens on.
+
+#include <gtest/gtest.h>
+
+#include "app/dialogs/editor_option.h"
+
+namespace {
+
+TEST(EditorOption, AProgramNamedByItsExtensionOpensOnProgramsElseOnAllFiles) {
+  EXPECT_EQ(app::EditorFilterIndex("C:/Tools/edit.exe"), 1);
+  EXPECT_EQ(app::EditorFilterIndex("/opt/x/RUN.COM"), 1);
+  EXPECT_EQ(app::EditorFilterIndex("/usr/bin/gedit"), 2);
+  EXPECT_EQ(app::EditorFilterIndex("/usr/bin/exe.d/nano"), 2);
+  EXPECT_EQ(app::EditorFilterIndex(""), 2);
+}
+
+}  // namespace
