@@ -5,10 +5,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QToolBar>
 #include <filesystem>
 
+#include "app/dialogs/widgets/options_dialog.h"
 #include "app/shell/main_form_fixture.h"
 #include "gridtable/grid_table.h"
 #include "platform/widgets/mdi_child.h"
@@ -86,6 +88,30 @@ TEST_F(MainMenusTest, SwitchingAnOptionOffClosesOnlyItsTableAndMarksNothing) {
   Drop("OptionsMenu");
   EXPECT_FALSE(Item(TCommand::OptionsPYMod)->isChecked());
   EXPECT_TRUE(Item(TCommand::OptionsTipRes)->isChecked());
+}
+
+TEST_F(MainMenusTest, TheDataAndOptionsItemsOpenTheirDialogsOnce) {
+  const std::pair<TCommand, const char*> dialogs[] = {
+      {TCommand::DataTitle, "Project Title"},           {TCommand::DataProp, "Wall Properties"},
+      {TCommand::DataCSD, "Wall Configuration"},        {TCommand::OptionofTexeEditor1, "Control Options"}};
+  for (const auto& [command, caption] : dialogs) {
+    Item(command)->trigger();
+    Item(command)->trigger();
+    QMdiSubWindow* active = form->MdiArea()->activeSubWindow();
+    ASSERT_NE(active, nullptr) << caption;
+    EXPECT_EQ(active->widget()->windowTitle(), caption);
+  }
+  EXPECT_EQ(form->MdiArea()->subWindowList().size(), 4);
+}
+
+TEST_F(MainMenusTest, TheEditorPathTypedInItsDialogIsCommittedAsTheMenuDrops) {
+  Item(TCommand::OptionofTexeEditor1)->trigger();
+  auto* dialog = qobject_cast<app::TDlgOptions*>(form->MdiArea()->activeSubWindow()->widget());
+  ASSERT_NE(dialog, nullptr);
+  dialog->EdtWord->setText(QStringLiteral("/usr/bin/my editor"));
+  Drop("OptionsMenu");
+  EXPECT_EQ(form->EditorPath(), "/usr/bin/my editor");
+  EXPECT_FALSE(MainForm::IsModified());
 }
 
 TEST_F(MainMenusTest, TheUnitItemsSwitchTheSystem) {

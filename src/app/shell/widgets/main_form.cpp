@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "app/dialogs/widgets/help_pictures.h"
+#include "app/dialogs/widgets/input_dialogs.h"
 #include "app/help/widgets/about_box.h"
 #include "app/help/widgets/editor.h"
 #include "app/help/widgets/help_commands.h"
@@ -58,6 +60,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   platform::SetMdiArea(mdiArea_);
   gridwidgets::RegisterTableForms();
   plotwidgets::RegisterPlotForms();
+  SetTableHelpPictures();
 
   actions_ = new TMainActions(this, [this] {
     DeactivateActiveChild();
@@ -91,6 +94,15 @@ void TMainForm::BindCommands() {
   actions_->Bind(TCommand::FileSave, [this] { FileSaveClick(); });
   actions_->Bind(TCommand::FileSaveAs, [this] { FileSaveAsClick(); });
   actions_->Bind(TCommand::FileExit, [this] { FileExitClick(); });
+  actions_->Bind(TCommand::DataTitle, [] { ShowTitleDialog(); });
+  actions_->Bind(TCommand::DataProp, [] { ShowWallPropertiesDialog(); });
+  actions_->Bind(TCommand::DataCSD, [] { ShowWallConfigurationDialog(); });
+  actions_->Bind(TCommand::DataRebar, [] { ShowSurchargeDialog(); });
+  actions_->Bind(TCommand::DataBoundCond, [] { ShowConcentratedLoadsDialog(); });
+  actions_->Bind(TCommand::DataSoilSpring, [] { ShowSpringDialog(); });
+  actions_->Bind(TCommand::OptionofTexeEditor1, [this] {
+    ShowOptionsDialog({[this] { return editorPath_; }, [this](const std::string& path) { editorPath_ = path; }});
+  });
   BindDataAndOptions();
   for (int stage = 1; stage <= kMaxStages; ++stage)
     actions_->Bind(StageCommand(stage), [stage] { Stages::SelectStage(stage); });
