@@ -1,7 +1,8 @@
 #pragma once
-// Whole text files as lines, for the stage files and the joined project file.
-// Reading accepts CR LF, CR and LF; writing ends every line with CR LF and
-// replaces the target only once the new text is completely on disk.
+// Whole text files as lines, for the project data file, the stage files and
+// the joined project file. Reading accepts CR LF, CR and LF; writing ends
+// every line with CR LF and replaces the target only once the new text is
+// completely on disk.
 
 #include <string>
 #include <vector>
@@ -9,6 +10,6 @@
 // Raises EInOutError when the file cannot be read.
 std::vector<std::string> ReadTextLines(const std::string& path);
 
-// Writes into a temporary file in the target's folder and renames it over
-// the target; on failure the target is left as it was and EInOutError raised.
+// Through the atomic writer: on failure the target is left as it was and
+// EInOutError raised.
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);

@@ -1,0 +1,150 @@
+#include "platform/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "support/fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::WriteFileAtomically;
+using testsupport::ReadBytes;
+using testsupport::TempDir;
+using testsupport::WriteBytes;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+// Names in the folder, so that a leftover temporary file shows.
+std::vector<std::string> Listing(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(AtomicFile, KeepsThePermissionBits) {
+  for (const mode_t mode : {0600, 0644, 0640, 0755}) {
+    TempDir dir;
+    const std::string file = dir.File("wall.kv4d");
+    WriteBytes(file, "old");
+    ASSERT_EQ(chmod(file.c_str(), mode), 0);
+    WriteFileAtomically(file, "new bytes");
+    EXPECT_EQ(ReadBytes(file), "new bytes");
+    EXPECT_EQ(ModeOf(file), mode) << std::oct << mode;
+    EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"wall.kv4d"});
+  }
+}
+
+TEST(AtomicFile, ANewFileGetsWhatTheUmaskLeaves) {
+  TempDir dir;
+  const mode_t mask = umask(022);
+  WriteFileAtomically(dir.File("new.kv4d"), "");
+  umask(mask);
+  EXPECT_EQ(ReadBytes(dir.File("new.kv4d")), "");
+  EXPECT_EQ(ModeOf(dir.File("new.kv4d")), 0644);
+}
+
+// Links stay links; the file at the end of the chain takes the bytes, also
+// a missing one, and a relative link counts from its own folder.
+TEST(AtomicFile, WritesThroughSymbolicLinks) {
+  struct Case {
+    const char* name;
+    // Each link and what it holds; "@" stands for the folder.
+    std::vector<std::pair<std::string, std::string>> links;
+    std::string written;  // the name written to
+    std::string target;   // the file that gets the bytes
+    bool targetExists;
+  };
+  const Case cases[] = {
+      {"one link", {{"link", "real"}}, "link", "real", true},
+      {"a chain", {{"first", "second"}, {"second", "real"}}, "first", "real", true},
+      {"relative into another folder", {{"sub/link", "../real"}}, "sub/link", "real", true},
+      {"absolute", {{"link", "@/real"}}, "link", "real", true},
+      {"dangling", {{"link", "later"}}, "link", "later", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    fs::create_directory(dir.File("sub"));
+    if (c.targetExists) {
+      WriteBytes(dir.File(c.target), "old");
+      ASSERT_EQ(chmod(dir.File(c.target).c_str(), 0600), 0);
+    }
+    for (const auto& [link, holds] : c.links) {
+      const std::string to = holds[0] == '@' ? dir.Path() + holds.substr(1) : holds;
+      fs::create_symlink(to, dir.File(link));
+    }
+    WriteFileAtomically(dir.File(c.written), "new");
+    for (const auto& [link, holds] : c.links) EXPECT_TRUE(fs::is_symlink(dir.File(link))) << link;
+    EXPECT_EQ(ReadBytes(dir.File(c.target)), "new");
+    if (c.targetExists) {
+      EXPECT_EQ(ModeOf(dir.File(c.target)), 0600);
+    }
+    EXPECT_FALSE(fs::is_symlink(dir.File(c.target)));
+  }
+}
+
+// Every failure names the path written to, leaves what was there and
+// removes the temporary file.
+TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
+  TempDir dir;
+  const std::string file = dir.File("wall.kv4d");
+  WriteBytes(file, "old");
+  const auto expectFailure = [&](const std::string& path) {
+    try {
+      WriteFileAtomically(path, std::string(4096, 'x'));
+      ADD_FAILURE() << "no error for " << path;
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.Message(), "The file " + path + " cannot be written.");
+    }
+  };
+
+  {
+    SCOPED_TRACE("the disk takes only part of the bytes");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    expectFailure(file);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+  }
+  {
+    SCOPED_TRACE("a folder stands where the file goes");
+    fs::create_directory(dir.File("taken"));
+    WriteBytes(dir.File("taken/inside"), "kept");
+    expectFailure(dir.File("taken"));
+    EXPECT_EQ(ReadBytes(dir.File("taken/inside")), "kept");
+  }
+  {
+    SCOPED_TRACE("a link into a missing folder");
+    fs::create_symlink("missing/wall.kv4d", dir.File("dangling"));
+    expectFailure(dir.File("dangling"));
+  }
+  {
+    SCOPED_TRACE("links that lead round in a circle");
+    fs::create_symlink("loop2", dir.File("loop1"));
+    fs::create_symlink("loop1", dir.File("loop2"));
+    expectFailure(dir.File("loop1"));
+  }
+  EXPECT_EQ(ReadBytes(file), "old");
+  EXPECT_TRUE(fs::is_symlink(dir.File("dangling")));
+  EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{"dangling", "loop1", "loop2", "taken", "wall.kv4d"}));
+}
+
+}  // namespace
