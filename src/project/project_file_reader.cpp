@@ -8,12 +8,12 @@
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
+#include "project/soil_types.h"
 #include "project/stage_files.h"
 #include "project/word_reader.h"
 
 namespace {
 
-constexpr int kSoilTypes = 7;
 constexpr const char* kFloatExpected = "A floating point number was expected but not found.";
 
 // Words a row needs at least, so a count can be checked against the file.
@@ -243,43 +243,26 @@ void TProjectFileReader::ReadGeneratedBlock(bool longTerm) {
 
 // Two rows of six values per layer, laid out by soil type.
 void TProjectFileReader::ReadSoilLayers(TGridTable& soil) {
-  ReadRowCount(soil, 2 + 12);
+  ReadRowCount(soil, 2 + 2 * kSoilFileValues);
   for (int i = 0; i < soil.RowCount(); ++i) {
     const int type = ReadSoilType();
     soil.Columns(0).SetInteger(i, type);
     soil.Columns(1).SetFloat(i, ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
     TGridTable& parameters = LayerParameters(soil, i);
-    // Column of each of the six values (-1: ignored); the weight is always
-    // first, the cohesive strength where the type has one.
-    struct Layout {
-      int columns[6];
-      int cohesionValue;
-    };
-    static const Layout layouts[kSoilTypes] = {
-        {{0, 1, -1, 2, 3, -1}, 1}, {{0, 1, -1, 2, 3, -1}, 1}, {{0, 1, -1, 2, 3, -1}, 1},
-        {{0, -1, 1, -1, 2, -1}, -1}, {{0, 2, 1, 3, 4, -1}, 1},  {{0, 1, -1, -1, -1, -1}, -1},
-        {{0, 1, -1, 2, 3, 4}, -1},
-    };
-    const Layout& layout = layouts[type - 1];
+    const TSoilType& layout = SoilType(type);
     for (int row = 0; row < 2; ++row)
-      for (int v = 0; v < 6; ++v) {
-        long double factor = 1.0L;
-        if (english_ && v == 0) factor = 1728.0L;
-        if (english_ && v == layout.cohesionValue) factor = 144.0L;
-        const long double value = ReadScaled(factor);
-        if (layout.columns[v] >= 0)
-          parameters.Columns(layout.columns[v]).SetFloat(row, value);
+      for (int v = 0; v < kSoilFileValues; ++v) {
+        const long double value = ReadScaled(SoilFileFactor(layout, v, english_));
+        const int col = layout.FileColumns[v];
+        if (col != kNoSoilColumn) parameters.Columns(col).SetFloat(row, value);
       }
   }
 }
 
-// One set of five values per layer, the same for its top and bottom; the
-// file holds thicknesses, no unit conversion.
+// One set of values per layer, the same for its top and bottom; the file
+// holds thicknesses, no unit conversion.
 void TProjectFileReader::ReadOldestSoilLayers(TGridTable& soil) {
   ReadRowCount(soil, 2);
-  static const int columns[kSoilTypes - 1][5] = {
-      {0, 1, -1, 2, 3}, {0, 1, -1, 2, 3}, {0, 1, -1, 2, 3}, {0, -1, 1, -1, 2}, {0, 2, 1, 3, 4}, {0, 1, -1, -1, -1},
-  };
   for (int i = 0; i < soil.RowCount(); ++i) {
     const int type = ReadSoilType();
     soil.Columns(0).SetInteger(i, type);
@@ -288,12 +271,13 @@ void TProjectFileReader::ReadOldestSoilLayers(TGridTable& soil) {
     const long double depth = above + thickness;
     if (!std::isfinite(depth)) r_.RejectWord(kFloatExpected);
     soil.Columns(1).SetFloat(i, depth);
-    if (type == kSoilTypes) continue;
+    const TSoilType& layout = SoilType(type);
+    if (!layout.InOldestLayout) continue;
     TGridTable& parameters = LayerParameters(soil, i);
-    for (int v = 0; v < 5; ++v) {
+    for (int v = 0; v < kOldestSoilFileValues; ++v) {
       const long double value = ReadFloat();
-      const int col = columns[type - 1][v];
-      if (col < 0) continue;
+      const int col = layout.FileColumns[v];
+      if (col == kNoSoilColumn) continue;
       for (int row = 0; row < parameters.RowCount(); ++row) parameters.Columns(col).SetFloat(row, value);
     }
   }
@@ -349,7 +333,7 @@ int TProjectFileReader::ReadInRange(int first, int last) {
 
 int TProjectFileReader::ReadSoilType() {
   const int type = r_.ReadInteger();
-  if (type < 1 || type > kSoilTypes) {
+  if (!IsSoilType(type)) {
     try {
       r_.RejectWord("A soil type from 1 to 7 was expected but not found.");
     } catch (const EInOutError& error) {

@@ -7,6 +7,7 @@
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
+#include "project/soil_types.h"
 #include "project/stage_text_file.h"
 
 namespace {
@@ -161,34 +162,23 @@ class TPartWriter {
       const int type = soil.Columns(0).GetInteger(r);
       const long double depth = soil.Columns(1).GetFloat(r);
       out_.push_back(IntText(type) + ' ' + FloatText(english ? depth * 12.0L : depth) + ' ');
-      if (type > 7) continue;
+      if (!IsSoilType(type)) continue;
       const TGridTable& parameters = *soil.Columns(2).GetTable(r);
-      for (int row = 0; row < 2; ++row) out_.push_back(SoilParameterRow(type, parameters, row, english));
+      for (int row = 0; row < 2; ++row) out_.push_back(SoilParameterRow(SoilType(type), parameters, row, english));
     }
   }
 
-  // Six values a row, laid out by soil type; the unit weight first.
-  static std::string SoilParameterRow(int type, const TGridTable& t, int r, bool english) {
-    const std::string weight = FloatText(english ? t.Columns(0).GetFloat(r) / 1728.0L : t.Columns(0).GetFloat(r));
-    auto cohesion = [&](int col) {
-      const long double value = t.Columns(col).GetFloat(r);
-      return FloatText(english ? value / 144.0L : value);
-    };
-    auto cell = [&](int col) { return Float(t, col, r); };
-    const std::string none = kPlaceholder;
-    std::vector<std::string> values;
-    if (type <= 3)
-      values = {weight, cohesion(1), none, cell(2), cell(3), none};
-    else if (type == 4)
-      values = {weight, none, cell(1), none, cell(2), none};
-    else if (type == 5)
-      values = {weight, cohesion(2), cell(1), cell(3), cell(4), none};
-    else if (type == 6)
-      values = {weight, cell(1), none, none, none, none};
-    else
-      values = {weight, cell(1), none, cell(2), cell(3), cell(4)};
+  // Six values a row, laid out by soil type; a value is followed by a blank,
+  // the placeholder by nothing more.
+  static std::string SoilParameterRow(const TSoilType& type, const TGridTable& t, int r, bool english) {
     std::string line;
-    for (const auto& value : values) line += value == none ? value : value + ' ';
+    for (int v = 0; v < kSoilFileValues; ++v) {
+      const int col = type.FileColumns[v];
+      if (col == kNoSoilColumn)
+        line += kPlaceholder;
+      else
+        line += FloatText(t.Columns(col).GetFloat(r) / SoilFileFactor(type, v, english)) + ' ';
+    }
     return line;
   }
 

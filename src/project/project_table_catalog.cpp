@@ -1,5 +1,7 @@
 #include "project/project_table_catalog.h"
 
+#include "project/soil_types.h"
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -32,14 +34,15 @@ const std::string kInterpolateComment =
     "Linear interpolation (when selected) is performed from START node of previous line to END node of the "
     "following line.";
 
-// Soil parameter templates per soil type 1..7.
-const std::vector<int> kSoilTemplates{18, 18, 18, 17, 29, 30, 31};
-
 std::vector<TTableDefinition> Build() {
-  const Lines soilTypes{"Soft Clay", "Stiff Clay with Fee Water", "Stiff Clay w/o Free Water", "Sand",
-                        "Silt (c-phi soil)", "Strong Rock", "Weak Rock"};
-  const Lines longSoilTypes{"Soft Clay", "Stiff Clay with Free water", "Stiff Clay w/o Free Water", "Sand",
-                            "Silt (c-phi soil)", "Strong Rock", "Weak Rock"};
+  Lines soilTypes;
+  Lines longSoilTypes;
+  std::vector<int> soilTemplates;
+  for (const TSoilType& type : SoilTypes()) {
+    soilTypes.push_back(type.Name);
+    longSoilTypes.push_back(type.LongTermName);
+    soilTemplates.push_back(type.TemplateIdentifier);
+  }
   const TColumnDefinition unitWeight = Float({"Total Unit", "Weight,"}, "F/L2^3");
   const TColumnDefinition frictionAngle = Float({"Friction", "Angle, deg."}, "");
   const TColumnDefinition cohesion = Float({"Cohesive", "Strength,"}, "F/L2^2");
@@ -83,10 +86,10 @@ std::vector<TTableDefinition> Build() {
         Float({"Lateral distributed line load,"}, "F/L2")}},
       {"NewSoil", 19, "Soil Layers", 1, 10, false, "", "",
        {Enum({"Soil ", "Type"}, soilTypes), Float({"Depth at Bottom", "of the Layer,"}, "L2"),
-        Table({"Edit Soil", "Parameters"}, kSoilTemplates)}},
+        Table({"Edit Soil", "Parameters"}, soilTemplates)}},
       {"LongSoil", 44, "Soil Layers (Long-Term)", 1, 10, false, "", "",
        {Enum({"Soil", "Type"}, longSoilTypes), Float({"Depth at Bottom", "of the Layer,"}, "L2"),
-        Table({"Edit Soil", "Parameters"}, kSoilTemplates)}},
+        Table({"Edit Soil", "Parameters"}, soilTemplates)}},
       {"SurchargeTable", 23, "Surcharge Loads", 1, 20, false, "",
        "The unit for point load is lbs or kN \rThe unit for line load is lbs/in. or kN/m \rThe unit for strip "
        "load is lbs/in^2 or kN/m^2 ",

@@ -1,7 +1,6 @@
 #include "app/run/plot_data_reader.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "app/run/main_graphs.h"
 #include "common/number_text.h"
@@ -9,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/prompt.h"
 #include "project/program_data.h"
+#include "project/soil_types.h"
 #include "project/word_reader.h"
 
 namespace {
@@ -19,24 +19,6 @@ constexpr long double kInchesPerFoot = 12.0L;
 constexpr long double kPerKilo = 1000.0L;
 // Points below this in both X and Y are the padding of a shorter curve.
 constexpr long double kPaddingLimit = 0.0000001L;
-
-struct LayerLabel {
-  const char* name;
-  int32_t pattern;
-};
-
-std::optional<LayerLabel> LabelOf(int32_t soilType) {
-  switch (soilType) {
-    case 1:
-    case 2:
-    case 3: return LayerLabel{" CLAY ", 1};
-    case 4: return LayerLabel{" SAND ", 7};
-    case 5: return LayerLabel{" SILT ", 8};
-    case 6: return LayerLabel{"STRONG ROCK", 9};
-    case 7: return LayerLabel{"WEAK ROCK", 10};
-    default: return std::nullopt;
-  }
-}
 
 bool IsPadding(const TFloatPoint& point) { return point.X < kPaddingLimit && point.Y < kPaddingLimit; }
 
@@ -219,10 +201,10 @@ class PlotDataReader {
     dms.SetLayerPointCount(1);
     for (int32_t i = 0; i < layers; ++i) {
       const TSoilLayer& layer = soilLayers_[static_cast<size_t>(i)];
-      auto label = LabelOf(layer.Type);
+      const TSoilType* type = IsSoilType(layer.Type) ? &SoilType(layer.Type) : nullptr;
       TLine& line = dms.Layers(i);
-      line.Name = label ? label->name : "LAYER " + FormatGeneral(i + 1, 10);
-      line.Points(0) = {static_cast<long double>(label ? label->pattern : 0), layer.Depth};
+      line.Name = type ? type->PlotLabel : "LAYER " + FormatGeneral(i + 1, 10);
+      line.Points(0) = {static_cast<long double>(type ? type->PlotPattern : 0), layer.Depth};
     }
     dms.WallLineCount = dms.LayerCount();
     dms.SetLayerCount(dms.LayerCount() + 2);

@@ -1,0 +1,40 @@
+#include "project/soil_types.h"
+
+#include <string>
+
+#include "platform/errors.h"
+
+namespace {
+
+constexpr int kNone = kNoSoilColumn;
+constexpr std::array<int, kSoilFileValues> kClayColumns{0, 1, kNone, 2, 3, kNone};
+
+}  // namespace
+
+const std::array<TSoilType, kSoilTypeCount>& SoilTypes() {
+  static constexpr std::array<TSoilType, kSoilTypeCount> types{{
+      {"Soft Clay", "Soft Clay", 18, kClayColumns, 1, true, " CLAY ", 1},
+      {"Stiff Clay with Fee Water", "Stiff Clay with Free water", 18, kClayColumns, 1, true, " CLAY ", 1},
+      {"Stiff Clay w/o Free Water", "Stiff Clay w/o Free Water", 18, kClayColumns, 1, true, " CLAY ", 1},
+      {"Sand", "Sand", 17, {0, kNone, 1, kNone, 2, kNone}, kNone, true, " SAND ", 7},
+      {"Silt (c-phi soil)", "Silt (c-phi soil)", 29, {0, 2, 1, 3, 4, kNone}, 1, true, " SILT ", 8},
+      {"Strong Rock", "Strong Rock", 30, {0, 1, kNone, kNone, kNone, kNone}, kNone, true, "STRONG ROCK", 9},
+      // Weak rock came after the version 2.0 layout.
+      {"Weak Rock", "Weak Rock", 31, {0, 1, kNone, 2, 3, 4}, kNone, false, "WEAK ROCK", 10},
+  }};
+  return types;
+}
+
+bool IsSoilType(int type) { return type >= 1 && type <= kSoilTypeCount; }
+
+const TSoilType& SoilType(int type) {
+  if (!IsSoilType(type)) throw EAssertionFailed("Soil type " + std::to_string(type) + " outside 1 to 7");
+  return SoilTypes()[static_cast<std::size_t>(type - 1)];
+}
+
+long double SoilFileFactor(const TSoilType& type, int value, bool english) {
+  if (!english) return 1.0L;
+  if (value == 0) return 1728.0L;
+  if (value == type.CohesionValue) return 144.0L;
+  return 1.0L;
+}
