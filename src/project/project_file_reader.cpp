@@ -7,6 +7,7 @@
 #include "platform/prompt.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_columns.h"
 #include "project/project_tables.h"
 #include "project/soil_types.h"
 #include "project/stage_files.h"
@@ -39,7 +40,7 @@ TReadOutcome Outcome(const Exception& error) {
 // The parameter table of a soil layer, told its layer number and given its
 // own MinRows rows.
 TGridTable& LayerParameters(TGridTable& soil, int layer) {
-  TGridTable& parameters = *soil.Columns(2).GetTable(layer);
+  TGridTable& parameters = *soil.Columns(SoilCol::Parameters).GetTable(layer);
   parameters.SetRowNumber(layer + 1);
   parameters.SetRowCount(parameters.MinRows());
   return parameters;
@@ -154,33 +155,33 @@ void TProjectFileReader::ReadIterationLine() {
 void TProjectFileReader::ReadTableBlocks(bool longTerm) {
   if (p_.ApplyRestraints)
     for (int r = 0; r < t_.SoilLayer.RowCount(); ++r) {
-      t_.SoilLayer.Columns(0).SetInteger(r, ReadInRange(1, 2));
-      ReadIntegers(t_.SoilLayer, r, {1});
-      ReadFloats(t_.SoilLayer, r, {2, 3});
+      t_.SoilLayer.Columns(SoilLayerCol::Case).SetInteger(r, ReadInRange(1, 2));
+      ReadIntegers(t_.SoilLayer, r, {SoilLayerCol::Node});
+      ReadFloats(t_.SoilLayer, r, {SoilLayerCol::Deflection, SoilLayerCol::Slope});
     }
   for (int r = 0; r < t_.PileSect.RowCount(); ++r) {
-    ReadIntegers(t_.PileSect, r, {0, 1});
-    t_.PileSect.Columns(2).SetInteger(r, ReadInRange(1, 2));
-    ReadFloats(t_.PileSect, r, {3});
+    ReadIntegers(t_.PileSect, r, {PileSectCol::FromNode, PileSectCol::ToNode});
+    t_.PileSect.Columns(PileSectCol::Interpolate).SetInteger(r, ReadInRange(1, 2));
+    ReadFloats(t_.PileSect, r, {PileSectCol::Stiffness});
   }
 
   if (ReadRowCount(t_.BoundCond, kLoadWords) > 0) p_.ApplyConcentratedLoads = true;
   for (int r = 0; r < t_.BoundCond.RowCount(); ++r) {
-    t_.BoundCond.Columns(0).SetInteger(r, ReadInRange(1, 2));
-    ReadIntegers(t_.BoundCond, r, {1, 2});
-    ReadFloats(t_.BoundCond, r, {3, 4, 5});
+    t_.BoundCond.Columns(BoundCondCol::Interpolate).SetInteger(r, ReadInRange(1, 2));
+    ReadIntegers(t_.BoundCond, r, {BoundCondCol::FromNode, BoundCondCol::ToNode});
+    ReadFloats(t_.BoundCond, r, {BoundCondCol::LateralLoad, BoundCondCol::Moment, BoundCondCol::AxialLoad});
   }
 
   if (ReadRowCount(t_.SoilStrength, kSpringWords) > 0) p_.ApplyLateralSprings = true;
   for (int r = 0; r < t_.SoilStrength.RowCount(); ++r) {
-    ReadIntegers(t_.SoilStrength, r, {1, 2});
-    t_.SoilStrength.Columns(0).SetInteger(r, ReadInRange(1, 2));
-    ReadFloats(t_.SoilStrength, r, {3, 4});
+    ReadIntegers(t_.SoilStrength, r, {SoilStrengthCol::FromNode, SoilStrengthCol::ToNode});
+    t_.SoilStrength.Columns(SoilStrengthCol::Interpolate).SetInteger(r, ReadInRange(1, 2));
+    ReadFloats(t_.SoilStrength, r, {SoilStrengthCol::LateralSpring, SoilStrengthCol::RotationalSpring});
   }
 
   for (int r = 0; r < t_.PYMod.RowCount(); ++r) {
-    t_.PYMod.Columns(0).SetFloat(r, ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
-    ReadFloats(t_.PYMod, r, {1, 2});
+    t_.PYMod.Columns(PYModCol::Depth).SetFloat(r, ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
+    ReadFloats(t_.PYMod, r, {PYModCol::PMultiplier, PYModCol::YMultiplier});
   }
   p_.ApplyPYModifiers = t_.PYMod.RowCount() > 0;
 
@@ -188,8 +189,8 @@ void TProjectFileReader::ReadTableBlocks(bool longTerm) {
   TGridTable& loads = longTerm ? t_.LongDist : t_.DistLoad;
   const int count = ReadRowCount(loads, kDistributedWords);
   for (int r = 0; r < loads.RowCount(); ++r) {
-    loads.Columns(0).SetFloat(r, ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
-    loads.Columns(1).SetFloat(r, ReadScaled(english_ ? 12.0L : 1.0L));
+    loads.Columns(DistLoadCol::Depth).SetFloat(r, ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
+    loads.Columns(DistLoadCol::Load).SetFloat(r, ReadScaled(english_ ? 12.0L : 1.0L));
   }
   if (!longTerm) p_.EarthPressureOption = 1;
   p_.UserEarthPressure = count > 0;
@@ -218,18 +219,18 @@ void TProjectFileReader::ReadGeneratedBlock(bool longTerm) {
   if (CurrentFormat()) {
     if (ReadRowCount(surcharge, kSurchargeWords) > 0) p_.ApplySurcharge = true;
     for (int r = 0; r < surcharge.RowCount(); ++r) {
-      surcharge.Columns(0).SetInteger(r, ReadInRange(1, 3));
-      ReadFloats(surcharge, r, {1, 2, 3});
+      surcharge.Columns(SurchargeCol::LoadType).SetInteger(r, ReadInRange(1, 3));
+      ReadFloats(surcharge, r, {SurchargeCol::Magnitude, SurchargeCol::Distance, SurchargeCol::StripWidth});
     }
   } else if (p_.SurchargeDistance > 0.0L) {
     // The single surcharge of the older layouts, one row per load type.
     surcharge.SetRowCount(3);
     const long double magnitudes[3] = {p_.SurchargePointLoad, p_.SurchargeLineLoad, p_.SurchargeStripLoad};
     for (int r = 0; r < 3; ++r) {
-      surcharge.Columns(0).SetInteger(r, r + 1);
-      surcharge.Columns(1).SetFloat(r, magnitudes[r]);
-      surcharge.Columns(2).SetFloat(r, p_.SurchargeDistance);
-      surcharge.Columns(3).SetFloat(r, p_.SurchargeStripWidth);
+      surcharge.Columns(SurchargeCol::LoadType).SetInteger(r, r + 1);
+      surcharge.Columns(SurchargeCol::Magnitude).SetFloat(r, magnitudes[r]);
+      surcharge.Columns(SurchargeCol::Distance).SetFloat(r, p_.SurchargeDistance);
+      surcharge.Columns(SurchargeCol::StripWidth).SetFloat(r, p_.SurchargeStripWidth);
     }
     p_.ApplySurcharge = true;
   }
@@ -246,8 +247,8 @@ void TProjectFileReader::ReadSoilLayers(TGridTable& soil) {
   ReadRowCount(soil, 2 + 2 * kSoilFileValues);
   for (int i = 0; i < soil.RowCount(); ++i) {
     const int type = ReadSoilType();
-    soil.Columns(0).SetInteger(i, type);
-    soil.Columns(1).SetFloat(i, ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
+    soil.Columns(SoilCol::Type).SetInteger(i, type);
+    soil.Columns(SoilCol::Depth).SetFloat(i, ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
     TGridTable& parameters = LayerParameters(soil, i);
     const TSoilType& layout = SoilType(type);
     for (int row = 0; row < 2; ++row)
@@ -265,12 +266,12 @@ void TProjectFileReader::ReadOldestSoilLayers(TGridTable& soil) {
   ReadRowCount(soil, 2);
   for (int i = 0; i < soil.RowCount(); ++i) {
     const int type = ReadSoilType();
-    soil.Columns(0).SetInteger(i, type);
+    soil.Columns(SoilCol::Type).SetInteger(i, type);
     const long double thickness = ReadFloat();
-    const long double above = i == 0 ? 0.0L : soil.Columns(1).GetFloat(i - 1);
+    const long double above = i == 0 ? 0.0L : soil.Columns(SoilCol::Depth).GetFloat(i - 1);
     const long double depth = above + thickness;
     if (!std::isfinite(depth)) r_.RejectWord(kFloatExpected);
-    soil.Columns(1).SetFloat(i, depth);
+    soil.Columns(SoilCol::Depth).SetFloat(i, depth);
     const TSoilType& layout = SoilType(type);
     if (!layout.InOldestLayout) continue;
     TGridTable& parameters = LayerParameters(soil, i);
@@ -287,13 +288,14 @@ void TProjectFileReader::ReadExternalCurves() {
   TGridTable& sets = t_.PYCurves;
   p_.ApplyExternalPYCurves = sets.RowCount() > 0;
   for (int r = 0; r < sets.RowCount(); ++r) {
-    ReadIntegers(sets, r, {0});
-    TGridTable& curve = *sets.Columns(1).GetTable(r);
+    ReadIntegers(sets, r, {PYCurvesCol::Node});
+    TGridTable& curve = *sets.Columns(PYCurvesCol::Curve).GetTable(r);
     ReadRowCount(curve, kPointWords);
-    sets.Columns(2).SetFloat(r, 1.0L);
-    sets.Columns(3).SetFloat(r, 1.0L);
-    if (CurrentFormat()) ReadFloats(sets, r, {2, 3});
-    for (int point = 0; point < curve.RowCount(); ++point) ReadFloats(curve, point, {0, 1});
+    sets.Columns(PYCurvesCol::PMultiplier).SetFloat(r, 1.0L);
+    sets.Columns(PYCurvesCol::YMultiplier).SetFloat(r, 1.0L);
+    if (CurrentFormat()) ReadFloats(sets, r, {PYCurvesCol::PMultiplier, PYCurvesCol::YMultiplier});
+    for (int point = 0; point < curve.RowCount(); ++point)
+      ReadFloats(curve, point, {PYCurveCol::Deflection, PYCurveCol::Resistance});
   }
 }
 
@@ -301,10 +303,11 @@ void TProjectFileReader::ReadMomentCurves() {
   TGridTable& sets = t_.MEICurves;
   p_.ApplyMEICurves = sets.RowCount() > 0;
   for (int r = 0; r < sets.RowCount(); ++r) {
-    ReadIntegers(sets, r, {0, 1});
-    TGridTable& curve = *sets.Columns(2).GetTable(r);
+    ReadIntegers(sets, r, {MEICurvesCol::FromNode, MEICurvesCol::ToNode});
+    TGridTable& curve = *sets.Columns(MEICurvesCol::Curve).GetTable(r);
     ReadRowCount(curve, kPointWords);
-    for (int point = 0; point < curve.RowCount(); ++point) ReadFloats(curve, point, {0, 1});
+    for (int point = 0; point < curve.RowCount(); ++point)
+      ReadFloats(curve, point, {RowsCol::Moment, RowsCol::Rigidity});
   }
 }
 

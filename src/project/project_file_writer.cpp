@@ -6,6 +6,7 @@
 #include "gridtable/grid_table.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_columns.h"
 #include "project/project_tables.h"
 #include "project/soil_types.h"
 #include "project/stage_text_file.h"
@@ -96,14 +97,16 @@ class TPartWriter {
     const TGridTable& t = t_.SoilLayer;
     if (!p_.ApplyRestraints) return;
     for (int r = 0; r < t.RowCount(); ++r)
-      out_.push_back(Join({Int(t, 0, r), Int(t, 1, r), Float(t, 2, r), Float(t, 3, r)}));
+      out_.push_back(Join({Int(t, SoilLayerCol::Case, r), Int(t, SoilLayerCol::Node, r),
+                           Float(t, SoilLayerCol::Deflection, r), Float(t, SoilLayerCol::Slope, r)}));
   }
 
   void WriteStiffness() {
     TGridTable& t = t_.PileSect;
-    if (t.RowCount() > 0) t.Columns(2).SetInteger(t.RowCount() - 1, 1);
+    if (t.RowCount() > 0) t.Columns(PileSectCol::Interpolate).SetInteger(t.RowCount() - 1, 1);
     for (int r = 0; r < t.RowCount(); ++r)
-      out_.push_back(Join({Int(t, 0, r), Int(t, 1, r), Int(t, 2, r), Float(t, 3, r)}));
+      out_.push_back(Join({Int(t, PileSectCol::FromNode, r), Int(t, PileSectCol::ToNode, r),
+                           Int(t, PileSectCol::Interpolate, r), Float(t, PileSectCol::Stiffness, r)}));
   }
 
   void WriteConcentratedLoads() {
@@ -111,8 +114,9 @@ class TPartWriter {
     if (!p_.ApplyConcentratedLoads) t.SetRowCount(0);
     out_.push_back(IntText(t.RowCount()));
     for (int r = 0; r < t.RowCount(); ++r)
-      out_.push_back(
-          Join({Int(t, 0, r), Int(t, 1, r), Int(t, 2, r), Float(t, 3, r), Float(t, 4, r), Float(t, 5, r)}));
+      out_.push_back(Join({Int(t, BoundCondCol::Interpolate, r), Int(t, BoundCondCol::FromNode, r),
+                           Int(t, BoundCondCol::ToNode, r), Float(t, BoundCondCol::LateralLoad, r),
+                           Float(t, BoundCondCol::Moment, r), Float(t, BoundCondCol::AxialLoad, r)}));
   }
 
   void WriteSprings() {
@@ -120,7 +124,9 @@ class TPartWriter {
     if (!p_.ApplyLateralSprings) t.SetRowCount(0);
     out_.push_back(IntText(t.RowCount()));
     for (int r = 0; r < t.RowCount(); ++r)
-      out_.push_back(Join({Int(t, 1, r), Int(t, 2, r), Int(t, 0, r), Float(t, 3, r), Float(t, 4, r)}));
+      out_.push_back(Join({Int(t, SoilStrengthCol::FromNode, r), Int(t, SoilStrengthCol::ToNode, r),
+                           Int(t, SoilStrengthCol::Interpolate, r), Float(t, SoilStrengthCol::LateralSpring, r),
+                           Float(t, SoilStrengthCol::RotationalSpring, r)}));
   }
 
   void WriteModifiers() {
@@ -128,15 +134,16 @@ class TPartWriter {
     if (!p_.ApplyPYModifiers) return;
     const long double depth = t.Units() == 1 ? 12.0L : 1.0L;
     for (int r = 0; r < t.RowCount(); ++r)
-      out_.push_back(Join({FloatText(t.Columns(0).GetFloat(r) * depth), Float(t, 1, r), Float(t, 2, r)}));
+      out_.push_back(Join({FloatText(t.Columns(PYModCol::Depth).GetFloat(r) * depth),
+                           Float(t, PYModCol::PMultiplier, r), Float(t, PYModCol::YMultiplier, r)}));
   }
 
   void WriteDistributedLoads(const TGridTable& t) {
     const bool english = t.Units() == 1;
     out_.push_back(IntText(t.RowCount()));
     for (int r = 0; r < t.RowCount(); ++r) {
-      const long double depth = t.Columns(0).GetFloat(r);
-      const long double load = t.Columns(1).GetFloat(r);
+      const long double depth = t.Columns(DistLoadCol::Depth).GetFloat(r);
+      const long double load = t.Columns(DistLoadCol::Load).GetFloat(r);
       out_.push_back(Join({FloatText(english ? depth * 12.0L : depth), FloatText(english ? load / 12.0L : load)}));
     }
   }
@@ -153,17 +160,18 @@ class TPartWriter {
     if (!p_.ApplySurcharge) surcharge.SetRowCount(0);
     out_.push_back(IntText(surcharge.RowCount()));
     for (int r = 0; r < surcharge.RowCount(); ++r)
-      out_.push_back(
-          Join({Int(surcharge, 0, r), Float(surcharge, 1, r), Float(surcharge, 2, r), Float(surcharge, 3, r)}));
+      out_.push_back(Join({Int(surcharge, SurchargeCol::LoadType, r), Float(surcharge, SurchargeCol::Magnitude, r),
+                           Float(surcharge, SurchargeCol::Distance, r),
+                           Float(surcharge, SurchargeCol::StripWidth, r)}));
 
     out_.push_back(IntText(soil.RowCount()));
     const bool english = p_.Units == 1;
     for (int r = 0; r < soil.RowCount(); ++r) {
-      const int type = soil.Columns(0).GetInteger(r);
-      const long double depth = soil.Columns(1).GetFloat(r);
+      const int type = soil.Columns(SoilCol::Type).GetInteger(r);
+      const long double depth = soil.Columns(SoilCol::Depth).GetFloat(r);
       out_.push_back(IntText(type) + ' ' + FloatText(english ? depth * 12.0L : depth) + ' ');
       if (!IsSoilType(type)) continue;
-      const TGridTable& parameters = *soil.Columns(2).GetTable(r);
+      const TGridTable& parameters = *soil.Columns(SoilCol::Parameters).GetTable(r);
       for (int row = 0; row < 2; ++row) out_.push_back(SoilParameterRow(SoilType(type), parameters, row, english));
     }
   }
@@ -186,10 +194,12 @@ class TPartWriter {
     const TGridTable& t = t_.PYCurves;
     if (!p_.ApplyExternalPYCurves) return;
     for (int r = 0; r < t.RowCount(); ++r) {
-      const TGridTable& curve = *t.Columns(1).GetTable(r);
-      out_.push_back(Join({Int(t, 0, r), IntText(curve.RowCount()), Float(t, 2, r), Float(t, 3, r)}));
+      const TGridTable& curve = *t.Columns(PYCurvesCol::Curve).GetTable(r);
+      out_.push_back(Join({Int(t, PYCurvesCol::Node, r), IntText(curve.RowCount()),
+                           Float(t, PYCurvesCol::PMultiplier, r), Float(t, PYCurvesCol::YMultiplier, r)}));
       for (int point = 0; point < curve.RowCount(); ++point)
-        out_.push_back(Join({Float(curve, 0, point), Float(curve, 1, point)}));
+        out_.push_back(
+            Join({Float(curve, PYCurveCol::Deflection, point), Float(curve, PYCurveCol::Resistance, point)}));
     }
   }
 
@@ -197,10 +207,11 @@ class TPartWriter {
     const TGridTable& t = t_.MEICurves;
     if (!p_.ApplyMEICurves) return;
     for (int r = 0; r < t.RowCount(); ++r) {
-      const TGridTable& curve = *t.Columns(2).GetTable(r);
-      out_.push_back(Join({Int(t, 0, r), Int(t, 1, r), IntText(curve.RowCount())}));
+      const TGridTable& curve = *t.Columns(MEICurvesCol::Curve).GetTable(r);
+      out_.push_back(
+          Join({Int(t, MEICurvesCol::FromNode, r), Int(t, MEICurvesCol::ToNode, r), IntText(curve.RowCount())}));
       for (int point = 0; point < curve.RowCount(); ++point)
-        out_.push_back(Join({Float(curve, 0, point), Float(curve, 1, point)}));
+        out_.push_back(Join({Float(curve, RowsCol::Moment, point), Float(curve, RowsCol::Rigidity, point)}));
     }
   }
 

@@ -3,24 +3,32 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "project/project_columns.h"
 
 namespace {
 
 constexpr int kNone = kNoSoilColumn;
-constexpr std::array<int, kSoilFileValues> kClayColumns{0, 1, kNone, 2, 3, kNone};
+using TFileColumns = std::array<int, kSoilFileValues>;
+constexpr TFileColumns kClay{ClayCol::UnitWeight, ClayCol::Cohesion, kNone, ClayCol::E50, ClayCol::K, kNone};
+constexpr TFileColumns kSand{SandCol::UnitWeight, kNone, SandCol::FrictionAngle, kNone, SandCol::K, kNone};
+constexpr TFileColumns kSilt{SiltCol::UnitWeight, SiltCol::Cohesion, SiltCol::FrictionAngle,
+                             SiltCol::E50,        SiltCol::K,        kNone};
+constexpr TFileColumns kStrongRock{StrongRockCol::UnitWeight, StrongRockCol::Compressive, kNone, kNone, kNone, kNone};
+constexpr TFileColumns kWeakRock{WeakRockCol::UnitWeight, WeakRockCol::Compressive, kNone,
+                                 WeakRockCol::Krm,        WeakRockCol::Modulus,     WeakRockCol::RQD};
 
 }  // namespace
 
 const std::array<TSoilType, kSoilTypeCount>& SoilTypes() {
   static constexpr std::array<TSoilType, kSoilTypeCount> types{{
-      {"Soft Clay", "Soft Clay", 18, kClayColumns, 1, true, " CLAY ", 1},
-      {"Stiff Clay with Fee Water", "Stiff Clay with Free water", 18, kClayColumns, 1, true, " CLAY ", 1},
-      {"Stiff Clay w/o Free Water", "Stiff Clay w/o Free Water", 18, kClayColumns, 1, true, " CLAY ", 1},
-      {"Sand", "Sand", 17, {0, kNone, 1, kNone, 2, kNone}, kNone, true, " SAND ", 7},
-      {"Silt (c-phi soil)", "Silt (c-phi soil)", 29, {0, 2, 1, 3, 4, kNone}, 1, true, " SILT ", 8},
-      {"Strong Rock", "Strong Rock", 30, {0, 1, kNone, kNone, kNone, kNone}, kNone, true, "STRONG ROCK", 9},
+      {"Soft Clay", "Soft Clay", 18, kClay, 1, true, " CLAY ", 1},
+      {"Stiff Clay with Fee Water", "Stiff Clay with Free water", 18, kClay, 1, true, " CLAY ", 1},
+      {"Stiff Clay w/o Free Water", "Stiff Clay w/o Free Water", 18, kClay, 1, true, " CLAY ", 1},
+      {"Sand", "Sand", 17, kSand, kNone, true, " SAND ", 7},
+      {"Silt (c-phi soil)", "Silt (c-phi soil)", 29, kSilt, 1, true, " SILT ", 8},
+      {"Strong Rock", "Strong Rock", 30, kStrongRock, kNone, true, "STRONG ROCK", 9},
       // Weak rock came after the version 2.0 layout.
-      {"Weak Rock", "Weak Rock", 31, {0, 1, kNone, 2, 3, 4}, kNone, false, "WEAK ROCK", 10},
+      {"Weak Rock", "Weak Rock", 31, kWeakRock, kNone, false, "WEAK ROCK", 10},
   }};
   return types;
 }

@@ -5,6 +5,7 @@
 #include "gridtable/grid_table.h"
 #include "gridtable/table_column.h"
 #include "project/program_data.h"
+#include "project/project_columns.h"
 #include "project/project_table_catalog.h"
 #include "project/project_tables.h"
 
@@ -157,6 +158,79 @@ TEST_F(ProjectTablesTest, SoilTypeChoosesTheParameterTable) {
     EXPECT_EQ(parameters->Caption(), c.caption);
     EXPECT_EQ(parameters->ColumnCount(), c.columns);
     EXPECT_EQ(parameters->RowCount(), 2);
+  }
+}
+
+// Each named index against the first caption line of the column it names.
+TEST_F(ProjectTablesTest, NamedColumnsIndexTheirColumns) {
+  struct Case {
+    const TGridTable& table;
+    int column;
+    const char* caption;
+  };
+  TGridTable& clay = *tables.NewSoil.Cells(SoilCol::Parameters, 0).AsTable();
+  const Case cases[] = {
+      {tables.PileSect, PileSectCol::FromNode, "From Node"},
+      {tables.PileSect, PileSectCol::ToNode, "To Node"},
+      {tables.PileSect, PileSectCol::Interpolate, "Constant or Interpolate?"},
+      {tables.PileSect, PileSectCol::Stiffness, "Flexural Stiffness"},
+      {tables.SoilLayer, SoilLayerCol::Case, "Case"},
+      {tables.SoilLayer, SoilLayerCol::Node, "Nodal No."},
+      {tables.SoilLayer, SoilLayerCol::Deflection, "Deflection"},
+      {tables.SoilLayer, SoilLayerCol::Slope, "Slope"},
+      {tables.SoilStrength, SoilStrengthCol::Interpolate, "Constant or Interpolate?"},
+      {tables.SoilStrength, SoilStrengthCol::FromNode, "From Node"},
+      {tables.SoilStrength, SoilStrengthCol::ToNode, "To Node"},
+      {tables.SoilStrength, SoilStrengthCol::LateralSpring, "Lateral Spring"},
+      {tables.SoilStrength, SoilStrengthCol::RotationalSpring, "Rotational"},
+      {tables.PYMod, PYModCol::Depth, "Depth"},
+      {tables.PYMod, PYModCol::PMultiplier, "p-Multiplier"},
+      {tables.PYMod, PYModCol::YMultiplier, "y-Multiplier"},
+      {tables.PYCurves, PYCurvesCol::Node, "Nodal #"},
+      {tables.PYCurves, PYCurvesCol::Curve, "Curve Sets"},
+      {tables.PYCurves, PYCurvesCol::PMultiplier, "Multiplier for"},
+      {tables.PYCurve, PYCurveCol::Deflection, "Deflection"},
+      {tables.PYCurve, PYCurveCol::Resistance, "Soil Resistance"},
+      {tables.DistLoad, DistLoadCol::Depth, "Depth"},
+      {tables.LongDist, DistLoadCol::Load, "Lateral distributed"},
+      {tables.BoundCond, BoundCondCol::Interpolate, "Constant or Interpolate?"},
+      {tables.BoundCond, BoundCondCol::FromNode, "From Node"},
+      {tables.BoundCond, BoundCondCol::ToNode, "To Node"},
+      {tables.BoundCond, BoundCondCol::LateralLoad, "Lateral Load"},
+      {tables.BoundCond, BoundCondCol::Moment, "Moment"},
+      {tables.BoundCond, BoundCondCol::AxialLoad, "Axial Load"},
+      {tables.NewSoil, SoilCol::Type, "Soil"},
+      {tables.LongSoil, SoilCol::Depth, "Depth at Bottom"},
+      {tables.LongSoil, SoilCol::Parameters, "Edit Soil"},
+      {tables.SurchargeTable, SurchargeCol::LoadType, "Load Types"},
+      {tables.SurchargeTable, SurchargeCol::Magnitude, "Load Magbnitude"},
+      {tables.SurchargeTable, SurchargeCol::Distance, "Distance, X"},
+      {tables.SurchargeTable, SurchargeCol::StripWidth, "Width of Strip Load"},
+      {tables.MEICurves, MEICurvesCol::FromNode, "From Node"},
+      {tables.MEICurves, MEICurvesCol::ToNode, "To Node"},
+      {tables.Rows, RowsCol::Moment, "Bending moment"},
+      {tables.Rows, RowsCol::Rigidity, "Flexural rigidity"},
+      {clay, ClayCol::UnitWeight, "Total Unit"},
+      {clay, ClayCol::Cohesion, "Cohesive"},
+      {clay, ClayCol::E50, "E50"},
+      {clay, ClayCol::K, "k(py)"},
+      {tables.TblSand1, SandCol::FrictionAngle, "Friction"},
+      {tables.TblSand1, SandCol::K, "k(py)"},
+      {tables.TblSilt1, SiltCol::FrictionAngle, "Friction"},
+      {tables.TblSilt1, SiltCol::Cohesion, "Cohesive"},
+      {tables.TblSilt1, SiltCol::E50, "E50"},
+      {tables.TblSilt1, SiltCol::K, "K(py)"},
+      {tables.TblRock1, StrongRockCol::Compressive, "Uniaxial Compressive"},
+      {tables.TblRock2, WeakRockCol::Compressive, "Uniaxial Compressive"},
+      {tables.TblRock2, WeakRockCol::Krm, "krm"},
+      {tables.TblRock2, WeakRockCol::Modulus, "Elastic"},
+      {tables.TblRock2, WeakRockCol::RQD, "RQD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    ASSERT_LT(c.column, c.table.ColumnCount());
+    EXPECT_EQ(c.table.Columns(c.column).Captions().front().rfind(c.caption, 0), 0u)
+        << c.table.Columns(c.column).Captions().front();
   }
 }
 

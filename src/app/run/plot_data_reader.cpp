@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/prompt.h"
 #include "project/program_data.h"
+#include "project/project_columns.h"
 #include "project/soil_types.h"
 #include "project/word_reader.h"
 
@@ -333,7 +334,7 @@ class PlotDataReader {
 std::vector<TSoilLayer> SoilLayersOf(const TGridTable& newSoil) {
   std::vector<TSoilLayer> layers;
   for (int row = 0; row < newSoil.RowCount(); ++row)
-    layers.push_back({newSoil.Cells(0, row).AsInteger(), newSoil.Cells(1, row).AsFloat()});
+    layers.push_back({newSoil.Cells(SoilCol::Type, row).AsInteger(), newSoil.Cells(SoilCol::Depth, row).AsFloat()});
   return layers;
 }
 
