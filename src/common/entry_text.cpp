@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/evaluator.h"
+#include "common/unit_system.h"
 #include "common/utility.h"
 
 std::string FormatDataNumber(bool hex, long double value) {
@@ -45,7 +46,7 @@ template <size_t N>
 void NameFirstFound(std::string& text, const std::array<UnitName, N>& names, int units) {
   for (const UnitName& unit : names) {
     if (text.find(unit.code) == std::string::npos) continue;
-    ReplaceEvery(text, unit.code, units == 1 ? unit.english : unit.si);
+    ReplaceEvery(text, unit.code, units == kEnglishUnits ? unit.english : unit.si);
     return;
   }
 }
@@ -54,7 +55,7 @@ void NameFirstFound(std::string& text, const std::array<UnitName, N>& names, int
 
 std::string ExpandUnits(const std::string& unitsString, int units) {
   std::string text = unitsString;
-  if (units == 3) return text;
+  if (units == kGenericUnits) return text;
   NameFirstFound(text, kForceNames, units);
   NameFirstFound(text, kLengthNames, units);
   return text;
@@ -62,8 +63,8 @@ std::string ExpandUnits(const std::string& unitsString, int units) {
 
 std::string PlainUnitNames(const std::string& unitsString, int units) {
   std::string text = unitsString;
-  if (units == 3) return text;
-  ReplaceEvery(text, "F", units == 1 ? "lbs" : "kN");
-  ReplaceEvery(text, "L", units == 1 ? "in" : "m");
+  if (units == kGenericUnits) return text;
+  ReplaceEvery(text, "F", units == kEnglishUnits ? "lbs" : "kN");
+  ReplaceEvery(text, "L", units == kEnglishUnits ? "in" : "m");
   return text;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/evaluator.h"
+#include "common/unit_system.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void NumericEntry::SetIntegerOnly(bool value) {
 }
 
 void NumericEntry::SetUnits(int value) {
-  units_ = std::clamp(value, 1, 3);
+  units_ = ClampUnitSystem(value);
   UpdateLabel();
 }
 

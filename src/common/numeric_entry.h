@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "common/unit_system.h"
+
 class NumericEntry {
  public:
   // Just below the largest finite 80-bit real (exponent 7FFE, significand
@@ -69,6 +71,6 @@ class NumericEntry {
   long double minVal_;
   long double maxVal_;
   std::string unitsString_;
-  int units_ = 1;
+  int units_ = kEnglishUnits;
   bool entryValid_ = false;
 };

@@ -8,6 +8,7 @@
 #include "common/evaluator.h"
 #include "common/number_text.h"
 #include "common/string_helpers.h"
+#include "common/unit_system.h"
 #include "common/utility.h"
 #include "gridtable/cell_entry.h"
 #include "gridtable/grid_errors.h"
@@ -264,7 +265,7 @@ void TFloatColumn::DeleteRow(int row) {
 std::string TFloatColumn::GetCaption(int index) const {
   std::string line = TColumn::GetCaption(index);
   if (index == CaptionCount() - 1 && !UnitsCode.empty())
-    line += " (" + UnitsText(UnitsCode, ownerTable_ != nullptr ? ownerTable_->Units() : 1) + ")  ";
+    line += " (" + UnitsText(UnitsCode, ownerTable_ != nullptr ? ownerTable_->Units() : kEnglishUnits) + ")  ";
   return line;
 }
 
@@ -301,7 +302,8 @@ std::string TFloatColumn::GetText(int row) const {
 void TFloatColumn::SetText(int row, const std::string& text) { SetFloat(row, EvaluateEntry(text)); }
 
 void TFloatColumn::SetUnits(int system) {
-  const long double factor = UnitsFactor(ownerTable_ != nullptr ? ownerTable_->Units() : 1, system, UnitsCode);
+  const int from = ownerTable_ != nullptr ? ownerTable_->Units() : kEnglishUnits;
+  const long double factor = UnitsFactor(from, system, UnitsCode);
   std::vector<long double> converted = cellValues_;
   for (long double& value : converted) {
     value *= factor;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/format_text.h"
+#include "common/unit_system.h"
 #include "gridtable/column_types.h"
 #include "gridtable/component_stream.h"
 #include "gridtable/grid_errors.h"
@@ -46,7 +47,7 @@ int GridTableIndexOfIdentifier(int identifier) {
 // --- Life ------------------------------------------------------------------
 
 TGridTable::TGridTable(TGridTable* owner)
-    : owner_(owner), identifier_(nextTableIdentifier++), units_(owner != nullptr ? owner->Units() : 1) {
+    : owner_(owner), identifier_(nextTableIdentifier++), units_(owner != nullptr ? owner->Units() : kEnglishUnits) {
   TableList().push_back(this);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/unit_system.h"
 #include "gridtable/column.h"
 #include "gridtable/table_editor.h"
 
@@ -168,7 +169,7 @@ class TGridTable : public TRowObject {
   int rowGroup_ = 1;
   int rowCount_ = 0;
   int rowNumber_ = 0;
-  int units_ = 1;
+  int units_ = kEnglishUnits;
   bool changed_ = false;
   bool hardwiredButton_ = false;
   TWindowParent* formParent_ = nullptr;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/string_helpers.h"
+#include "common/unit_system.h"
 #include "platform/errors.h"
 
 namespace {
@@ -86,8 +87,8 @@ long double UnitTermFactor(const std::string& term) {
 
 long double UnitsFactor(int fromSystem, int toSystem, const std::string& code) {
   int exponent = 0;
-  if (fromSystem == 1 && toSystem == 2) exponent = -1;
-  if (fromSystem == 2 && toSystem == 1) exponent = 1;
+  if (fromSystem == kEnglishUnits && toSystem == kSIUnits) exponent = -1;
+  if (fromSystem == kSIUnits && toSystem == kEnglishUnits) exponent = 1;
   const std::size_t slash = code.find('/');
   const std::string numerator = code.substr(0, slash);
   const std::string denominator = slash == std::string::npos ? std::string() : code.substr(slash + 1);
@@ -97,7 +98,7 @@ long double UnitsFactor(int fromSystem, int toSystem, const std::string& code) {
 }
 
 std::string UnitsText(const std::string& code, int system) {
-  if (system < 1 || system > 3) return code;
+  if (!IsUnitSystem(system)) return code;
   std::string text = code;
   for (const TTokenSlot& entry : kTokenOrder)
     text = ReplaceAll(text, entry.Token, kUnitNames[static_cast<std::size_t>(system - 1)][static_cast<std::size_t>(entry.Slot)]);

@@ -1,8 +1,7 @@
 #include "project/program_data.h"
 
-#include <algorithm>
-
 #include "common/number_text.h"
+#include "common/unit_system.h"
 #include "gridtable/grid_table.h"
 #include "project/main_services.h"
 #include "project/project_file_names.h"
@@ -16,7 +15,7 @@ TResultArray::TResultArray() : values_(std::make_unique<std::array<Points, kResu
 // Every field starts at its default (see the declarations); what remains is
 // the tables and the modified state.
 TProgramData::TProgramData() {
-  SetUnits(1);
+  SetUnits(kEnglishUnits);
   for (auto* table : ProjectTables().All()) {
     table->SetRowCount(0);
     table->SetRowCount(table->MinRows());
@@ -25,13 +24,13 @@ TProgramData::TProgramData() {
 }
 
 void TProgramData::SetUnits(int newSystem) {
-  newSystem = std::clamp(newSystem, 1, 3);
+  newSystem = ClampUnitSystem(newSystem);
   long double length = 1.0L;
   long double force = 1.0L;
-  if (Units == 1 && newSystem == 2) {
+  if (Units == kEnglishUnits && newSystem == kSIUnits) {
     length = 0.0254L;
     force = 0.004448222468060650624L;  // 1 / 224.8089
-  } else if (Units == 2 && newSystem == 1) {
+  } else if (Units == kSIUnits && newSystem == kEnglishUnits) {
     length = 39.3701L;
     force = 224.8089L;
   }

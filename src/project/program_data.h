@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "common/unit_system.h"
+
 // Result arrays: 11 cases by 301 points.
 inline constexpr int kResultCases = 11;
 inline constexpr int kResultPoints = 301;
@@ -69,7 +71,7 @@ class TProgramData {
   // and failure rules as SaveToFile.
   void WriteStageFile();
 
-  int Units = 1;
+  int Units = kEnglishUnits;
   std::string FileName = "NewWall.kv4d";
   std::string StageFileName;
   std::string SaveFileName;

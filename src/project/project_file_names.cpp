@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "project/project_format.h"
+
 namespace {
 
 char AnsiUpperChar(char c) {
@@ -84,7 +86,7 @@ bool IsUnnamedProject(const std::string& fileName) {
 }
 
 int ReaderFormat(const std::string& fileName, std::optional<int> dialogFilterIndex) {
-  if (!dialogFilterIndex) return IsOlderProjectFile(fileName) ? 2 : 1;
-  if (*dialogFilterIndex >= 1 && *dialogFilterIndex <= 3) return *dialogFilterIndex;
-  return AsciiLowerCase(ExtractFileExt(fileName)) == ".kv4d" ? 1 : 3;
+  if (!dialogFilterIndex) return IsOlderProjectFile(fileName) ? kVersion3Format : kCurrentFormat;
+  if (*dialogFilterIndex >= kCurrentFormat && *dialogFilterIndex <= kVersion2Format) return *dialogFilterIndex;
+  return AsciiLowerCase(ExtractFileExt(fileName)) == ".kv4d" ? kCurrentFormat : kVersion2Format;
 }

@@ -42,8 +42,9 @@ std::string PlotFileName(const std::string& fileName);
 std::string OutputFileName(const std::string& fileName);
 std::string RunNotesFileName(const std::string& fileName);
 
-// Project reader format: 1 current, 2 version 3.0, 3 version 2.0. A file
-// chosen in the open dialog follows the chosen filter (the fourth, all
-// files, reads ".kv4d" as current and anything else as version 2.0); a
-// file opened otherwise is version 3.0 when it is ".kvd", else current.
+// Project reader format (TProjectFormat): 1 current, 2 version 3.0, 3
+// version 2.0. A file chosen in the open dialog follows the chosen filter
+// (the fourth, all files, reads ".kv4d" as current and anything else as
+// version 2.0); a file opened otherwise is version 3.0 when it is ".kvd",
+// else current.
 int ReaderFormat(const std::string& fileName, std::optional<int> dialogFilterIndex);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/unit_system.h"
 #include "gridtable/grid_table.h"
 #include "platform/prompt.h"
 #include "project/main_services.h"
@@ -94,7 +95,7 @@ void TProjectFileReader::ReadControlLine(TPart part) {
     p_.ApplyConcentratedLoads = false;
   }
   p_.SetUnits(r_.ReadInteger());
-  english_ = p_.Units == 1;
+  english_ = p_.Units == kEnglishUnits;
   const int restraints = ReadRowCount(t_.SoilLayer, kRestraintWords);
   if (!longTerm)
     p_.ApplyRestraints = restraints > 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "project/project_format.h"
 
 class TGridTable;
 class TProgramData;
@@ -35,8 +36,8 @@ class TProjectFileReader {
  private:
   enum class TPart { ShortTerm, LongTerm, Stage };
 
-  bool CurrentFormat() const { return format_ == 1; }
-  bool OldestFormat() const { return format_ != 1 && format_ != 2; }
+  bool CurrentFormat() const { return format_ == kCurrentFormat; }
+  bool OldestFormat() const { return format_ != kCurrentFormat && format_ != kVersion3Format; }
 
   void ReadPart(TPart part);
   void ReadControlLine(TPart part);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/unit_system.h"
 #include "gridtable/grid_table.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
@@ -132,14 +133,14 @@ class TPartWriter {
   void WriteModifiers() {
     const TGridTable& t = t_.PYMod;
     if (!p_.ApplyPYModifiers) return;
-    const long double depth = t.Units() == 1 ? 12.0L : 1.0L;
+    const long double depth = t.Units() == kEnglishUnits ? 12.0L : 1.0L;
     for (int r = 0; r < t.RowCount(); ++r)
       out_.push_back(Join({FloatText(t.Columns(PYModCol::Depth).GetFloat(r) * depth),
                            Float(t, PYModCol::PMultiplier, r), Float(t, PYModCol::YMultiplier, r)}));
   }
 
   void WriteDistributedLoads(const TGridTable& t) {
-    const bool english = t.Units() == 1;
+    const bool english = t.Units() == kEnglishUnits;
     out_.push_back(IntText(t.RowCount()));
     for (int r = 0; r < t.RowCount(); ++r) {
       const long double depth = t.Columns(DistLoadCol::Depth).GetFloat(r);
@@ -165,7 +166,7 @@ class TPartWriter {
                            Float(surcharge, SurchargeCol::StripWidth, r)}));
 
     out_.push_back(IntText(soil.RowCount()));
-    const bool english = p_.Units == 1;
+    const bool english = p_.Units == kEnglishUnits;
     for (int r = 0; r < soil.RowCount(); ++r) {
       const int type = soil.Columns(SoilCol::Type).GetInteger(r);
       const long double depth = soil.Columns(SoilCol::Depth).GetFloat(r);

@@ -2,8 +2,10 @@
 
 #include "project/program_data.h"
 #include "project/project_file_reader.h"
+#include "project/project_format.h"
 
 void ReadStageFile(const std::string& fileName) {
   TProgramData& project = *ProgramData;
-  ReadProjectFile(fileName, project.CurrentLayout ? 1 : 2, project, &TProjectFileReader::ReadStage);
+  ReadProjectFile(fileName, project.CurrentLayout ? kCurrentFormat : kVersion3Format, project,
+                  &TProjectFileReader::ReadStage);
 }

@@ -4,6 +4,7 @@
 
 #include "app/run/main_graphs.h"
 #include "common/number_text.h"
+#include "common/unit_system.h"
 #include "gridtable/grid_table.h"
 #include "platform/errors.h"
 #include "platform/prompt.h"
@@ -45,7 +46,7 @@ class PlotDataReader {
   int32_t LastUnits() const { return units_; }
 
  private:
-  bool English() const { return units_ == 1; }
+  bool English() const { return units_ == kEnglishUnits; }
 
   // A count from the file: negative or above limit is an invalid file.
   int32_t ReadCount(int32_t limit) {
@@ -89,7 +90,7 @@ class PlotDataReader {
     combine.Lines(2).Name = "from Surcharge Loads";
     for (int32_t j = 0; j < rows; ++j) {
       PressureRow row = ReadPressureRow(0, j);
-      long double depth = project_.Units == 1 ? row.depth / kInchesPerFoot : row.depth;
+      long double depth = project_.Units == kEnglishUnits ? row.depth / kInchesPerFoot : row.depth;
       combine.Points(0, j) = {row.total, depth};
       combine.Points(1, j) = {row.fromSoils, depth};
       combine.Points(2, j) = {row.fromSurcharge, depth};

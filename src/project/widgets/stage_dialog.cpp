@@ -13,6 +13,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/unit_system.h"
 #include "common/widgets/data_edit.h"
 #include "platform/guarded_call.h"
 #include "platform/prompt.h"
@@ -56,7 +57,7 @@ TDlgStaged::TDlgStaged(QWidget* owner)
   deStage->SetMaxVal(5.0L);
   deStage->SetMinVal(1.0L);
   deStage->SetNumber(2.0L);
-  deStage->SetUnits(1);
+  deStage->SetUnits(kEnglishUnits);
   deStage->SetCaption(kCountCaption);
   deStage->SetEditLabel(Label5);
   UpDown1Up = new QToolButton(group);
