@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/format_text.h"
-#include "platform/errors.h"
+#include "common/list_index_error.h"
 
 template <class T>
 class TObjectList {
@@ -65,7 +64,7 @@ class TObjectList {
 
  private:
   static void CheckIndex(int index, int last) {
-    if (index < 0 || index > last) throw EListError(Format("List index out of bounds (%d)", index));
+    if (index < 0 || index > last) RaiseListIndexError(index);
   }
 
   std::vector<T*> items_;

@@ -2,14 +2,9 @@
 
 #include "common/evaluator.h"
 #include "common/format_text.h"
-#include "gridtable/grid_errors.h"
 #include "platform/errors.h"
 
 std::string IntText(int value) { return Format("%d", value); }
-
-void RaiseListIndexError(int index) {
-  throw EListError(Format("List index out of bounds (%d)", index));
-}
 
 long double EvaluateEntry(const std::string& text) {
   try {

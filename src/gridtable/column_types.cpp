@@ -6,16 +6,17 @@
 #include "common/checked_math.h"
 #include "common/decimal_separator.h"
 #include "common/evaluator.h"
+#include "common/list_index_error.h"
 #include "common/number_text.h"
 #include "common/string_helpers.h"
 #include "common/unit_system.h"
 #include "common/utility.h"
 #include "gridtable/cell_entry.h"
-#include "gridtable/grid_errors.h"
 #include "gridtable/component_stream.h"
 #include "gridtable/grid_table.h"
 #include "gridtable/table_editor.h"
 #include "gridtable/units_codes.h"
+#include "platform/errors.h"
 
 namespace {
 

@@ -7,8 +7,3 @@
 KORVEN_EXCEPTION(EInvalidCast, Exception);
 
 inline constexpr const char* kWrongTypeText = "Data of wrong type";
-
-#include <string>
-
-// The list's index error, as every list of the table model raises it.
-[[noreturn]] void RaiseListIndexError(int index);

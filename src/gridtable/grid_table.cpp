@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "common/format_text.h"
+#include "common/list_index_error.h"
 #include "common/unit_system.h"
 #include "gridtable/column_types.h"
 #include "gridtable/component_stream.h"
-#include "gridtable/grid_errors.h"
 #include "gridtable/table_column.h"
+#include "platform/errors.h"
 
 namespace {
 

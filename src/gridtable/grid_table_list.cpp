@@ -1,6 +1,6 @@
 #include "gridtable/grid_table_list.h"
 
-#include "gridtable/grid_errors.h"
+#include "common/list_index_error.h"
 #include "gridtable/grid_table.h"
 
 void TGridTableList::CheckIndex(int index, bool allowEnd) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/format_text.h"
+#include "common/list_index_error.h"
 #include "gridtable/column_types.h"
 #include "gridtable/component_stream.h"
 #include "gridtable/grid_errors.h"

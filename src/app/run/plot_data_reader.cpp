@@ -222,7 +222,7 @@ class PlotDataReader {
   }
 
   void NameCases(int32_t c) {
-    const bool longTerm = project_.LongTermMarker == 9;
+    const bool longTerm = project_.LongTermMarker == kLongTermMarker;
     for (TGraphPlot* graph : {&g_.pltDef, &g_.pltMom, &g_.pltShear, &g_.pltSoil, &g_.pltDMS}) {
       graph->Lines(0).Name = "Stage: 1";
       graph->Lines(c).Name = "Stage: " + FormatGeneral(c + 1, 10);
