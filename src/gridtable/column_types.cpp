@@ -243,15 +243,16 @@ void TFloatColumn::InsertRows(TGridTable* table, int index, int count) {
   if (TopDepth && bottom == nullptr && ownerTable_ != nullptr &&
       ownerTable_->IndexOfColumn(this) + 1 < ownerTable_->ColumnCount())
     throw Exception("If column if a topdepth then the next column must be a float column");
-  TColumn::InsertRows(table, index, count);
+  TValueColumn::InsertRows(table, index, count);
+  // A new layer starts where the one above ends, or ends where the one below
+  // starts.
   const TFloatColumn* top = PairedTop();
   for (int r = index; r < index + count; ++r) {
-    long double value = NewValue();
+    auto& value = cellValues_[static_cast<std::size_t>(r)];
     if (bottom != nullptr && r >= 1 && r <= bottom->RowCount() - 1)
       value = bottom->cellValues_[static_cast<std::size_t>(r - 1)];
     else if (top != nullptr && top->RowCount() > r + 1)
       value = top->cellValues_[static_cast<std::size_t>(r + 1)];
-    cellValues_.insert(cellValues_.begin() + r, value);
   }
 }
 
