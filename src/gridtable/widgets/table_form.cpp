@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -241,7 +242,15 @@ void TTableForm::UpdateCell(int col, int row) {
 
 void TTableForm::Refresh() {
   if (table_ == nullptr) return;
-  rebuilding_ = true;
+  {
+    // Moving the cursor while the grid is rebuilt commits nothing.
+    const QScopedValueRollback rebuilding(rebuilding_, true);
+    FillGrid();
+  }
+  ArrangeControls();
+}
+
+void TTableForm::FillGrid() {
   grid_->DiscardEditor();
   const int rows = table_->RowCount();
   const int cols = table_->VisibleColumnCount();
@@ -288,8 +297,6 @@ void TTableForm::Refresh() {
   btnAdd_->setEnabled(canGrow);
   btnIns_->setEnabled(canGrow);
   btnDel_->setEnabled(rows > table_->MinRows());
-  rebuilding_ = false;
-  ArrangeControls();
 }
 
 void TTableForm::RewriteCellTexts() {
@@ -331,28 +338,30 @@ TGridView TTableForm::CurrentView() const {
 
 void TTableForm::ArrangeControls() {
   if (table_ == nullptr || arranging_) return;
-  arranging_ = true;
-  const TGridMetrics metrics = Metrics();
-  const TGridView view = CurrentView();
-  const TGridSize gridSize = GridSizeFor(metrics, view);
-  grid_->setVerticalScrollBarPolicy(view.rowCount < metrics.dataRows ? Qt::ScrollBarAlwaysOn
-                                                                      : Qt::ScrollBarAlwaysOff);
-  grid_->setHorizontalScrollBarPolicy(view.colCount < grid_->columnCount() ? Qt::ScrollBarAlwaysOn
-                                                                           : Qt::ScrollBarAlwaysOff);
-  grid_->setGeometry(margin_, margin_, gridSize.width, gridSize.height);
-  grid_->UpdateScrollRanges();
-  const int buttonsTop = margin_ + gridSize.height + margin_;
-  btnAdd_->move(margin_, buttonsTop);
-  btnIns_->move(btnAdd_->x() + btnAdd_->width() + margin_, buttonsTop);
-  btnDel_->move(btnIns_->x() + btnIns_->width() + margin_, buttonsTop);
-  const int labelTop = buttonsTop + (btnAdd_->isHidden() ? 0 : margin_ + btnAdd_->height());
-  lblComments_->move(margin_, labelTop);
-  const int imageTop = labelTop + (lblComments_->isHidden() ? 0 : margin_ + lblComments_->height());
-  imgHelp_->move(margin_, imageTop);
-  const int imageSpace = imgHelp_->isHidden() || imgHelp_->height() <= 0 ? 0 : margin_ + imgHelp_->height();
-  const int right = std::max(margin_ + gridSize.width, btnDel_->x() + btnDel_->width());
-  SetClientSize({right + margin_, imageTop + imageSpace});
-  arranging_ = false;
+  {
+    // The resizes below come back as resize events; they are no snap.
+    const QScopedValueRollback arranging(arranging_, true);
+    const TGridMetrics metrics = Metrics();
+    const TGridView view = CurrentView();
+    const TGridSize gridSize = GridSizeFor(metrics, view);
+    grid_->setVerticalScrollBarPolicy(view.rowCount < metrics.dataRows ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
+    grid_->setHorizontalScrollBarPolicy(view.colCount < grid_->columnCount() ? Qt::ScrollBarAlwaysOn
+                                                                             : Qt::ScrollBarAlwaysOff);
+    grid_->setGeometry(margin_, margin_, gridSize.width, gridSize.height);
+    grid_->UpdateScrollRanges();
+    const int buttonsTop = margin_ + gridSize.height + margin_;
+    btnAdd_->move(margin_, buttonsTop);
+    btnIns_->move(btnAdd_->x() + btnAdd_->width() + margin_, buttonsTop);
+    btnDel_->move(btnIns_->x() + btnIns_->width() + margin_, buttonsTop);
+    const int labelTop = buttonsTop + (btnAdd_->isHidden() ? 0 : margin_ + btnAdd_->height());
+    lblComments_->move(margin_, labelTop);
+    const int imageTop = labelTop + (lblComments_->isHidden() ? 0 : margin_ + lblComments_->height());
+    imgHelp_->move(margin_, imageTop);
+    const int imageSpace = imgHelp_->isHidden() || imgHelp_->height() <= 0 ? 0 : margin_ + imgHelp_->height();
+    const int right = std::max(margin_ + gridSize.width, btnDel_->x() + btnDel_->width());
+    SetClientSize({right + margin_, imageTop + imageSpace});
+  }
   PlaceControls();
   if (table_ != nullptr && table_->OnResize) table_->OnResize(*table_);
 }
@@ -452,37 +461,33 @@ void TTableForm::SendCellText(const QModelIndex& index) {
 }
 
 void TTableForm::Report(const std::string& message) {
-  reporting_ = true;
-  platform::Prompt().Information(message);
-  reporting_ = false;
+  {
+    // The box takes the focus; that is no leaving of the cell.
+    const QScopedValueRollback reporting(reporting_, true);
+    platform::Prompt().Information(message);
+  }
   grid_->setFocus();
 }
 
-bool TTableForm::CommitCell() {
+bool TTableForm::CommitCellAt(const QModelIndex& index) {
   try {
-    SendCellText(grid_->currentIndex());
+    SendCellText(index);
+    return true;
   } catch (const EAssignError& error) {
     Report(error.Message());
-    return false;
   } catch (const EMathError& error) {
     Report(error.Message());
-    return false;
   }
-  return true;
+  return false;
 }
+
+bool TTableForm::CommitCell() { return CommitCellAt(grid_->currentIndex()); }
 
 bool TTableForm::GridSelectCell(const QModelIndex& from, const QModelIndex& to) {
   if (rebuilding_ || table_ == nullptr) return true;
   bool allowed = true;
   const bool ok = platform::GuardedCall([&] {
-    try {
-      SendCellText(from);
-    } catch (const EAssignError& error) {
-      Report(error.Message());
-      allowed = false;
-      return;
-    } catch (const EMathError& error) {
-      Report(error.Message());
+    if (!CommitCellAt(from)) {
       allowed = false;
       return;
     }

@@ -96,6 +96,11 @@ class TTableForm final : public QWidget, public platform::MdiChild, public TTabl
   void FocusChanged(QWidget* old, QWidget* now);
   // Sends the text of the grid cell at index to its column.
   void SendCellText(const QModelIndex& index);
+  // The same; false when the column rejected the text (the message has been
+  // shown).
+  bool CommitCellAt(const QModelIndex& index);
+  // The grid's rows, columns, headers and texts from the table.
+  void FillGrid();
   void RewriteCellTexts();
   void Report(const std::string& message);
   TColumn* ColumnOfGridColumn(int visibleIndex) const;
