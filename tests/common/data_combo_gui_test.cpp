@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/decimal_separator.h"
-#include "platform/scripted_prompt.h"
 #include "platform/widgets/ansi.h"
+#include "support/scripted_prompt.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class ComboForm : public ::testing::Test {
     combo->setFocus(Qt::OtherFocusReason);
   }
 
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   QWidget form;
   TDataCombo* combo;
   QLineEdit* other;
@@ -98,7 +98,7 @@ TEST(DataCombo, ExitValidationPaths) {
       {"1/0", false, -NumericEntry::kNoBound, "1/0", "Floating point division by zero"},
   };
   for (const auto& c : cases) {
-    platform::ScriptedPrompter prompt;
+    testsupport::ScriptedPrompter prompt;
     TDataCombo combo;
     combo.SetIntegerOnly(c.integerOnly);
     combo.SetMinVal(c.minVal);
@@ -112,7 +112,7 @@ TEST(DataCombo, ExitValidationPaths) {
 }
 
 TEST(DataCombo, ExitEventSeesTheEntryNotYetValid) {
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   TDataCombo combo;
   ASSERT_TRUE(TDataCombo::IsValid(&combo));
   std::vector<bool> seen;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/evaluator.h"
-#include "platform/scripted_prompt.h"
 #include "platform/widgets/ansi.h"
+#include "support/scripted_prompt.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(DataEdit, ExitValidationPaths) {
       {"sqrt(0-1)", false, {}, {}, "sqrt(0-1)", "Invalid floating point operation"},
   };
   for (const auto& c : cases) {
-    platform::ScriptedPrompter prompt;
+    testsupport::ScriptedPrompter prompt;
     TDataEdit edit;
     edit.SetIntegerOnly(c.integerOnly);
     if (c.minVal) edit.SetMinVal(*c.minVal);
@@ -58,7 +58,7 @@ TEST(DataEdit, ExitValidationPaths) {
     EXPECT_EQ(Text(edit), c.textAfter) << c.typed;
     if (*c.message) {
       ASSERT_EQ(prompt.shown.size(), 1u) << c.typed;
-      EXPECT_EQ(prompt.shown[0].kind, platform::PromptRecord::Information);
+      EXPECT_EQ(prompt.shown[0].kind, testsupport::PromptRecord::Information);
       EXPECT_EQ(prompt.Last(), c.message) << c.typed;
     } else {
       EXPECT_TRUE(prompt.shown.empty()) << c.typed << ": " << prompt.Last();
@@ -67,7 +67,7 @@ TEST(DataEdit, ExitValidationPaths) {
 }
 
 TEST(DataEdit, ExitEventSeesTheEntryNotYetValid) {
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   TDataEdit edit;
   ASSERT_TRUE(IsDataEditValid(&edit));
   std::vector<bool> seen;
@@ -78,7 +78,7 @@ TEST(DataEdit, ExitEventSeesTheEntryNotYetValid) {
 }
 
 TEST(DataEdit, HexShowsAtLeastFourDigits) {
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   TDataEdit edit;
   edit.SetHex(true);
   edit.setText("255");
@@ -92,7 +92,7 @@ TEST(DataEdit, HexShowsAtLeastFourDigits) {
 }
 
 TEST(DataEdit, SettersClampAndKeepBoundsInOrder) {
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   TDataEdit edit;
   EXPECT_EQ(Text(edit), "0");
   EXPECT_EQ(edit.MaxVal(), NumericEntry::kNoBound);
@@ -166,7 +166,7 @@ class FocusForm : public ::testing::Test {
     ASSERT_EQ(QApplication::focusWidget(), first);
   }
 
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   QWidget form;
   TDataEdit* first;
   TDataEdit* second;

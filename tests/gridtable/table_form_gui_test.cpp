@@ -20,8 +20,8 @@
 #include "gridtable/widgets/table_form_factory.h"
 #include "gridtable/widgets/table_grid.h"
 #include "platform/errors.h"
-#include "platform/scripted_prompt.h"
 #include "platform/widgets/mdi_child.h"
+#include "support/scripted_prompt.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ class TableFormTest : public ::testing::Test {
 
   static QString Text(TTableForm& form, int row, int col) { return form.Grid()->item(row, col)->text(); }
 
-  platform::ScriptedPrompter prompter;
+  testsupport::ScriptedPrompter prompter;
   QMdiArea area;
   std::vector<std::unique_ptr<TGridTable>> tables;
 };

@@ -1,4 +1,4 @@
-#include "platform/scripted_prompt.h"
+#include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@ using platform::Answer;
 
 TEST(ScriptedPrompt, AnswersFromItsQueueAndRecords) {
   {
-    platform::ScriptedPrompter script;
+    testsupport::ScriptedPrompter script;
     script.answers = {Answer::Yes};
     script.files = {platform::FileChoice{"/tmp/a.kv4d", 2}};
     EXPECT_EQ(platform::Prompt().YesNoCancel("Save?"), Answer::Yes);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "gridtable/grid_table.h"
-#include "platform/scripted_prompt.h"
 #include "project/fake_main_host.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "support/fixtures.h"
+#include "support/scripted_prompt.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class ReaderTest : public testing::Test {
 
   testsupport::TempDir dir;
   TFakeMainHost host;
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   TProjectTables& t = ProjectTables();
 };
 
@@ -249,7 +249,7 @@ TEST_F(ReaderTest, InvalidFilesAreReportedWithTheirLine) {
     prompt.shown.clear();
     EXPECT_EQ(Read(text), c.outcome);
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].kind, platform::PromptRecord::Information);
+    EXPECT_EQ(prompt.shown[0].kind, testsupport::PromptRecord::Information);
     EXPECT_EQ(prompt.shown[0].text, c.message);
     EXPECT_EQ(ProgramData->Title, "New Wall");
     ExpectUsable();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/scripted_prompt.h"
 #include "project/fake_main_host.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "project/sample_project.h"
 #include "support/fixtures.h"
+#include "support/scripted_prompt.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ const Options kOptions[] = {
 TEST(RoundTripTest, WriteReadWriteGivesTheSameBytes) {
   testsupport::TempDir dir;
   TFakeMainHost host;
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   const std::string first = dir.File("first.kv4d");
   const std::string second = dir.File("second.kv4d");
   for (int units : {1, 2})
@@ -68,7 +68,7 @@ TEST(RoundTripTest, WriteReadWriteGivesTheSameBytes) {
 TEST(RoundTripTest, EnglishValuesComeBackInTableUnits) {
   testsupport::TempDir dir;
   TFakeMainHost host;
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   NewProject();
   TProgramData& p = *ProgramData;
   sample::FillScalars(p);

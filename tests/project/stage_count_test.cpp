@@ -7,7 +7,6 @@
 
 #include "gridtable/grid_table.h"
 #include "platform/errors.h"
-#include "platform/scripted_prompt.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "project/stage_controls.h"
@@ -15,6 +14,7 @@
 #include "project/stage_switching.h"
 #include "project/stage_text_file.h"
 #include "support/fixtures.h"
+#include "support/scripted_prompt.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +57,7 @@ class StageCountTest : public testing::Test {
 
   testsupport::TempDir dir;
   TStageTestHost host;
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
 };
 
 TEST_F(StageCountTest, GoingUpFromOneCopiesTheProjectIntoEveryStage) {

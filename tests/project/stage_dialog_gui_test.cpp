@@ -12,10 +12,10 @@
 #include <filesystem>
 
 #include "common/widgets/data_edit.h"
-#include "platform/scripted_prompt.h"
 #include "project/program_data.h"
 #include "project/stage_fakes.h"
 #include "support/fixtures.h"
+#include "support/scripted_prompt.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +38,7 @@ class StageDialogTest : public testing::Test {
 
   testsupport::TempDir dir;
   TStageTestHost host;
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   QPointer<TDlgStaged> slot;
   TDlgStaged* dialog = nullptr;
 };

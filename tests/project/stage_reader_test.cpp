@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "gridtable/grid_table.h"
-#include "platform/scripted_prompt.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "project/stage_fakes.h"
 #include "support/fixtures.h"
+#include "support/scripted_prompt.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class StageReaderTest : public testing::Test {
   testsupport::TempDir dir;
   std::string path = dir.File("wall.st2");
   TStageTestHost host;
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   TProjectTables& t = ProjectTables();
 };
 

@@ -6,7 +6,6 @@
 
 #include "gridtable/fake_editor.h"
 #include "gridtable/grid_table.h"
-#include "platform/scripted_prompt.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "project/stage_controls.h"
@@ -14,6 +13,7 @@
 #include "project/stage_files.h"
 #include "project/stage_fakes.h"
 #include "support/fixtures.h"
+#include "support/scripted_prompt.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +39,7 @@ class StageSwitchingTest : public testing::Test {
 
   testsupport::TempDir dir;
   TStageTestHost host;
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
 };
 
 TEST_F(StageSwitchingTest, EachStageKeepsItsValuesAndTheModifiedStateIsKept) {

@@ -82,7 +82,7 @@ TEST_F(OptionsDialogTest, BrowseIsPresetToThePathAndOnlyAChoiceChangesIt) {
   prompt.files.push_back(std::nullopt);
   options->BtnBrowse->click();
   ASSERT_EQ(prompt.shown.size(), 1u);
-  EXPECT_EQ(prompt.shown[0].kind, platform::PromptRecord::OpenFile);
+  EXPECT_EQ(prompt.shown[0].kind, testsupport::PromptRecord::OpenFile);
   EXPECT_EQ(prompt.shown[0].request.fileName, "/usr/bin/vi");
   EXPECT_EQ(prompt.shown[0].request.filter, "Programs|*.exe;*.com|All Files (*.*)|*");
   EXPECT_EQ(Text(options->EdtWord), "/usr/bin/vi");

@@ -9,9 +9,9 @@
 
 #include "common/file_names.h"
 #include "desktop_recorder.h"
-#include "platform/scripted_prompt.h"
 #include "project/program_data.h"
 #include "support/fixtures.h"
+#include "support/scripted_prompt.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ class EditorTest : public ::testing::Test {
   }
 
   testsupport::TempDir dir;
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
 };
 
 TEST_F(EditorTest, EachCommandStartsTheEditorWithItsFileAsOneArgument) {

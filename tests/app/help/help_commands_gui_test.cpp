@@ -5,9 +5,9 @@
 #include <QLocale>
 
 #include "desktop_recorder.h"
-#include "platform/scripted_prompt.h"
 #include "platform/widgets/settings.h"
 #include "support/fixtures.h"
+#include "support/scripted_prompt.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ const DocumentCase kDocuments[] = {
 
 TEST(HelpDocumentTest, PresentDocumentOpensThroughTheDesktop) {
   testsupport::TempDir folder;
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   DesktopRecorder desktop;
   for (const DocumentCase& c : kDocuments) testsupport::WriteBytes(folder.File(c.name), "help");
   for (const DocumentCase& c : kDocuments) c.command(folder.Path());
@@ -36,7 +36,7 @@ TEST(HelpDocumentTest, PresentDocumentOpensThroughTheDesktop) {
 
 TEST(HelpDocumentTest, MissingDocumentIsNamedInAMessage) {
   testsupport::TempDir folder;
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   DesktopRecorder desktop;
   std::vector<std::string> expected;
   for (const DocumentCase& c : kDocuments) {
@@ -68,7 +68,7 @@ TEST(UpdateCheckTest, AddressIsBuiltFromTheHostAndTheFixedParts) {
 }
 
 TEST(UpdateCheckTest, CommandOpensThePageOfTheHostSetting) {
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   struct Case {
     const char* setting;  // nullptr: not set
     std::vector<QString> opened;

@@ -14,12 +14,12 @@
 #include <QPushButton>
 
 #include "app/profile/widgets/side_view.h"
-#include "platform/scripted_prompt.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/mdi_child.h"
 #include "platform/widgets/print_dialog.h"
 #include "project/program_data.h"
 #include "support/fixtures.h"
+#include "support/scripted_prompt.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ class SideViewTest : public ::testing::Test {
   }
 
   QMdiArea area;
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   PdfChooser printer;
   testsupport::TempDir dir;
 };

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/scripted_prompt.h"
 #include "project/main_services.h"
 #include "support/fixtures.h"
+#include "support/scripted_prompt.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ class AnalysisRun : public testing::Test {
   testsupport::TempDir program;
   testsupport::TempDir projects;
   FakeHost host;
-  platform::ScriptedPrompter prompter;
+  testsupport::ScriptedPrompter prompter;
 };
 
 std::string NamesFor(const std::string& base) {

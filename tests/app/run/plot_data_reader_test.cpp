@@ -7,11 +7,11 @@
 
 #include "app/run/main_graphs.h"
 #include "gridtable/grid_table.h"
-#include "platform/scripted_prompt.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "support/fixtures.h"
 #include "support/plot_data_text.h"
+#include "support/scripted_prompt.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ class PlotDataReaderTest : public testing::Test {
   using Points = std::vector<std::pair<long double, long double>>;
 
   testsupport::TempDir dir_;
-  platform::ScriptedPrompter prompt_;
+  testsupport::ScriptedPrompter prompt_;
   TMainGraphs graphs_;
   TProgramData project_;
   std::vector<TSoilLayer> layers_{{4, 2.0L}, {7, 5.0L}};

@@ -16,7 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = platform::PromptRecord::Kind;
+using Kind = testsupport::PromptRecord::Kind;
 
 constexpr const char* kCompleted =
     "Computations are completed. Please, check output file for results or error messages.";

@@ -88,7 +88,7 @@ TEST_F(ChildWindowsTest, CommandsCommitTheActiveChildFirstAlsoFromTheToolbar) {
     prompt.files.push_back(std::nullopt);
     button->trigger();
     EXPECT_EQ(log, std::vector<std::string>{"a deactivate"});
-    EXPECT_EQ(prompt.shown.back().kind, platform::PromptRecord::SaveFile);
+    EXPECT_EQ(prompt.shown.back().kind, testsupport::PromptRecord::SaveFile);
   }
   log.clear();
   form->Action(app::TCommand::FileNew)->trigger();

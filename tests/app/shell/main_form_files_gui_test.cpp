@@ -12,7 +12,7 @@
 #include "app/shell/main_form_fixture.h"
 
 using platform::Answer;
-using Kind = platform::PromptRecord::Kind;
+using Kind = testsupport::PromptRecord::Kind;
 
 namespace {
 

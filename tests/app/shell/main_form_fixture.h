@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "app/shell/widgets/main_form.h"
-#include "platform/scripted_prompt.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/settings.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "support/fixtures.h"
+#include "support/scripted_prompt.h"
 
 class MainFormTest : public ::testing::Test {
  protected:
@@ -51,8 +51,8 @@ class MainFormTest : public ::testing::Test {
 
   std::string Caption() const { return platform::ToAnsi(form->windowTitle()); }
 
-  std::vector<platform::PromptRecord::Kind> Kinds() const {
-    std::vector<platform::PromptRecord::Kind> kinds;
+  std::vector<testsupport::PromptRecord::Kind> Kinds() const {
+    std::vector<testsupport::PromptRecord::Kind> kinds;
     for (const auto& record : prompt.shown) kinds.push_back(record.kind);
     return kinds;
   }
@@ -62,6 +62,6 @@ class MainFormTest : public ::testing::Test {
 
  protected:
   testsupport::TempDir dir;
-  platform::ScriptedPrompter prompt;
+  testsupport::ScriptedPrompter prompt;
   std::unique_ptr<app::TMainForm> form;
 };

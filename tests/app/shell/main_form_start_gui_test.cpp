@@ -14,7 +14,7 @@
 #include "project/stage_switching.h"
 
 using platform::Answer;
-using Kind = platform::PromptRecord::Kind;
+using Kind = testsupport::PromptRecord::Kind;
 
 TEST_F(MainFormTest, StartWithoutArgumentsMakesANewProject) {
   form->FormShow({});

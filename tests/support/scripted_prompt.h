@@ -9,30 +9,30 @@
 
 #include "platform/prompt.h"
 
-namespace platform {
+namespace testsupport {
 
 struct PromptRecord {
   enum Kind { Information, Plain, YesNo, YesNoCancel, OpenFile, SaveFile } kind;
   std::string text;               // message, or the dialog's title
-  FileDialogRequest request;      // for file dialogs
+  platform::FileDialogRequest request;      // for file dialogs
 };
 
-class ScriptedPrompter final : public Prompter {
+class ScriptedPrompter final : public platform::Prompter {
  public:
   ScriptedPrompter();             // registers itself
   ~ScriptedPrompter() override;   // restores the prompter it replaced
 
-  std::deque<Answer> answers;
-  std::deque<std::optional<FileChoice>> files;
+  std::deque<platform::Answer> answers;
+  std::deque<std::optional<platform::FileChoice>> files;
   std::vector<PromptRecord> shown;
   int unexpected = 0;
 
   void Information(const std::string& text) override;
   void Plain(const std::string& text) override;
-  Answer YesNo(const std::string& text) override;
-  Answer YesNoCancel(const std::string& text) override;
-  std::optional<FileChoice> OpenFile(const FileDialogRequest& request) override;
-  std::optional<FileChoice> SaveFile(const FileDialogRequest& request) override;
+  platform::Answer YesNo(const std::string& text) override;
+  platform::Answer YesNoCancel(const std::string& text) override;
+  std::optional<platform::FileChoice> OpenFile(const platform::FileDialogRequest& request) override;
+  std::optional<platform::FileChoice> SaveFile(const platform::FileDialogRequest& request) override;
 
   // Texts of the boxes shown, in order.
   std::vector<std::string> Texts() const;
@@ -40,9 +40,9 @@ class ScriptedPrompter final : public Prompter {
   std::string Last() const;
 
  private:
-  Answer NextAnswer(Answer fallback);
-  std::optional<FileChoice> NextFile();
-  Prompter* previous_;
+  platform::Answer NextAnswer(platform::Answer fallback);
+  std::optional<platform::FileChoice> NextFile();
+  platform::Prompter* previous_;
 };
 
-}  // namespace platform
+}  // namespace testsupport

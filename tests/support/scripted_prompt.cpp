@@ -1,10 +1,14 @@
-#include "platform/scripted_prompt.h"
+#include "support/scripted_prompt.h"
 
-namespace platform {
+namespace testsupport {
 
-ScriptedPrompter::ScriptedPrompter() : previous_(&Prompt()) { SetPrompter(this); }
+using platform::Answer;
+using platform::FileChoice;
+using platform::FileDialogRequest;
 
-ScriptedPrompter::~ScriptedPrompter() { SetPrompter(previous_); }
+ScriptedPrompter::ScriptedPrompter() : previous_(&platform::Prompt()) { platform::SetPrompter(this); }
+
+ScriptedPrompter::~ScriptedPrompter() { platform::SetPrompter(previous_); }
 
 void ScriptedPrompter::Information(const std::string& text) {
   shown.push_back({PromptRecord::Information, text, {}});
@@ -60,4 +64,4 @@ std::optional<FileChoice> ScriptedPrompter::NextFile() {
   return choice;
 }
 
-}  // namespace platform
+}  // namespace testsupport
