@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/unit_system.h"
 
@@ -54,6 +55,9 @@ class TProgramData {
   // Fills the project tables; errors are shown, never thrown.
   static std::unique_ptr<TProgramData> CreateFromFile(const std::string& fileName, int format,
                                                       TReadOutcome* outcome = nullptr);
+  // The same from the text of a project data file held in memory; FileName
+  // keeps its default.
+  static std::unique_ptr<TProgramData> CreateFromText(std::string text, int format, TReadOutcome* outcome = nullptr);
 
   // Converts the scalars between English and SI, records the system (limited
   // to 1..3), switches every project table and sends the units notice.
@@ -66,6 +70,10 @@ class TProgramData {
   // by a completely written file; on failure raises EInOutError, the old
   // file stays and the project stays modified.
   void SaveToFile();
+
+  // The lines SaveToFile writes, with its changes to the project and the
+  // tables; the modified state and CurrentLayout stay as they are.
+  std::vector<std::string> SaveToLines();
 
   // Writes the current stage to StageFileName, with the same side effects
   // and failure rules as SaveToFile.

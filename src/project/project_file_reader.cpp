@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "common/unit_system.h"
 #include "gridtable/grid_table.h"
@@ -363,12 +365,18 @@ void TProjectFileReader::ReadIntegers(TGridTable& table, int row, std::initializ
   for (int col : columns) table.Columns(col).SetInteger(row, r_.ReadInteger());
 }
 
-TReadOutcome ReadProjectFile(const std::string& fileName, int format, TProgramData& project,
-                             void (TProjectFileReader::*entry)()) {
+namespace {
+
+using TOpenReader = std::function<TWordReader()>;
+
+// The word reader is made inside the guard, so that a file that cannot be
+// read is shown like any other error.
+TReadOutcome ReadGuarded(const TOpenReader& open, int format, TProgramData& project,
+                         void (TProjectFileReader::*entry)()) {
   TProjectTables& tables = ProjectTables();
   TReadOutcome result = TReadOutcome::Complete;
   try {
-    TWordReader reader(fileName);
+    TWordReader reader = open();
     TProjectFileReader fileReader(project, tables, reader, format);
     (fileReader.*entry)();
   } catch (const Exception& error) {
@@ -381,13 +389,31 @@ TReadOutcome ReadProjectFile(const std::string& fileName, int format, TProgramDa
   return result;
 }
 
+// A whole project data file into a new project, over emptied tables.
+std::unique_ptr<TProgramData> ReadNewProject(std::unique_ptr<TProgramData> project, const TOpenReader& open,
+                                             int format, TReadOutcome* outcome) {
+  for (auto* table : ProjectTables().All()) table->SetRowCount(0);
+  const TReadOutcome result = ReadGuarded(open, format, *project, &TProjectFileReader::Read);
+  project->CurrentLayout = true;
+  if (outcome) *outcome = result;
+  return project;
+}
+
+}  // namespace
+
+TReadOutcome ReadProjectFile(const std::string& fileName, int format, TProgramData& project,
+                             void (TProjectFileReader::*entry)()) {
+  return ReadGuarded([&] { return TWordReader(fileName); }, format, project, entry);
+}
+
 std::unique_ptr<TProgramData> TProgramData::CreateFromFile(const std::string& fileName, int format,
                                                            TReadOutcome* outcome) {
   auto project = std::make_unique<TProgramData>();
   project->FileName = fileName;
-  for (auto* table : ProjectTables().All()) table->SetRowCount(0);
-  const TReadOutcome result = ReadProjectFile(fileName, format, *project, &TProjectFileReader::Read);
-  project->CurrentLayout = true;
-  if (outcome) *outcome = result;
-  return project;
+  return ReadNewProject(std::move(project), [&] { return TWordReader(fileName); }, format, outcome);
+}
+
+std::unique_ptr<TProgramData> TProgramData::CreateFromText(std::string text, int format, TReadOutcome* outcome) {
+  return ReadNewProject(
+      std::make_unique<TProgramData>(), [&] { return TWordReader::FromText(std::move(text)); }, format, outcome);
 }

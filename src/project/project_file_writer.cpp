@@ -235,7 +235,7 @@ std::string TitleLine(const std::string& title) {
   return line;
 }
 
-void TProgramData::SaveToFile() {
+std::vector<std::string> TProgramData::SaveToLines() {
   TProjectTables& tables = ProjectTables();
   Lines lines{TitleLine(Title)};
   TPartWriter part(*this, tables, lines);
@@ -247,7 +247,11 @@ void TProgramData::SaveToFile() {
     part.Write(true, tables.LongDist, tables.LongSoil);
     lines.push_back("0");
   }
-  WriteTextLines(FileName, lines);
+  return lines;
+}
+
+void TProgramData::SaveToFile() {
+  WriteTextLines(FileName, SaveToLines());
   Finished(*this);
 }
 

@@ -24,11 +24,15 @@ std::vector<std::string> ReadTextLines(const std::string& path) {
   return lines;
 }
 
-void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+std::string JoinTextLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const auto& line : lines) {
     bytes += line;
     bytes += "\r\n";
   }
-  platform::WriteFileAtomically(path, bytes);
+  return bytes;
+}
+
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+  platform::WriteFileAtomically(path, JoinTextLines(lines));
 }

@@ -10,6 +10,9 @@
 // Raises EInOutError when the file cannot be read.
 std::vector<std::string> ReadTextLines(const std::string& path);
 
+// The bytes of lines: each ended by CR LF.
+std::string JoinTextLines(const std::vector<std::string>& lines);
+
 // Through the atomic writer: on failure the target is left as it was and
 // EInOutError raised.
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "common/decimal_separator.h"
 #include "common/number_text.h"
@@ -37,7 +38,11 @@ std::string Decimal(size_t value) { return FormatGeneral(static_cast<long double
 
 }  // namespace
 
-TWordReader::TWordReader(const std::string& fileName) : text_(ReadWholeFile(fileName)) {
+TWordReader::TWordReader(const std::string& fileName) : TWordReader(ReadWholeFile(fileName), TText{}) {}
+
+TWordReader TWordReader::FromText(std::string text) { return TWordReader(std::move(text), TText{}); }
+
+TWordReader::TWordReader(std::string text, TText) : text_(std::move(text)) {
   size_t end = text_.find(kEndOfFile);
   if (end != std::string::npos) text_.resize(end);
   // One pass that counts as ScanWord splits: a word starts at a character

@@ -1,6 +1,6 @@
 #pragma once
-// Reads a whole text file at once and hands it out word by word or line by
-// line. Words are separated by blanks and tabs; numbers read across line ends.
+// Reads a whole text file at once, or takes text held in memory, and hands
+// it out word by word or line by line. Words are separated by blanks and tabs; numbers read across line ends.
 // Lines end at CR (a LF right after it belongs to the line end, a lone LF is
 // an ordinary character); byte 26 ends the file.
 //
@@ -25,6 +25,8 @@ class TWordReader {
  public:
   // Reads and closes the file; the system's text when it cannot be read.
   explicit TWordReader(const std::string& fileName);
+  // Text in memory, read as the bytes of a file would be.
+  static TWordReader FromText(std::string text);
 
   bool Eof() const { return line_ == lineCount_; }
   std::string NextWord();
@@ -41,6 +43,9 @@ class TWordReader {
   [[noreturn]] void RejectWord(std::string_view expectation) const;
 
  private:
+  struct TText {};
+  TWordReader(std::string text, TText);
+
   // Words are found as they are taken; the text is the only copy.
   std::optional<std::string_view> ScanWord(size_t& pos, size_t end) const;
   std::string WordError(std::string_view expectation) const;

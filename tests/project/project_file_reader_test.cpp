@@ -275,6 +275,30 @@ TEST_F(ReaderTest, FuzzFindingsReadToAUsableProjectThatWritesBack) {
   }
 }
 
+// Text held in memory reads as the same bytes in a file do, whatever the
+// layout and however far the reading gets.
+TEST_F(ReaderTest, TextInMemoryReadsAsTheFileDoes) {
+  struct Case {
+    const char* name;
+    int format;
+  };
+  for (const Case& c : {Case{"version3.kvd", 2}, Case{"version2.kvd", 3}, Case{"new_si.kv4d", 1},
+                        Case{"fuzz/mode4_format1.kv4d", 1}}) {
+    SCOPED_TRACE(c.name);
+    const std::string path = testsupport::FixturePath(std::string("project/") + c.name);
+    const TReadOutcome fromFile = OpenProject(path, c.format);
+    const std::vector<std::string> lines = ProgramData->SaveToLines();
+    const std::vector<std::string> shown = prompt.Texts();
+    prompt.shown.clear();
+    TReadOutcome fromText = TReadOutcome::Failed;
+    ProgramData = TProgramData::CreateFromText(testsupport::ReadBytes(path), c.format, &fromText);
+    EXPECT_EQ(fromText, fromFile);
+    EXPECT_EQ(prompt.Texts(), shown);
+    EXPECT_EQ(ProgramData->SaveToLines(), lines);
+    EXPECT_EQ(ProgramData->FileName, "NewWall.kv4d");
+  }
+}
+
 TEST_F(ReaderTest, AHugePointCountIsInvalid) {
   const std::string text =
       "W\r\n2 0\t1\t0\t0\t0 1 1 0\r\n0 0\t1\t1\t0\r\n0\t1\t1\t0\r\n0\r\n0\r\n3\t2000000000\t1\t1\r\n0\t0\r\n0\r\n";

@@ -16,9 +16,13 @@ struct SeparatorScope {
   ~SeparatorScope() { SetDecimalSeparator('.'); }
 };
 
-class WordReaderTest : public testing::Test {
+// Every case reads the same bytes from a file and from memory.
+enum class TSource { File, Memory };
+
+class WordReaderTest : public testing::TestWithParam<TSource> {
  protected:
   TWordReader Reader(const std::string& bytes) {
+    if (GetParam() == TSource::Memory) return TWordReader::FromText(bytes);
     std::string path = dir_.File("words.txt");
     testsupport::WriteBytes(path, bytes);
     return TWordReader(path);
@@ -56,7 +60,7 @@ class WordReaderTest : public testing::Test {
   testsupport::TempDir dir_;
 };
 
-TEST_F(WordReaderTest, ReadsNumbersAcrossLinesAndStopsAtTheEnd) {
+TEST_P(WordReaderTest, ReadsNumbersAcrossLinesAndStopsAtTheEnd) {
   TWordReader reader = Reader("1 2\r\n3\r\n");
   EXPECT_EQ(reader.ReadInteger(), 1);
   EXPECT_EQ(reader.ReadInteger(), 2);
@@ -74,7 +78,7 @@ TEST_F(WordReaderTest, ReadsNumbersAcrossLinesAndStopsAtTheEnd) {
   EXPECT_THROW(reader.ReadLine(), EInOutError);
 }
 
-TEST_F(WordReaderTest, ReadLineGivesTheWholeRawLineAndMovesOn) {
+TEST_P(WordReaderTest, ReadLineGivesTheWholeRawLineAndMovesOn) {
   TWordReader reader = Reader("  1 2\t \r\n3\r\n");
   EXPECT_EQ(reader.ReadInteger(), 1);
   EXPECT_EQ(reader.ReadInteger(), 2);
@@ -85,7 +89,7 @@ TEST_F(WordReaderTest, ReadLineGivesTheWholeRawLineAndMovesOn) {
   EXPECT_TRUE(reader.Eof());
 }
 
-TEST_F(WordReaderTest, LineEnds) {
+TEST_P(WordReaderTest, LineEnds) {
   struct Case {
     const char* name;
     std::string bytes;
@@ -110,7 +114,7 @@ TEST_F(WordReaderTest, LineEnds) {
   }
 }
 
-TEST_F(WordReaderTest, WordSeparators) {
+TEST_P(WordReaderTest, WordSeparators) {
   using W = std::vector<std::string>;
   EXPECT_EQ(Words("1\t2"), (W{"1", "2"}));
   EXPECT_EQ(Words("1     2"), (W{"1", "2"}));
@@ -124,14 +128,14 @@ TEST_F(WordReaderTest, WordSeparators) {
   EXPECT_EQ(Words("a\x01 \x02" "b\r\x03\nc\r\n"), (W{"a\x01", "b", "c"}));
 }
 
-TEST_F(WordReaderTest, EmptyFile) {
+TEST_P(WordReaderTest, EmptyFile) {
   TWordReader reader = Reader("");
   EXPECT_FALSE(reader.Eof());
   EXPECT_EQ(reader.ReadLine(), "");
   EXPECT_TRUE(reader.Eof());
 }
 
-TEST_F(WordReaderTest, PassesOverOneLineWithoutWords) {
+TEST_P(WordReaderTest, PassesOverOneLineWithoutWords) {
   TWordReader first = Reader("  \r\n7\r\n");
   EXPECT_EQ(first.ReadInteger(), 7);
 
@@ -140,14 +144,14 @@ TEST_F(WordReaderTest, PassesOverOneLineWithoutWords) {
   EXPECT_EQ(afterReadLine.ReadInteger(), 8);
 }
 
-TEST_F(WordReaderTest, AnEmptyLineAmongValuesIsAnError) {
+TEST_P(WordReaderTest, AnEmptyLineAmongValuesIsAnError) {
   EXPECT_EQ(ErrorOf("1 2\r\n\r\n3", 2, false), "Error on Line 2 Item 1\rAn integer was expected but not found.");
   EXPECT_EQ(ErrorOf("\r\n\r\n3", 0, true), "Error on Line 2 Item 1\rA floating point number was expected but not found.");
   EXPECT_EQ(ErrorOf("1\r\n \r\n", 1, true),
             "Error on Line 2 Item 1\rA floating point number was expected but not found.");
 }
 
-TEST_F(WordReaderTest, ReadsFloatsWithAPointWhateverTheSeparator) {
+TEST_P(WordReaderTest, ReadsFloatsWithAPointWhateverTheSeparator) {
   SeparatorScope comma(',');
   TWordReader reader = Reader("2.5 -1E3 +.5e-2 7\r\n");
   EXPECT_EQ(reader.ReadFloat(), 2.5L);
@@ -157,7 +161,7 @@ TEST_F(WordReaderTest, ReadsFloatsWithAPointWhateverTheSeparator) {
   EXPECT_EQ(ErrorOf("2,5", 0, true), "Error on Line 1 Item 1\rA floating point number was expected but not found.");
 }
 
-TEST_F(WordReaderTest, ReadsIntegersByTheLocaleConversion) {
+TEST_P(WordReaderTest, ReadsIntegersByTheLocaleConversion) {
   TWordReader reader = Reader("12 -3 1E3 -2147483648 2147483647 0.0\r\n");
   for (int32_t expected : {12, -3, 1000, INT32_MIN, INT32_MAX, 0}) EXPECT_EQ(reader.ReadInteger(), expected);
 
@@ -166,7 +170,7 @@ TEST_F(WordReaderTest, ReadsIntegersByTheLocaleConversion) {
   EXPECT_EQ(commaReader.ReadInteger(), 4);
 }
 
-TEST_F(WordReaderTest, NamesLineAndItemOfABadNumber) {
+TEST_P(WordReaderTest, NamesLineAndItemOfABadNumber) {
   const std::string sevenLines = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n1 2 abc 4\r\n";
   EXPECT_EQ(ErrorOf(sevenLines, 8, true), "Error on Line 7 Item 3\rA floating point number was expected but not found.");
   const char* integerError = "Error on Line 1 Item 1\rAn integer was expected but not found.";
@@ -177,13 +181,13 @@ TEST_F(WordReaderTest, NamesLineAndItemOfABadNumber) {
         << word;
 }
 
-TEST_F(WordReaderTest, ABadWordCountsAsTaken) {
+TEST_P(WordReaderTest, ABadWordCountsAsTaken) {
   TWordReader reader = Reader("x 5");
   EXPECT_THROW(reader.ReadFloat(), EInOutError);
   EXPECT_EQ(reader.ReadInteger(), 5);
 }
 
-TEST_F(WordReaderTest, RejectsAWordThatReadButDoesNotFit) {
+TEST_P(WordReaderTest, RejectsAWordThatReadButDoesNotFit) {
   TWordReader reader = Reader("1\r\n4 9\r\n");
   reader.ReadInteger();
   reader.ReadInteger();
@@ -195,7 +199,7 @@ TEST_F(WordReaderTest, RejectsAWordThatReadButDoesNotFit) {
   }
 }
 
-TEST_F(WordReaderTest, CountsTheWordsLeft) {
+TEST_P(WordReaderTest, CountsTheWordsLeft) {
   TWordReader reader = Reader("\r\n1 2\r\n\r\n3 4 5");
   EXPECT_EQ(reader.WordsLeft(), 5u);
   reader.ReadInteger();
@@ -207,7 +211,7 @@ TEST_F(WordReaderTest, CountsTheWordsLeft) {
   EXPECT_EQ(reader.WordsLeft(), 0u);
 }
 
-TEST_F(WordReaderTest, AMissingFileRaisesTheSystemText) {
+TEST(WordReader, AMissingFileRaisesTheSystemText) {
   testsupport::TempDir dir;
   try {
     TWordReader reader(dir.File("missing.kv4p"));
@@ -217,5 +221,10 @@ TEST_F(WordReaderTest, AMissingFileRaisesTheSystemText) {
   }
   EXPECT_THROW(TWordReader reader(dir.Path()), EInOutError);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, WordReaderTest, testing::Values(TSource::File, TSource::Memory),
+                         [](const testing::TestParamInfo<TSource>& info) {
+                           return info.param == TSource::File ? "File" : "Memory";
+                         });
 
 }  // namespace
