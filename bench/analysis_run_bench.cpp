@@ -31,8 +31,10 @@ class CountingPrompter final : public platform::Prompter {
   int completed = 0;
   std::string other;
   void Information(const std::string& text) override {
-    if (text == app::kCompletedText) ++completed;
-    else other = text;
+    if (text == app::kCompletedText)
+      ++completed;
+    else
+      other = text;
   }
   void Plain(const std::string& text) override { other = text; }
   platform::Answer YesNo(const std::string&) override { return platform::Answer::No; }

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const int format = 1 + data[0] % 3;
   TReadOutcome outcome;
-  ProgramData = TProgramData::CreateFromText(std::string(reinterpret_cast<const char*>(data + 1), size - 1), format,
-                                             &outcome);
+  ProgramData =
+      TProgramData::CreateFromText(std::string(reinterpret_cast<const char*>(data + 1), size - 1), format, &outcome);
   // Staged projects are joined from stage files, never written whole.
   if (ProgramData->StageCount != 1) return 0;
 

@@ -3,4 +3,4 @@
 // from the user's locale at start-up; files always use '.' instead.
 
 char DecimalSeparator();
-void SetDecimalSeparator(char separator);
+void SetDecimalSeparator(char value);

@@ -20,7 +20,7 @@ long double EvaluateExpression(const std::string& text);
 
 // One operand: a constant, a function application, a factorial, a hex or a
 // decimal number.
-long double EvaluateOperand(const std::string& text);
+long double EvaluateOperand(const std::string& operand);
 
 // True when text is, ignoring case, one of the evaluator's function names.
 bool IsFunctionName(std::string_view text);

@@ -10,13 +10,14 @@
 #include <string>
 #include <string_view>
 
+// Made implicitly from each argument of Format.
 class FormatArg {
  public:
-  FormatArg(std::string_view text) : text_(text), isText_(true) {}
-  FormatArg(const std::string& text) : text_(text), isText_(true) {}
-  FormatArg(const char* text) : text_(text), isText_(true) {}
+  FormatArg(std::string_view text) : text_(text), isText_(true) {}    // NOLINT(google-explicit-constructor)
+  FormatArg(const std::string& text) : text_(text), isText_(true) {}  // NOLINT(google-explicit-constructor)
+  FormatArg(const char* text) : text_(text), isText_(true) {}         // NOLINT(google-explicit-constructor)
   template <std::integral T>
-  FormatArg(T value) : integer_(static_cast<std::int64_t>(value)) {}
+  FormatArg(T value) : integer_(static_cast<std::int64_t>(value)) {}  // NOLINT(google-explicit-constructor)
 
   bool IsText() const { return isText_; }
   std::string_view Text() const { return text_; }

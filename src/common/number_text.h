@@ -22,4 +22,3 @@ std::string FormatFixed(long double value, int precision, int decimals, char dec
 // optional exponent ("E" or "e", optional sign, digits). Leading or trailing
 // blanks, "inf", "nan", hex and an out-of-range value give nothing.
 std::optional<long double> ParseReal(std::string_view text, char decimalSeparator = '.');
-

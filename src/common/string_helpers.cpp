@@ -24,9 +24,7 @@ std::string CopyFrom(const std::string& text, int from) {
   return text.substr(static_cast<size_t>(from) - 1);
 }
 
-bool IsWholeNumber(long double x) {
-  return x >= -2147483648.0L && x <= 2147483647.0L && FracOf(x) == 0.0L;
-}
+bool IsWholeNumber(long double x) { return x >= -2147483648.0L && x <= 2147483647.0L && FracOf(x) == 0.0L; }
 
 int PosFrom(const std::string& sub, const std::string& text, int from) {
   size_t start = from <= 1 ? 0 : static_cast<size_t>(from) - 1;

@@ -59,8 +59,8 @@ struct UnitRow {
 
 // Factors as added; the base is then set by symbol. A leading placeholder
 // keeps the first unit from being the base and is deleted afterwards.
-void AddFilled(TCategories& catalogue, const char* name, std::initializer_list<UnitRow> rows,
-               const char* baseSymbol, bool placeholder) {
+void AddFilled(TCategories& catalogue, const char* name, std::initializer_list<UnitRow> rows, const char* baseSymbol,
+               bool placeholder) {
   TCategory& category = catalogue.AddCategory(name);
   int base = -1;
   for (const UnitRow& row : rows) {

@@ -15,6 +15,4 @@ long double EvaluateEntry(const std::string& text) {
   }
 }
 
-std::string BetweenText(int low, int high) {
-  return Format("Entry must be between %d and %d.", low, high);
-}
+std::string BetweenText(int low, int high) { return Format("Entry must be between %d and %d.", low, high); }

@@ -31,8 +31,7 @@ TColumn::~TColumn() = default;
 
 void TColumn::InsertRows(TGridTable*, int index, int count) {
   if (index < 0 || index > RowCount()) RaiseListIndexError(index);
-  for (int i = 0; i < count; ++i)
-    rowList_.insert(rowList_.begin() + index + i, std::make_unique<TData>(this));
+  for (int i = 0; i < count; ++i) rowList_.insert(rowList_.begin() + index + i, std::make_unique<TData>(this));
 }
 
 void TColumn::DeleteRow(int row) {
@@ -135,9 +134,8 @@ struct TColumnTypeStorage {
   int Kind;
 };
 
-const TColumnClass* const kBuiltInKinds[] = {&TEnumColumn::Class, &TIntColumn::Class,
-                                             &TFloatColumn::Class, &TTableColumn::Class,
-                                             &TStringColumn::Class};
+const TColumnClass* const kBuiltInKinds[] = {&TEnumColumn::Class, &TIntColumn::Class, &TFloatColumn::Class,
+                                             &TTableColumn::Class, &TStringColumn::Class};
 
 class TColumnTypeList {
  public:

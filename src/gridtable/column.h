@@ -152,5 +152,5 @@ inline constexpr int kStringColumnKind = 4;
 // The registry; the five kinds are registered on first use.
 void RegisterColumnType(const TColumnClass& columnClass, int kind);
 void UnregisterColumnType(const TColumnClass& columnClass);
-int ColumnKindOf(const TColumnClass& columnClass);            // -1 when none
-const TColumnClass* ColumnClassOf(int kind);                  // nullptr when none
+int ColumnKindOf(const TColumnClass& columnClass);  // -1 when none
+const TColumnClass* ColumnClassOf(int kind);        // nullptr when none

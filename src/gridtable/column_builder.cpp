@@ -17,8 +17,7 @@ TEnumColumn& AppendEnumColumn(TGridTable& table, TCaptionLines captions, std::ve
   return table.AppendColumn(std::move(column));
 }
 
-TIntColumn& AppendIntColumn(TGridTable& table, TCaptionLines captions, int defaultValue, int minValue,
-                            int maxValue) {
+TIntColumn& AppendIntColumn(TGridTable& table, TCaptionLines captions, int defaultValue, int minValue, int maxValue) {
   auto column = NewColumn<TIntColumn>(table, std::move(captions));
   column->Default = defaultValue;
   column->MinValue = minValue;
@@ -34,8 +33,7 @@ TFloatColumn& AppendFloatColumn(TGridTable& table, TCaptionLines captions, std::
   return table.AppendColumn(std::move(column));
 }
 
-TTableColumn& AppendTableColumn(TGridTable& table, TCaptionLines captions,
-                                std::vector<int> templateIdentifiers) {
+TTableColumn& AppendTableColumn(TGridTable& table, TCaptionLines captions, std::vector<int> templateIdentifiers) {
   auto column = NewColumn<TTableColumn>(table, std::move(captions));
   for (int identifier : templateIdentifiers) column->Templates().AddIdentifier(identifier);
   return table.AppendColumn(std::move(column));

@@ -297,9 +297,7 @@ void TFloatColumn::SetFloat(int row, long double value) {
   Changed(row);
 }
 
-std::string TFloatColumn::GetText(int row) const {
-  return FormatGeneral(GetFloat(row), 8, DecimalSeparator());
-}
+std::string TFloatColumn::GetText(int row) const { return FormatGeneral(GetFloat(row), 8, DecimalSeparator()); }
 
 void TFloatColumn::SetText(int row, const std::string& text) { SetFloat(row, EvaluateEntry(text)); }
 

@@ -135,8 +135,8 @@ class TFloatColumn : public TValueColumn<long double> {
   long double NewValue() const override { return Default; }
 
  private:
-  TFloatColumn* PairedBottom() const;   // when this is a top column followed by a float column
-  TFloatColumn* PairedTop() const;      // when this is a bottom column
+  TFloatColumn* PairedBottom() const;  // when this is a top column followed by a float column
+  TFloatColumn* PairedTop() const;     // when this is a bottom column
   TGridTable* ownerTable_;
 };
 

@@ -18,9 +18,7 @@ void TGridTableList::AddIdentifierAt(int index, int value) {
   entries_.insert(entries_.begin() + index, TIntWrapper{true, value});
 }
 
-void TGridTableList::AddTableAt(int index, const TGridTable* table) {
-  AddIndexAt(index, GridTableIndexOf(table));
-}
+void TGridTableList::AddTableAt(int index, const TGridTable* table) { AddIndexAt(index, GridTableIndexOf(table)); }
 
 void TGridTableList::Delete(int index) {
   CheckIndex(index, false);
@@ -37,6 +35,4 @@ int TGridTableList::TableIndex(int index) const {
   return entry.IsIdentifier ? GridTableIndexOfIdentifier(entry.Value) : entry.Value;
 }
 
-TGridTable* TGridTableList::Tables(int index) const {
-  return GridTableByIndex(TableIndex(index));
-}
+TGridTable* TGridTableList::Tables(int index) const { return GridTableByIndex(TableIndex(index)); }

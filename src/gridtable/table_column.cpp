@@ -19,9 +19,7 @@ TEnumColumn* EnumColumnZero(TGridTable* table) {
   return dynamic_cast<TEnumColumn*>(&table->Columns(0));
 }
 
-std::unique_ptr<TColumn> CreateTableColumn(TGridTable* table) {
-  return std::make_unique<TTableColumn>(table);
-}
+std::unique_ptr<TColumn> CreateTableColumn(TGridTable* table) { return std::make_unique<TTableColumn>(table); }
 
 std::unique_ptr<TColumn> ReadTableColumn(TGridTable* table, TStreamReader& reader) {
   auto column = std::make_unique<TTableColumn>(table);

@@ -52,10 +52,9 @@ struct TLayoutChoice {
   TGridSize size;
   TGridView view;
 };
-TLayoutChoice MeasureLayout(const TGridMetrics& metrics, const TGridView& current, TDragKind drag,
-                            TGridSize proposed, int mode);
+TLayoutChoice MeasureLayout(const TGridMetrics& metrics, const TGridView& current, TDragKind drag, TGridSize proposed,
+                            int mode);
 
 // The candidate that grows the proposed size least (modes in the order 0,
 // 2, 1, 3 on a tie).
-TLayoutChoice ChooseLayout(const TGridMetrics& metrics, const TGridView& current, TDragKind drag,
-                           TGridSize proposed);
+TLayoutChoice ChooseLayout(const TGridMetrics& metrics, const TGridView& current, TDragKind drag, TGridSize proposed);

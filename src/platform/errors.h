@@ -11,10 +11,10 @@ class Exception : public std::runtime_error {
   std::string Message() const { return what(); }
 };
 
-#define KORVEN_EXCEPTION(Name, Base)                               \
-  class Name : public Base {                                       \
-   public:                                                         \
-    explicit Name(const std::string& message) : Base(message) {}   \
+#define KORVEN_EXCEPTION(Name, Base)                             \
+  class Name : public Base {                                     \
+   public:                                                       \
+    explicit Name(const std::string& message) : Base(message) {} \
   }
 
 KORVEN_EXCEPTION(EAssertionFailed, Exception);

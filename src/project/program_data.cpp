@@ -35,9 +35,9 @@ void TProgramData::SetUnits(int newSystem) {
     force = 224.8089L;
   }
   const long double forcePerArea = force / (length * length);
-  for (long double* value : {&ClosureTolerance, &MaxDeflection, &ActiveWidth, &FreeHeight, &WaterTableDepths[0],
-                             &WaterTableDepths[1], &IncrementLength, &PYWidth, &SurchargeStripWidth,
-                             &SurchargeDistance})
+  for (long double* value :
+       {&ClosureTolerance, &MaxDeflection, &ActiveWidth, &FreeHeight, &WaterTableDepths[0], &WaterTableDepths[1],
+        &IncrementLength, &PYWidth, &SurchargeStripWidth, &SurchargeDistance})
     *value *= length;
   for (long double* value : {&MaterialProperties[0], &MaterialProperties[1], &MaterialProperties[2],
                              &MaterialProperties[3], &BackfillSurcharge, &SurchargeStripLoad})

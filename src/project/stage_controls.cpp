@@ -5,8 +5,7 @@ namespace {
 // Stages 1 and 2 are offered from two stages on, stage k from k stages on.
 std::array<bool, kMaxStages> Offered(int stageCount) {
   std::array<bool, kMaxStages> offered{};
-  for (int stage = 1; stage <= kMaxStages; ++stage)
-    offered[stage - 1] = stageCount > 1 && stageCount >= stage;
+  for (int stage = 1; stage <= kMaxStages; ++stage) offered[stage - 1] = stageCount > 1 && stageCount >= stage;
   return offered;
 }
 
@@ -25,8 +24,7 @@ TStageButtonState StageButtonStates(int stageCount, int currentStage) {
 TStageMenuState StageMenuStates(int stageCount, int currentStage) {
   TStageMenuState state;
   state.Enabled = Offered(stageCount);
-  for (int stage = 1; stage <= kMaxStages; ++stage)
-    state.Checked[stage - 1] = stageCount > 1 && currentStage == stage;
+  for (int stage = 1; stage <= kMaxStages; ++stage) state.Checked[stage - 1] = stageCount > 1 && currentStage == stage;
   state.CopyPreviousEnabled = stageCount > 1 && currentStage > 1;
   return state;
 }

@@ -18,8 +18,7 @@ namespace {
 // Every open window reads the stage just loaded, so none commits the values
 // of the stage it showed before.
 void ReloadOpenWindows() {
-  for (TGridTable* table : GridTables())
-    table->ValuesReplaced();
+  for (TGridTable* table : GridTables()) table->ValuesReplaced();
   NotifyProjectChange(TProjectChange::StageLoaded);
 }
 

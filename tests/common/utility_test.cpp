@@ -36,10 +36,10 @@ TEST(Checks, RaiseTheNamedClassOnlyWhenTheyFire) {
 }
 
 TEST(Checks, BadFormatFailsWhateverTheCondition) {
-  EXPECT_THROW(RequireFmt(true, "ATopRow %d"), EConvertError);         // missing argument
-  EXPECT_THROW(RaiseIfFmt(false, "ATopRow %d", "text"), EConvertError); // wrong kind
-  EXPECT_THROW(ExpectFmt(true, "%x", 5), EConvertError);                // unknown placeholder
-  EXPECT_THROW(RejectFmt(false, "50%", 5), EConvertError);              // lone % at the end
+  EXPECT_THROW(RequireFmt(true, "ATopRow %d"), EConvertError);           // missing argument
+  EXPECT_THROW(RaiseIfFmt(false, "ATopRow %d", "text"), EConvertError);  // wrong kind
+  EXPECT_THROW(ExpectFmt(true, "%x", 5), EConvertError);                 // unknown placeholder
+  EXPECT_THROW(RejectFmt(false, "50%", 5), EConvertError);               // lone % at the end
   EXPECT_EQ(Format("%d%% of %s", -5, "all", 7), "-5% of all");
 }
 

@@ -5,8 +5,8 @@
 
 #include "common/evaluator.h"
 #include "gridtable/column_builder.h"
-#include "gridtable/grid_errors.h"
 #include "gridtable/fake_editor.h"
+#include "gridtable/grid_errors.h"
 
 namespace {
 

@@ -73,7 +73,8 @@ TEST(TableColumn, SubTablesFollowUnitsAndRenumberOnInsert) {
   t.Sub(1).Cells(0, 0).SetFloat(1.0L);
   t.soil.SetUnits(1);
   EXPECT_EQ(t.Sub(1).Units(), 1);
-  EXPECT_NEAR(static_cast<double>(t.Sub(1).Cells(0, 0).AsFloat()), 224.8089237 / (3.280839895 * 3.280839895 * 3.280839895), 1e-12);
+  EXPECT_NEAR(static_cast<double>(t.Sub(1).Cells(0, 0).AsFloat()),
+              224.8089237 / (3.280839895 * 3.280839895 * 3.280839895), 1e-12);
 
   TGridTable* second = &t.Sub(1);
   second->Show();

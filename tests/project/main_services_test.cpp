@@ -1,8 +1,9 @@
+#include "project/main_services.h"
+
 #include <gtest/gtest.h>
 
 #include "gridtable/grid_table.h"
 #include "project/fake_main_host.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 

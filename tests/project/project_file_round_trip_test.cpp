@@ -36,10 +36,9 @@ TEST(RoundTripTest, WriteReadWriteGivesTheSameBytes) {
     for (bool longTerm : {false, true})
       for (bool othersOn : {false, true})
         for (const Options& o : kOptions) {
-          SCOPED_TRACE(testing::Message() << "units " << units << " long-term " << longTerm << " others "
-                                          << othersOn << " user " << o.user << " option " << o.option
-                                          << " generate " << o.generateEarth << "/" << o.generatePY
-                                          << " external " << o.external);
+          SCOPED_TRACE(testing::Message() << "units " << units << " long-term " << longTerm << " others " << othersOn
+                                          << " user " << o.user << " option " << o.option << " generate "
+                                          << o.generateEarth << "/" << o.generatePY << " external " << o.external);
           NewProject();
           TProgramData& p = *ProgramData;
           p.SetUnits(units);

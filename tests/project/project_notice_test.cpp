@@ -1,9 +1,9 @@
+#include "project/project_notice.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-
-#include "project/project_notice.h"
 
 namespace {
 

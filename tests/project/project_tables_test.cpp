@@ -1,3 +1,5 @@
+#include "project/project_tables.h"
+
 #include <gtest/gtest.h>
 
 #include "gridtable/column_types.h"
@@ -7,7 +9,6 @@
 #include "project/program_data.h"
 #include "project/project_columns.h"
 #include "project/project_table_catalog.h"
-#include "project/project_tables.h"
 
 namespace {
 

@@ -11,9 +11,7 @@
 namespace sample {
 
 // Distinct, non-round values, so a swapped column shows.
-inline long double Value(int table, int row, int col) {
-  return table * 100.0L + row * 1.25L + col * 0.125L + 0.5L;
-}
+inline long double Value(int table, int row, int col) { return table * 100.0L + row * 1.25L + col * 0.125L + 0.5L; }
 
 inline void FillFloats(TGridTable& t, int tableNumber, int firstCol) {
   for (int r = 0; r < t.RowCount(); ++r)

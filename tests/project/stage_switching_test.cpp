@@ -10,8 +10,8 @@
 #include "project/project_tables.h"
 #include "project/stage_controls.h"
 #include "project/stage_count.h"
-#include "project/stage_files.h"
 #include "project/stage_fakes.h"
+#include "project/stage_files.h"
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
 

@@ -10,9 +10,7 @@ ScriptedPrompter::ScriptedPrompter() : previous_(&platform::Prompt()) { platform
 
 ScriptedPrompter::~ScriptedPrompter() { platform::SetPrompter(previous_); }
 
-void ScriptedPrompter::Information(const std::string& text) {
-  shown.push_back({PromptRecord::Information, text, {}});
-}
+void ScriptedPrompter::Information(const std::string& text) { shown.push_back({PromptRecord::Information, text, {}}); }
 
 void ScriptedPrompter::Plain(const std::string& text) { shown.push_back({PromptRecord::Plain, text, {}}); }
 

@@ -13,14 +13,14 @@ namespace testsupport {
 
 struct PromptRecord {
   enum Kind { Information, Plain, YesNo, YesNoCancel, OpenFile, SaveFile } kind;
-  std::string text;               // message, or the dialog's title
-  platform::FileDialogRequest request;      // for file dialogs
+  std::string text;                     // message, or the dialog's title
+  platform::FileDialogRequest request;  // for file dialogs
 };
 
 class ScriptedPrompter final : public platform::Prompter {
  public:
-  ScriptedPrompter();             // registers itself
-  ~ScriptedPrompter() override;   // restores the prompter it replaced
+  ScriptedPrompter();            // registers itself
+  ~ScriptedPrompter() override;  // restores the prompter it replaced
 
   std::deque<platform::Answer> answers;
   std::deque<std::optional<platform::FileChoice>> files;

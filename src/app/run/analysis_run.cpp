@@ -8,11 +8,11 @@
 #include <fstream>
 #include <tuple>
 
-#include "project/project_file_names.h"
 #include "platform/dynamic_library.h"
 #include "platform/errors.h"
 #include "platform/prompt.h"
 #include "project/main_services.h"
+#include "project/project_file_names.h"
 
 namespace app {
 namespace {
@@ -151,7 +151,8 @@ void RunAnalysis(TAnalysisRunHost& host, const std::string& programFolder) {
   const std::string savedName = host.ProjectFileName();
   if (IsUnnamedProject(savedName)) return;
   if (savedName.find_first_of("\r\n") != std::string::npos) {
-    platform::Prompt().Information("The project file name holds a line break, so it cannot be passed to the analysis engine.");
+    platform::Prompt().Information(
+        "The project file name holds a line break, so it cannot be passed to the analysis engine.");
     return;
   }
   const std::string projectFile = AbsoluteFileName(savedName);

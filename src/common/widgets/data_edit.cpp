@@ -7,9 +7,7 @@
 #include "common/widgets/entry_focus.h"
 #include "platform/widgets/ansi.h"
 
-TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(parent), NumericEntry(-kNoBound, kNoBound) {
-  setText("0");
-}
+TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(parent), NumericEntry(-kNoBound, kNoBound) { setText("0"); }
 
 void TDataEdit::SetEditLabel(QLabel* label) {
   label_ = label;
@@ -37,8 +35,7 @@ void TDataEdit::keyPressEvent(QKeyEvent* event) {
   }
   // An operator typed over the selected value extends it (6 then *2 gives 6*2).
   const QString typed = event->text();
-  if (typed.size() == 1 && QStringLiteral("+-/*^=%!").contains(typed[0]) &&
-      selectedText().size() == text().size())
+  if (typed.size() == 1 && QStringLiteral("+-/*^=%!").contains(typed[0]) && selectedText().size() == text().size())
     end(false);
   QLineEdit::keyPressEvent(event);
 }

@@ -2,9 +2,8 @@
 // The window side shared by the numeric entry fields: when leaving a field
 // runs its exit validation, how a rejected entry is reported, and the label.
 
-#include <string>
-
 #include <Qt>
+#include <string>
 
 class NumericEntry;
 class QLabel;

@@ -25,8 +25,8 @@ class TCellComboBox final : public QComboBox {
 
 class TQtComboControl final : public TComboControl {
  public:
-  TQtComboControl(QWidget* parent, const std::vector<std::string>& items,
-                  std::function<void(TComboControl&)> onPick, std::function<void(TComboControl&)> onFocus);
+  TQtComboControl(QWidget* parent, const std::vector<std::string>& items, std::function<void(TComboControl&)> onPick,
+                  std::function<void(TComboControl&)> onFocus);
   ~TQtComboControl() override;
 
   void SetBounds(int left, int top, int width, int height) override;

@@ -3,12 +3,11 @@
 // cell the cursor moves to, the window may refuse a move (the cursor then
 // stays where it was, with what was typed), and Enter is the window's.
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <functional>
-
-#include <QLineEdit>
 
 namespace gridwidgets {
 
@@ -50,8 +49,7 @@ class TGridDelegate final : public QStyledItemDelegate {
 
  public:
   explicit TGridDelegate(TTableGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const override;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;

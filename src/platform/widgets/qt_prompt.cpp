@@ -12,8 +12,7 @@ namespace {
 
 QString Title() { return QApplication::applicationDisplayName(); }
 
-QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const std::string& text,
-                                QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const std::string& text, QMessageBox::StandardButtons buttons) {
   QMessageBox box(icon, Title(), MessageText(text), buttons, QApplication::activeWindow());
   // A file name such as "<b>wall</b>.kv4d" is text, never markup.
   box.setTextFormat(Qt::PlainText);
@@ -66,9 +65,7 @@ QStringList QtFilters(const std::string& filter) {
   return filters;
 }
 
-void QtPrompter::Information(const std::string& text) {
-  Ask(QMessageBox::Information, text, QMessageBox::Ok);
-}
+void QtPrompter::Information(const std::string& text) { Ask(QMessageBox::Information, text, QMessageBox::Ok); }
 
 void QtPrompter::Plain(const std::string& text) { Ask(QMessageBox::NoIcon, text, QMessageBox::Ok); }
 

@@ -89,7 +89,8 @@ TDlgStaged::TDlgStaged(QWidget* owner)
   layout->addWidget(group);
   layout->addLayout(buttons);
 
-  connect(StageAnalysis, &QCheckBox::clicked, this, [this] { platform::GuardedCall([this] { StageAnalysisClick(); }); });
+  connect(StageAnalysis, &QCheckBox::clicked, this,
+          [this] { platform::GuardedCall([this] { StageAnalysisClick(); }); });
   connect(UpDown1Up, &QToolButton::clicked, this, [this] { platform::GuardedCall([this] { UpDown1Click(true); }); });
   connect(UpDown1Down, &QToolButton::clicked, this, [this] { platform::GuardedCall([this] { UpDown1Click(false); }); });
   connect(Button1, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { Button1Click(); }); });
