@@ -21,14 +21,16 @@ constexpr TFileColumns kWeakRock{WeakRockCol::UnitWeight, WeakRockCol::Compressi
 
 const std::array<TSoilType, kSoilTypeCount>& SoilTypes() {
   static constexpr std::array<TSoilType, kSoilTypeCount> types{{
-      {"Soft Clay", "Soft Clay", 18, kClay, 1, true, " CLAY ", 1},
-      {"Stiff Clay with Fee Water", "Stiff Clay with Free water", 18, kClay, 1, true, " CLAY ", 1},
-      {"Stiff Clay w/o Free Water", "Stiff Clay w/o Free Water", 18, kClay, 1, true, " CLAY ", 1},
-      {"Sand", "Sand", 17, kSand, kNone, true, " SAND ", 7},
-      {"Silt (c-phi soil)", "Silt (c-phi soil)", 29, kSilt, 1, true, " SILT ", 8},
-      {"Strong Rock", "Strong Rock", 30, kStrongRock, kNone, true, "STRONG ROCK", 9},
+      {"Soft Clay", "Soft Clay", 18, kClay, 1, true, " CLAY ", 1, "Soft clay", TSoilStrengths::Clay},
+      {"Stiff Clay with Fee Water", "Stiff Clay with Free water", 18, kClay, 1, true, " CLAY ", 1,
+       "Stiff clay w/free water", TSoilStrengths::Clay},
+      {"Stiff Clay w/o Free Water", "Stiff Clay w/o Free Water", 18, kClay, 1, true, " CLAY ", 1,
+       "Stiff clay w/o free water", TSoilStrengths::Clay},
+      {"Sand", "Sand", 17, kSand, kNone, true, " SAND ", 7, "Sand", TSoilStrengths::Sand},
+      {"Silt (c-phi soil)", "Silt (c-phi soil)", 29, kSilt, 1, true, " SILT ", 8, "Silt", TSoilStrengths::Silt},
+      {"Strong Rock", "Strong Rock", 30, kStrongRock, kNone, true, "STRONG ROCK", 9, "Rock", TSoilStrengths::Rock},
       // Weak rock came after the version 2.0 layout.
-      {"Weak Rock", "Weak Rock", 31, kWeakRock, kNone, false, "WEAK ROCK", 10},
+      {"Weak Rock", "Weak Rock", 31, kWeakRock, kNone, false, "WEAK ROCK", 10, "Weak Rock", TSoilStrengths::Rock},
   }};
   return types;
 }

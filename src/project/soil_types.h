@@ -2,8 +2,8 @@
 // The seven soil types of a soil layer, numbered 1 to 7 as the soil tables'
 // type column, the project data file and the plot data number them: what
 // each is called, which parameter table a layer of it gets, where its
-// parameters stand in the project data file and how the result graphs
-// label it.
+// parameters stand in the project data file and how the result graphs and
+// the wall profile view label it.
 
 #include <array>
 
@@ -16,6 +16,9 @@ inline constexpr int kOldestSoilFileValues = 5;
 // Where a value of a parameter row stands for nothing: a placeholder on
 // writing, read and dropped on reading.
 inline constexpr int kNoSoilColumn = -1;
+
+// The strengths the wall profile view shows beside a layer of a type.
+enum class TSoilStrengths { Clay, Sand, Silt, Rock };
 
 struct TSoilType {
   const char* Name;          // item of the short-term soil table's type column
@@ -31,6 +34,8 @@ struct TSoilType {
   bool InOldestLayout;
   const char* PlotLabel;  // in the soil column of the result graphs
   int PlotPattern;        // its fill
+  const char* ProfileName;  // beside the layer in the wall profile view
+  TSoilStrengths ProfileStrengths;
 };
 
 // Type t at index t - 1.

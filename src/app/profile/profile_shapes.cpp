@@ -5,8 +5,10 @@
 
 #include "app/profile/soil_layer_label.h"
 #include "app/profile/table_reading.h"
+#include "common/unit_system.h"
 #include "gridtable/grid_table.h"
 #include "project/program_data.h"
+#include "project/project_columns.h"
 #include "project/project_tables.h"
 
 namespace {
@@ -15,7 +17,6 @@ namespace {
 // wall is measured in inches.
 constexpr long double kInchesPerFoot = 12.0L;
 constexpr long double kRadiansPerDegree = 0.0174533L;
-constexpr int kEnglishUnits = 1;
 constexpr int kGeneratedMode = 2;
 constexpr int kTopViewCircles = 5;
 
@@ -78,7 +79,7 @@ class TShapeBuilder {
     const TGridTable& soil = tables_.NewSoil;
     const long double scale = soil.Units() == kEnglishUnits ? kInchesPerFoot : 1.0L;
     auto bottomOf = [&](int row) {
-      return TryRead([&] { return soil.Cells(1, row).AsFloat() * scale + levels_.Top; });
+      return TryRead([&] { return soil.Cells(SoilCol::Depth, row).AsFloat() * scale + levels_.Top; });
     };
     for (int row = 0; row < soil.RowCount(); ++row) {
       if (row == 0) BackfillSurface();
@@ -115,9 +116,9 @@ class TShapeBuilder {
 
   void LayerLabel(int row, int y) {
     const TGridTable& soil = tables_.NewSoil;
-    const auto type = TryRead([&] { return soil.Cells(0, row).AsInteger(); });
+    const auto type = TryRead([&] { return soil.Cells(SoilCol::Type, row).AsInteger(); });
     if (!type) return;
-    const auto parameters = TryRead([&] { return soil.Cells(2, row).AsTable(); });
+    const auto parameters = TryRead([&] { return soil.Cells(SoilCol::Parameters, row).AsTable(); });
     const auto label = SoilLayerLabel(*type, parameters.value_or(nullptr));
     if (!label) return;
     const TPixel at{X(style_.GroundStart), y};

@@ -1,12 +1,13 @@
 #include "app/profile/soil_layer_label.h"
 
-#include <array>
 #include <vector>
 
 #include "app/profile/table_reading.h"
 #include "common/decimal_separator.h"
 #include "common/number_text.h"
 #include "gridtable/grid_table.h"
+#include "project/project_columns.h"
+#include "project/soil_types.h"
 
 namespace {
 
@@ -16,26 +17,23 @@ struct TLabelTerm {
   int Column;
 };
 
-struct TSoilKind {
-  const char* Name;
-  std::vector<TLabelTerm> Terms;
-};
-
-// Column 0 of every parameter table is the total unit weight.
-const std::vector<TLabelTerm> kClay = {{"c= ", 1}, {"; gamma= ", 0}};
-const std::vector<TLabelTerm> kSand = {{"\xF8= ", 1}, {"; gamma= ", 0}};
-const std::vector<TLabelTerm> kSilt = {{"\xF8= ", 1}, {"; c= ", 2}, {"; gamma= ", 0}};
-const std::vector<TLabelTerm> kRock = {{"compressive strength= ", 1}, {"; gamma= ", 0}};
-
-const std::array<TSoilKind, 7> kSoilKinds = {{
-    {"Soft clay", kClay},
-    {"Stiff clay w/free water", kClay},
-    {"Stiff clay w/o free water", kClay},
-    {"Sand", kSand},
-    {"Silt", kSilt},
-    {"Rock", kRock},
-    {"Weak Rock", kRock},
-}};
+const std::vector<TLabelTerm>& Terms(TSoilStrengths strengths) {
+  static const std::vector<TLabelTerm> clay = {{"c= ", ClayCol::Cohesion}, {"; gamma= ", ClayCol::UnitWeight}};
+  static const std::vector<TLabelTerm> sand = {{"\xF8= ", SandCol::FrictionAngle},
+                                               {"; gamma= ", SandCol::UnitWeight}};
+  static const std::vector<TLabelTerm> silt = {
+      {"\xF8= ", SiltCol::FrictionAngle}, {"; c= ", SiltCol::Cohesion}, {"; gamma= ", SiltCol::UnitWeight}};
+  // Strong and weak rock hold these two in the same columns.
+  static const std::vector<TLabelTerm> rock = {{"compressive strength= ", StrongRockCol::Compressive},
+                                               {"; gamma= ", StrongRockCol::UnitWeight}};
+  switch (strengths) {
+    case TSoilStrengths::Clay: return clay;
+    case TSoilStrengths::Sand: return sand;
+    case TSoilStrengths::Silt: return silt;
+    case TSoilStrengths::Rock: break;
+  }
+  return rock;
+}
 
 // The row whose values are shown.
 constexpr int kShownRow = 1;
@@ -43,12 +41,12 @@ constexpr int kShownRow = 1;
 }  // namespace
 
 std::optional<TSoilLayerLabel> SoilLayerLabel(int soilType, const TGridTable* parameters) {
-  if (soilType < 1 || soilType > static_cast<int>(kSoilKinds.size())) return std::nullopt;
-  const TSoilKind& kind = kSoilKinds[static_cast<size_t>(soilType - 1)];
-  TSoilLayerLabel label{kind.Name, std::nullopt};
+  if (!IsSoilType(soilType)) return std::nullopt;
+  const TSoilType& kind = SoilType(soilType);
+  TSoilLayerLabel label{kind.ProfileName, std::nullopt};
   if (!parameters) return label;
   std::string values;
-  for (const TLabelTerm& term : kind.Terms) {
+  for (const TLabelTerm& term : Terms(kind.ProfileStrengths)) {
     const auto value = TryRead([&] { return parameters->Cells(term.Column, kShownRow).AsFloat(); });
     if (!value) return label;
     values += term.Prefix + FormatGeneral(*value, 15, DecimalSeparator());

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <tuple>
 
+#include "platform/atomic_file.h"
 #include "platform/dynamic_library.h"
 #include "platform/errors.h"
 #include "platform/prompt.h"
@@ -75,12 +75,13 @@ class TFileList {
 
   // False when the file cannot be created or written completely.
   bool Write(const std::string& text) {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    try {
+      platform::WriteFileAtomically(path_, text);
+    } catch (const EInOutError&) {
+      return false;
+    }
     created_ = true;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return !out.fail();
+    return true;
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/shell/commands.h"
+#include "common/unit_system.h"
 
 class TGraphPlot;
 class TProgramData;
@@ -19,7 +20,7 @@ struct TShellState {
   int GenerateEarthPressure = 0;
   int GeneratePYCurves = 1;
   int EarthPressureOption = 0;
-  int Units = 1;
+  int Units = kEnglishUnits;
   int StageCount = 1;
   int CurrentStage = 1;
   bool LongTermAnalysis = false;

@@ -155,7 +155,8 @@ void TCanvas::Label(QPointF at, const QString& text, bool centred) {
   // A box wide enough for any label; the text is not clipped to it.
   constexpr qreal kHalfWidth = 200.0;
   const QRectF box(centred ? at.x() - kHalfWidth : at.x(), at.y() - kFontSize, 2.0 * kHalfWidth, 2.0 * kFontSize);
-  painter_.drawText(box, (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, text);
+  const Qt::Alignment alignment = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+  painter_.drawText(box, static_cast<int>(alignment.toInt()), text);
 }
 
 void TCanvas::Caption(const QString& text) {

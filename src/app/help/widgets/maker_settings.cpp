@@ -29,7 +29,7 @@ QUrl SupportMailUrl(const QString& address) {
 
 QUrl WebAddressUrl(const QString& address) {
   const QString text = address.trimmed();
-  const QUrl url(text.contains(QLatin1String("://")) ? text : QStringLiteral("https://") + text, QUrl::StrictMode);
+  QUrl url(text.contains(QLatin1String("://")) ? text : QStringLiteral("https://") + text, QUrl::StrictMode);
   const bool web = url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
   if (!url.isValid() || !web || url.host().isEmpty()) return {};
   return url;
