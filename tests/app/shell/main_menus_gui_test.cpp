@@ -66,28 +66,33 @@ TEST_F(MainMenusTest, ANewProjectOffersTheAlwaysAvailableTables) {
 
 TEST_F(MainMenusTest, SwitchingAnOptionOffClosesOnlyItsTableAndMarksNothing) {
   TProjectTables& tables = ProjectTables();
-  Item(TCommand::OptionsPYMod)->trigger();
-  Item(TCommand::OptionsTipRes)->trigger();
-  ASSERT_TRUE(ProgramData->ApplyPYModifiers);
-  tables.PYMod.Show();
-  tables.SoilLayer.Show();
-  ASSERT_TRUE(tables.PYMod.IsEditing());
-  // A plain window in front, so no table commits a cell as the command starts.
-  QMdiSubWindow* plain = form->MdiArea()->addSubWindow(new QWidget);
-  plain->show();
-  form->MdiArea()->setActiveSubWindow(plain);
-  MainForm::SetModified(false);
+  const std::pair<TCommand, TGridTable*> options[] = {
+      {TCommand::OptionsConcentrate, &tables.BoundCond}, {TCommand::OptionsTipRes, &tables.SoilLayer},
+      {TCommand::OptionsPYCurves, &tables.PYCurves},     {TCommand::OptionsLateralSpring, &tables.SoilStrength},
+      {TCommand::OptionsPYMod, &tables.PYMod},           {TCommand::OptionsSurcharge, &tables.SurchargeTable},
+      {TCommand::OptionsEICurves, &tables.MEICurves}};
+  for (const auto& [command, table] : options) Item(command)->trigger();
+  for (const auto& [off, offTable] : options) {
+    for (const auto& [command, table] : options) table->Show();
+    // A plain window in front, so no table commits a cell as the command starts.
+    QMdiSubWindow* plain = form->MdiArea()->addSubWindow(new QWidget);
+    plain->show();
+    form->MdiArea()->setActiveSubWindow(plain);
+    MainForm::SetModified(false);
 
-  Item(TCommand::OptionsPYMod)->trigger();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Item(off)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  EXPECT_FALSE(ProgramData->ApplyPYModifiers);
-  EXPECT_FALSE(tables.PYMod.IsEditing());
-  EXPECT_TRUE(tables.SoilLayer.IsEditing());
-  EXPECT_FALSE(MainForm::IsModified());
-  Drop("OptionsMenu");
-  EXPECT_FALSE(Item(TCommand::OptionsPYMod)->isChecked());
-  EXPECT_TRUE(Item(TCommand::OptionsTipRes)->isChecked());
+    const std::string name(CommandInfo(off).Name);
+    for (const auto& [command, table] : options) EXPECT_EQ(table->IsEditing(), table != offTable) << name;
+    EXPECT_FALSE(MainForm::IsModified()) << name;
+    Drop("OptionsMenu");
+    EXPECT_FALSE(Item(off)->isChecked()) << name;
+    Item(off)->trigger();  // on again: nothing opens
+    EXPECT_FALSE(offTable->IsEditing()) << name;
+    EXPECT_FALSE(MainForm::IsModified()) << name;
+    plain->close();
+  }
 }
 
 TEST_F(MainMenusTest, TheDataAndOptionsItemsOpenTheirDialogsOnce) {
