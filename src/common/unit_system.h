@@ -11,6 +11,9 @@ enum TUnitSystem : int {
   kGenericUnits = 3,  // F, L
 };
 
+// English lengths are in inches; some tables and fields show feet.
+inline constexpr long double kInchesPerFoot = 12.0L;
+
 constexpr bool IsUnitSystem(int system) { return system >= kEnglishUnits && system <= kGenericUnits; }
 
 // A number held as a system: below 1 is English, above 3 generic.

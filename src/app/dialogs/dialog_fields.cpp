@@ -4,12 +4,12 @@
 
 #include "common/checked_math.h"
 #include "common/checks.h"
+#include "common/unit_system.h"
 #include "project/program_data.h"
 
 namespace app {
 namespace {
 
-constexpr long double kInchesPerFoot = 12.0L;
 constexpr long double kSquareInchesPerSquareFoot = 144.0L;
 
 }  // namespace

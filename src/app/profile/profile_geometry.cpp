@@ -21,9 +21,9 @@ constexpr long double kHalfThicknessDivisor = 40.0L;
 
 TWallLevels WallLevels(const TProgramData& project) {
   TWallLevels levels;
-  const long double length = project.Increments * project.IncrementLength;
-  levels.Top = 0.1L * length;
-  levels.Toe = length + levels.Top;
+  levels.Length = project.Increments * project.IncrementLength;
+  levels.Top = 0.1L * levels.Length;
+  levels.Toe = levels.Length + levels.Top;
   levels.Excavation = levels.Top + project.FreeHeight;
   levels.IncrementLength = project.IncrementLength;
   return levels;

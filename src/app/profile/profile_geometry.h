@@ -32,7 +32,8 @@ struct TPixel {
 
 // The levels of the project's wall, in world y.
 struct TWallLevels {
-  long double Top = 0.0L;         // 0.1 x increments x increment length
+  long double Length = 0.0L;      // increments x increment length
+  long double Top = 0.0L;         // 0.1 x the length
   long double Toe = 0.0L;         // the wall's length below the top
   long double Excavation = 0.0L;  // the free height below the top
   long double IncrementLength = 0.0L;

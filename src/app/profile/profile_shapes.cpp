@@ -15,7 +15,6 @@ namespace {
 
 // The soil table holds its depths in feet in the English system, where the
 // wall is measured in inches.
-constexpr long double kInchesPerFoot = 12.0L;
 constexpr long double kRadiansPerDegree = 0.0174533L;
 constexpr int kGeneratedMode = 2;
 constexpr int kTopViewCircles = 5;
@@ -191,7 +190,7 @@ class TShapeBuilder {
     const long double active = project_.ActiveWidth;
     const long double pyWidth = project_.PYWidth;
     if (active <= 0.0L || pyWidth <= 0.0L) return;
-    const long double length = project_.Increments * project_.IncrementLength;
+    const long double length = levels_.Length;
     const long double radius = page_ ? 5.0L * pyWidth : pyWidth;
     const int captionY = page_ ? ToPixel(0.1L * surface_.Height) : 5;
     for (int k = 0; k < kTopViewCircles; ++k) {

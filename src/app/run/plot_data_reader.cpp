@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kMaxCurvesInBlock = 51;
 constexpr int32_t kMaxPressureRows = 501;
-constexpr long double kInchesPerFoot = 12.0L;
 constexpr long double kPerKilo = 1000.0L;
 // Points below this in both X and Y are the padding of a shorter curve.
 constexpr long double kPaddingLimit = 0.0000001L;

@@ -67,7 +67,6 @@ TEST_F(ModifiedStateTest, EachDialogMarksTheProjectAsItsRulesSay) {
     NewProject();
     ProgramData->AnalysisType = 2;  // the material fields are open to edits
     ProgramData->ApplyLateralSprings = true;  // loading ticks the spring box
-    ProgramData->Increments = 80;  // 0 would show as the bound 1, which a commit stores
     QWidget* dialog = c.show();
     form->DeactivateActiveChild();
     EXPECT_FALSE(MainForm::IsModified()) << c.dialog << ": loading and committing unchanged values";
@@ -86,4 +85,14 @@ TEST_F(ModifiedStateTest, EachDialogMarksTheProjectAsItsRulesSay) {
   }
   EXPECT_EQ(editorPath, "/usr/bin/vim");
   EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(ModifiedStateTest, AValueTheLoadBroughtToItsBoundIsStoredWithoutMarking) {
+  NewProject();
+  ASSERT_EQ(ProgramData->Increments, 0);  // shown as the bound 1
+  QWidget* dialog = app::ShowWallPropertiesDialog();
+  form->DeactivateActiveChild();
+  EXPECT_EQ(ProgramData->Increments, 1);
+  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_TRUE(Close(dialog));
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 
 #include "app/dialogs/widgets/input_dialogs.h"
 #include "app/dialogs/widgets/title_dialog.h"
@@ -37,8 +38,27 @@ TEST_F(TitleDialogTest, TheTitleStaysOneLineOfEightyCharacters) {
   memo->selectAll();
   QTest::keyClicks(memo, QString(85, QChar('x')));
   EXPECT_EQ(Memo(title), std::string(80, 'x'));
+
+  // Typed or pasted in the middle of a full title: what does not fit is
+  // refused, the end of the title stays.
+  memo->selectAll();
+  QTest::keyClicks(memo, QString(78, QChar('x')) + "YZ");
+  QTextCursor cursor = memo->textCursor();
+  cursor.setPosition(10);
+  memo->setTextCursor(cursor);
+  QTest::keyClicks(memo, "ab");
+  EXPECT_EQ(Memo(title), std::string(78, 'x') + "YZ");
+  memo->moveCursor(QTextCursor::End);
+  QTest::keyClick(memo, Qt::Key_Backspace);
+  QTest::keyClick(memo, Qt::Key_Backspace);
+  cursor.setPosition(5);
+  memo->setTextCursor(cursor);
+  QApplication::clipboard()->setText("abcdef");
+  memo->paste();
+  const std::string shown = std::string(5, 'x') + "ab" + std::string(73, 'x');
+  EXPECT_EQ(Memo(title), shown);
   Close(title);
-  EXPECT_EQ(ProgramData->Title, std::string(80, 'x'));
+  EXPECT_EQ(ProgramData->Title, shown);
 }
 
 TEST_F(TitleDialogTest, OnlyAChangedTitleMarksTheProject) {

@@ -58,7 +58,9 @@ TEST(UpdateCheckTest, AddressIsBuiltFromTheHostAndTheFixedParts) {
            Case{"", ""},
            Case{"example.com/other?page", ""},
            Case{"user@example.com", ""},
-           Case{"https://example.com", ""},
+           Case{"https://example.com", "https://example.com/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
+           Case{"http://example.com", ""},
+           Case{"https://example.com/other", ""},
        }) {
     SCOPED_TRACE(c.host);
     const QUrl url = app::UpdateCheckUrl(QString::fromLatin1(c.host));

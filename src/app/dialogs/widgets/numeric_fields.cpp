@@ -45,12 +45,19 @@ void TNumericFields::Load(const TProgramData& project) {
 }
 
 bool TNumericFields::Commit(TProgramData& project) {
+  // A value the load brought to a bound is stored, but only the user's
+  // edits count as a change: looking at a new project marks nothing.
   std::vector<std::optional<long double>> shown;
+  std::vector<std::optional<long double>> typedBefore;
   for (const TEntry& entry : entries_) {
-    const bool edited = entry.LoadedAtBound || entry.Edit->text() != entry.LoadedText;
-    shown.push_back(edited ? std::optional(entry.Edit->Number()) : std::nullopt);
+    const bool typed = entry.Edit->text() != entry.LoadedText;
+    shown.push_back(typed || entry.LoadedAtBound ? std::optional(entry.Edit->Number()) : std::nullopt);
+    typedBefore.push_back(typed ? std::optional(entry.Spec->Get(project)) : std::nullopt);
   }
-  const bool changed = CommitFields(fields_, shown, project);
+  CommitFields(fields_, shown, project);
+  bool changed = false;
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    changed = changed || (typedBefore[i] && entries_[i].Spec->Get(project) != *typedBefore[i]);
   for (TEntry& entry : entries_) {
     entry.LoadedText = entry.Edit->text();
     entry.LoadedAtBound = false;

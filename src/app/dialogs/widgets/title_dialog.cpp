@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "app/dialogs/title_text.h"
@@ -36,8 +38,9 @@ TdlgTitle::TdlgTitle() : TInputDialog("dlgTitle", "Project Title", TBorder::Sing
   layout->addWidget(bevel);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(TitleMemo, &QPlainTextEdit::textChanged, this,
-          [this] { platform::GuardedCall([this] { TitleMemoChange(); }); });
+  connect(TitleMemo->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+    platform::GuardedCall([&] { TitleMemoChange(position, added); });
+  });
 }
 
 void TdlgTitle::LoadFields() {
@@ -57,18 +60,22 @@ bool TdlgTitle::eventFilter(QObject* object, QEvent* event) {
   return TInputDialog::eventFilter(object, event);
 }
 
-void TdlgTitle::TitleMemoChange() {
-  if (loading_) return;
-  const QString typed = TitleMemo->toPlainText();
-  const QString line = platform::FromAnsi(TypedTitle(platform::ToAnsi(typed)));
-  if (line == typed) return;
-  QTextCursor cursor = TitleMemo->textCursor();
-  const int position = std::min(cursor.position(), static_cast<int>(line.size()));
-  loading_ = true;
-  TitleMemo->setPlainText(line);
-  loading_ = false;
-  cursor = TitleMemo->textCursor();
+void TdlgTitle::TitleMemoChange(int position, int added) {
+  if (loading_ || added <= 0) return;
+  // Only what was just typed or pasted is mended: its control characters
+  // become blanks and what does not fit in the 80 characters is refused, as
+  // a full field refuses a key, so the rest of the title stays as it was.
+  const QString all = TitleMemo->toPlainText();
+  const QString inserted = all.mid(position, added);
+  const qsizetype room = static_cast<qsizetype>(kTitleLength) - (all.size() - inserted.size());
+  const QString kept = platform::FromAnsi(TypedTitle(platform::ToAnsi(inserted.left(std::max<qsizetype>(room, 0)))));
+  if (kept == inserted) return;
+  QTextCursor cursor(TitleMemo->document());
   cursor.setPosition(position);
+  cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+  loading_ = true;
+  cursor.insertText(kept);
+  loading_ = false;
   TitleMemo->setTextCursor(cursor);
 }
 

@@ -22,7 +22,8 @@ class TdlgTitle final : public TInputDialog {
 
  private:
   // Keeps what is typed or pasted to one line of 80 characters.
-  void TitleMemoChange();
+  // added characters typed or pasted at position.
+  void TitleMemoChange(int position, int added);
 
   bool loading_ = false;
 };

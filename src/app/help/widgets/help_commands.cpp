@@ -33,9 +33,12 @@ void UserssManual1Click(const std::string& programFolder) {
 void Tec1Click(const std::string& programFolder) { OpenHelpDocument(programFolder, THelpDocument::TechnicalManual); }
 
 QUrl UpdateCheckUrl(const QString& host) {
+  // The setting may carry its scheme; the page is only ever asked for by https.
+  QString name = host.trimmed();
+  if (name.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) name.remove(0, 8);
   QUrl url;
   url.setScheme(QStringLiteral("https"));
-  url.setHost(host.trimmed(), QUrl::StrictMode);
+  url.setHost(name, QUrl::StrictMode);
   if (url.host().isEmpty()) return {};
   url.setPath(QLatin1String(kUpdateCheckPath));
   url.setQuery(QString::fromLatin1(UpdateCheckQuery()));

@@ -22,7 +22,7 @@ void UserssManual1Click(const std::string& programFolder);
 void Tec1Click(const std::string& programFolder);
 
 // https, host, the check path and the query; an empty address when host is
-// not a host name.
+// not a host name, bare or after "https://".
 QUrl UpdateCheckUrl(const QString& host);
 // "Check for &Updates": the page for the "Update Host" setting in the browser.
 void CheckforUpdates1Click();
