@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
   platform::SetPrompter(&prompter);
   platform::QtPrinterChooser printerChooser;
   platform::SetPrinterChooser(&printerChooser);
+  platform::QtPageSetupChooser pageSetupChooser;
+  platform::SetPageSetupChooser(&pageSetupChooser);
 
   std::error_code noFolder;
   SetStartFolder(std::filesystem::current_path(noFolder).string());
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
   mainForm.FormShow(arguments);
   mainForm.show();
   const int exitCode = QApplication::exec();
+  platform::SetPageSetupChooser(nullptr);
   platform::SetPrinterChooser(nullptr);
   platform::SetPrompter(nullptr);
   return exitCode;

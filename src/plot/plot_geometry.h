@@ -30,3 +30,12 @@ struct TPlotRanges {
   long double YMax = 0.0L;
   bool operator==(const TPlotRanges&) const = default;
 };
+
+// Page margins in thousandths of an inch, counted from the sheet's edges.
+struct TPageMargins {
+  int32_t Left = 1000;
+  int32_t Top = 1000;
+  int32_t Right = 1000;
+  int32_t Bottom = 1000;
+  bool operator==(const TPageMargins&) const = default;
+};

@@ -87,3 +87,95 @@ TEST(PlotLayout, ASmallWindowGivesEmptyRectanglesThatAreNotDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlotLayout, KeptInsideHoldsAPositionWithinTheLimitOrAtZero) {
+  struct Case {
+    int32_t position, size, limit, kept;
+  };
+  const Case cases[] = {
+      {10, 50, 200, 10},   // inside
+      {180, 50, 200, 150}, // past the far edge: ends there
+      {-5, 50, 200, 0},    // before the near edge
+      {30, 250, 200, 0},   // larger than the room: at the near edge
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeptInside(c.position, c.size, c.limit), c.kept) << c.position;
+}
+
+TEST(PlotLayout, TheDeviceFontIsEightPointsHigh) {
+  EXPECT_EQ(DefaultFontHeight(96), 11);
+  EXPECT_EQ(DefaultFontHeight(600), 67);
+  EXPECT_EQ(DefaultFontHeight(1200), 133);
+}
+
+TEST(PlotLayout, PrintAreaCountsMarginsFromTheSheetAndNeverInsideTheUnprintableStrip) {
+  struct Case {
+    const char* what;
+    TPageMargins margins;
+    TPrintablePage page;
+    TDeviceRect area;
+  };
+  // 8.5 x 11 inches at 600 pixels per inch, 50 pixels unprintable on every side.
+  const TPrintablePage letter{600, 600, 50, 50, 5100 - 100, 6600 - 100};
+  const Case cases[] = {
+      {"one inch each", {1000, 1000, 1000, 1000}, letter, {550, 550, 5000 - 550, 6500 - 550}},
+      {"no margins", {0, 0, 0, 0}, letter, {0, 0, 5000, 6500}},
+      {"half to even", {15, 5, 25, 0}, {100, 100, 0, 0, 850, 1100}, {2, 0, 848, 1100}},
+      {"uneven", {500, 250, 2000, 1500}, {1200, 600, 0, 0, 10200, 6600}, {600, 150, 10200 - 2400, 6600 - 900}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PrintArea(c.margins, c.page), c.area) << c.what;
+}
+
+TEST(PlotLayout, PageAndBitmapLayouts) {
+  struct Case {
+    const char* what;
+    bool printer, xOnTop, layers;
+    std::string title;
+    bool titleOnTop;
+    TDeviceRect plot;
+    TDeviceRect soil;
+  };
+  // A page area of 4800 x 6000 at 600 pixels per inch (fh 67); a bitmap of
+  // 432 x 288 at 96 (fh 11).
+  const Case cases[] = {
+      {"page", true, true, false, "", false, {217, 217, 4800, 6000}, {}},
+      {"page, x axis below", true, false, false, "", false, {217, 0, 4800, 5783}, {}},
+      {"page, title on top", true, true, false, "T", true, {217, 367, 4800, 6000}, {}},
+      {"page, title below", true, true, false, "T", false, {217, 217, 4800, 5700}, {}},
+      {"page, soil column", true, true, true, "", false, {217, 217, 4200, 6000}, {4320, 217, 4800, 6000}},
+      {"bitmap", false, true, false, "", false, {35, 35, 403, 259}, {}},
+      {"bitmap, x axis below", false, false, false, "", false, {35, 29, 403, 253}, {}},
+      {"bitmap, no room for a title", false, true, false, "T", true, {35, 35, 403, 259}, {}},
+      {"bitmap, half-inch soil column", false, true, true, "", false, {35, 35, 355, 259}, {374, 35, 403, 259}},
+  };
+  for (const Case& c : cases) {
+    TGraphPlot graph;
+    graph.XOnTop = c.xOnTop;
+    graph.ShowLayers = c.layers;
+    graph.Title = c.title;
+    graph.TitleOnTop = c.titleOnTop;
+    const TDrawState state = c.printer ? PrintLayout(graph, {0, 0, 4800, 6000}, 600, 600, 67)
+                                       : BitmapLayout(graph, 432, 288, 96, 96, 11);
+    EXPECT_EQ(state.Plot, c.plot) << c.what;
+    if (c.layers) {
+      EXPECT_EQ(state.Soil, c.soil) << c.what;
+    }
+    EXPECT_TRUE(state.OffScreen) << c.what;
+    EXPECT_EQ(state.ToBitmap, !c.printer) << c.what;
+  }
+}
+
+TEST(PlotLayout, APageLayoutStartsAtItsArea) {
+  TGraphPlot graph;
+  graph.ShowThree = true;
+  const TDrawState state = PrintLayout(graph, {550, 550, 4450, 5950}, 600, 600, 67);
+  EXPECT_EQ(state.Area, (TDeviceRect{550, 550, 4450, 5950}));
+  EXPECT_EQ(state.Plot, (TDeviceRect{767, 767, 4450, 5950}));
+  // Three panes across, the last ending at the plot's right edge.
+  EXPECT_EQ(state.Panes[0].Left, 767);
+  EXPECT_EQ(state.Panes[2].Right, 4450);
+  EXPECT_EQ(state.Panes[1].Left - state.Panes[0].Right, 2 * 67 + 150);
+}
+
+}  // namespace

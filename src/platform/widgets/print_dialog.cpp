@@ -1,5 +1,6 @@
 #include "platform/widgets/print_dialog.h"
 
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -10,6 +11,7 @@ namespace platform {
 namespace {
 
 PrinterChooser* registered = nullptr;
+PageSetupChooser* registeredPage = nullptr;
 
 }  // namespace
 
@@ -21,6 +23,17 @@ bool QtPrinterChooser::Choose(QPrinter& printer, QWidget* parent) {
 void SetPrinterChooser(PrinterChooser* chooser) { registered = chooser; }
 
 bool ChoosePrinter(QPrinter& printer, QWidget* parent) { return registered && registered->Choose(printer, parent); }
+
+bool QtPageSetupChooser::Choose(QPrinter& printer, QWidget* parent) {
+  QPageSetupDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void SetPageSetupChooser(PageSetupChooser* chooser) { registeredPage = chooser; }
+
+bool ChoosePageSetup(QPrinter& printer, QWidget* parent) {
+  return registeredPage && registeredPage->Choose(printer, parent);
+}
 
 void BeginPrinting(QPainter& painter, QPrinter& printer) {
   if (!painter.begin(&printer)) throw Exception(kPrintNotStartedText);

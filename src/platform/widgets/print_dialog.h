@@ -1,8 +1,9 @@
 #pragma once
-// Where a printout goes. The program asks with the print dialog, where a
-// PDF file counts as one more printer; tests register a chooser that
-// prints to a file. Until a chooser is registered every job is cancelled,
-// so nothing ever waits for an answer.
+// Where a printout goes and on what page. The program asks with the print
+// dialog, where a PDF file counts as one more printer, and with the
+// page-setup dialog; tests register choosers that answer without a window.
+// Until a chooser is registered every job and every page set-up is
+// cancelled, so nothing ever waits for an answer.
 
 class QPainter;
 class QPrinter;
@@ -26,6 +27,24 @@ class QtPrinterChooser final : public PrinterChooser {
 // nullptr restores the chooser that cancels.
 void SetPrinterChooser(PrinterChooser* chooser);
 bool ChoosePrinter(QPrinter& printer, QWidget* parent);
+
+// The page: paper, orientation and margins, on printer's page layout.
+class PageSetupChooser {
+ public:
+  virtual ~PageSetupChooser() = default;
+  // Changes printer's page layout; false when the user cancelled.
+  virtual bool Choose(QPrinter& printer, QWidget* parent) = 0;
+};
+
+// The page-setup dialog.
+class QtPageSetupChooser final : public PageSetupChooser {
+ public:
+  bool Choose(QPrinter& printer, QWidget* parent) override;
+};
+
+// nullptr restores the chooser that cancels.
+void SetPageSetupChooser(PageSetupChooser* chooser);
+bool ChoosePageSetup(QPrinter& printer, QWidget* parent);
 
 inline constexpr const char* kPrintNotStartedText = "The printer could not be started.";
 

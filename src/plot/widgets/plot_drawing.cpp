@@ -16,6 +16,7 @@
 #include "plot/plot_mapping.h"
 #include "plot/plot_ticks.h"
 #include "plot/plot_view.h"
+#include "plot/widgets/legend_box.h"
 #include "plot/widgets/plot_text.h"
 #include "plot/widgets/soil_drawing.h"
 
@@ -67,6 +68,7 @@ class PlotPainter {
         DrawGrid(target, ranges, *ticks);
     }
     for (int32_t pane = 0; pane < PaneCount(); ++pane) DrawPaneCurves(pane);
+    if (state_.OffScreen) DrawLegendBox(painter_, text_, graph_, view_.Legend, state_, penWidth_);
     if (graph_.ShowLayers && !state_.Soil.IsEmpty())
       DrawSoilColumn(painter_, text_, graph_, state_, view_.Ranges[0], penWidth_);
     DrawFrames();

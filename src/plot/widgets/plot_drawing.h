@@ -15,7 +15,8 @@ struct TPlotView;
 namespace plotwidgets {
 
 // The background, titles, ticks, grid and labels, curves with their
-// markers, the soil column and the frames, in that order. The painter is
+// markers, on a page or a bitmap the legend box, the soil column and the
+// frames, in that order. The painter is
 // left with a black pen of width 1, no brush and the drawing area as clip.
 void DrawPlot(QPainter& painter, const TPlotView& view, const TDrawState& state);
 

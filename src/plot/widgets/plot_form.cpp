@@ -1,20 +1,35 @@
 #include "plot/widgets/plot_form.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <cmath>
+#include <exception>
 #include <utility>
 
+#include "common/format_text.h"
 #include "platform/guarded_call.h"
+#include "platform/prompt.h"
 #include "platform/widgets/ansi.h"
+#include "platform/widgets/print_dialog.h"
+#include "plot/curve_lists.h"
 #include "plot/curve_style.h"
 #include "plot/graph_plot.h"
+#include "plot/plot_mapping.h"
+#include "plot/plot_zoom.h"
+#include "plot/widgets/active_lines_dialog.h"
+#include "plot/widgets/graph_caption_dialog.h"
+#include "plot/widgets/legend_list.h"
+#include "plot/widgets/line_names_dialog.h"
+#include "plot/widgets/modal_run.h"
 #include "plot/widgets/plot_drawing.h"
+#include "plot/widgets/plot_printing.h"
 
 namespace plotwidgets {
 namespace {
@@ -28,10 +43,20 @@ constexpr int kLegendWidth = 21;
 
 int Scaled(int pixels, int dpi) { return static_cast<int>(std::lround(double(pixels) * dpi / kDesignDpi)); }
 
-// Within [0, limit - size], or at 0 when it does not fit.
-int KeptInside(int position, int size, int limit) {
-  if (position + size > limit) position = limit - size;
-  return position < 0 ? 0 : position;
+TDevicePoint DeviceOf(const QMouseEvent& event) {
+  const QPoint at = event.position().toPoint();
+  return {at.x(), at.y()};
+}
+QPoint PointOf(const TDevicePoint& point) { return {point.X, point.Y}; }
+
+// Handlers that keep whatever they raise from the event loop.
+template <class Handler>
+auto Guarded(Handler handler) {
+  return [handler] { platform::GuardedCall(handler); };
+}
+template <class Arg, class Handler>
+auto GuardedWith(Handler handler) {
+  return [handler](Arg arg) { platform::GuardedCall([&] { handler(arg); }); };
 }
 
 }  // namespace
@@ -40,32 +65,25 @@ TPlotForm::TPlotForm(TPlotView view, QWidget* parent) : QWidget(parent), view_(s
   setObjectName(QStringLiteral("PlotForm"));
   setWindowTitle(QStringLiteral("PlotForm"));
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
   TGraphPlot& graph = *view_.Graph;
 
-  plotMenu_ = new QMenu(QStringLiteral("&Plot"), this);
-  plotMenu_->setObjectName(QStringLiteral("PlotMenu"));
-  for (const TLegendEntry& entry : view_.Legend) {
-    QAction* item = plotMenu_->addAction(platform::FromAnsi(entry.Name));
-    item->setCheckable(true);
-    item->setChecked(graph.Lines(entry.Tag).Drawn);
-    item->setData(entry.Tag);
-    connect(item, &QAction::triggered, this, [this, item] {
-      platform::GuardedCall([this, item] { CurveMenuClick(item->data().toInt()); });
-    });
-    curveItems_.push_back(item);
-  }
+  menu_ = BuildPlotMenu(this);
+  for (const TLegendEntry& entry : view_.Legend) AddCurveItem(entry);
+  ConnectMenu();
 
-  legend_ = new QListWidget(this);
-  legend_->setObjectName(QStringLiteral("Legend"));
-  legend_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  legend_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  legend_->setFrameShape(QFrame::Box);
-  legend_->setLineWidth(1);
-  legend_->setUniformItemSizes(true);
-  // The plot keeps the focus; the legend only shows.
-  legend_->setFocusPolicy(Qt::NoFocus);
-  BuildLegend();
-  legend_->setVisible(graph.LineCount() >= 1 && graph.ShowLegend);
+  legend_ = new TLegendList(this);
+  connect(legend_, &TLegendList::entryToggled, this, GuardedWith<int>([this](int entry) { LegendEntryToggled(entry); }));
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setPixelSize(Scaled(kLegendFontHeight, logicalDpiY()));
+  legend_->setFont(font);
+  graph.LegendFont = static_cast<int32_t>(std::lround(double(font.pixelSize()) * 72 / logicalDpiY()));
+  legendItemHeight_ = Scaled(kLegendItemHeight, logicalDpiY());
+  FitLegend(Scaled(kLegendWidth, logicalDpiX()));
+  const bool legendShown = graph.LineCount() >= 1 && graph.ShowLegend;
+  legend_->setVisible(legendShown);
+  menu_.PlotLegend->setVisible(legendShown);
   FormResize(false);
 }
 
@@ -93,33 +111,98 @@ void TPlotForm::Free() {
     delete this;
 }
 
-void TPlotForm::BuildLegend() {
-  const int dpi = logicalDpiY();
-  QFont font(QStringLiteral("Times New Roman"));
-  font.setPixelSize(Scaled(kLegendFontHeight, dpi));
-  legend_->setFont(font);
-  view_.Graph->LegendFont = static_cast<int32_t>(std::lround(double(font.pixelSize()) * 72 / dpi));
-  const int itemHeight = Scaled(kLegendItemHeight, dpi);
-  const QFontMetrics metrics(font);
-  int width = Scaled(kLegendWidth, dpi);
+void TPlotForm::ConnectMenu() {
+  connect(menu_.PlotMenu, &QMenu::aboutToShow, this, Guarded([this] { PlotMenuClick(); }));
+  connect(menu_.PlotMarkers, &QMenu::aboutToShow, this, Guarded([this] { PlotMarkersClick(); }));
+  // Ctrl+Z refreshes as opening the menu does.
+  auto* refresh = new QAction(this);
+  refresh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(refresh);
+  connect(refresh, &QAction::triggered, this, Guarded([this] { PlotMenuClick(); }));
+
+  connect(menu_.PlotLegend, &QAction::triggered, this, Guarded([this] {
+    if (!view_.Graph) return;
+    view_.Graph->ShowLegend = !view_.Graph->ShowLegend;
+    legend_->setVisible(view_.Graph->ShowLegend);
+  }));
+  connect(menu_.PlotSoilLayer, &QAction::triggered, this, Guarded([this] {
+    if (!view_.Graph) return;
+    view_.Graph->ShowLayers = !view_.Graph->ShowLayers;
+    FormResize(true);
+  }));
+  connect(menu_.ShowWallGeometry, &QAction::triggered, this, Guarded([this] {
+    if (!view_.Graph) return;
+    view_.Graph->ShowWall = !view_.Graph->ShowWall;
+    FormResize(true);
+  }));
+  connect(menu_.Marks, &QActionGroup::triggered, this, GuardedWith<QAction*>([this](QAction* item) {
+    if (!view_.Graph) return;
+    view_.Graph->Markers = item->data().toInt();
+    update();
+  }));
+  connect(menu_.FontSize, &QMenu::triggered, this, GuardedWith<QAction*>([this](QAction* item) {
+    if (!view_.Graph) return;
+    view_.Graph->SizeFont = item->data().toInt();
+    SetupLegend(view_.Graph->SizeFont);
+    FormResize(true);
+  }));
+  connect(menu_.LineWidth, &QMenu::triggered, this, GuardedWith<QAction*>([this](QAction* item) {
+    if (!view_.Graph) return;
+    view_.Graph->WidthLine = item->data().toInt();
+    update();
+  }));
+  connect(menu_.PlotCaption, &QAction::triggered, this, Guarded([this] { PlotCaptionClick(); }));
+  connect(menu_.mLineName, &QAction::triggered, this, Guarded([this] { mLineNameClick(); }));
+  connect(menu_.ActiveGraphs, &QAction::triggered, this, Guarded([this] { ActiveGraphsClick(); }));
+  connect(menu_.PlotPrint, &QAction::triggered, this, Guarded([this] { PlotPrintClick(); }));
+  connect(menu_.PlotPage, &QAction::triggered, this, Guarded([this] { PlotPageClick(); }));
+  connect(menu_.PlotSave, &QAction::triggered, this, Guarded([this] { PlotSaveClick(); }));
+}
+
+void TPlotForm::AddCurveItem(const TLegendEntry& entry) {
+  QAction* item = menu_.PlotMenu->addAction(platform::FromAnsi(entry.Name));
+  item->setCheckable(true);
+  item->setChecked(IsCurve(entry.Tag) && view_.Graph->Lines(entry.Tag).Drawn);
+  item->setData(entry.Tag);
+  connect(item, &QAction::triggered, this, Guarded([this, item] { CurveMenuClick(item->data().toInt()); }));
+  curveItems_.push_back(item);
+}
+
+bool TPlotForm::IsCurve(int tag) const { return view_.Graph && tag >= 0 && tag < view_.Graph->LineCount(); }
+
+void TPlotForm::FitLegend(int startWidth) {
+  legend_->clear();
+  const QFontMetrics metrics(legend_->font());
+  int width = startWidth;
   for (const TLegendEntry& entry : view_.Legend) {
     auto* item = new QListWidgetItem(legend_);
-    item->setSizeHint(QSize(0, itemHeight));
+    item->setSizeHint(QSize(0, legendItemHeight_));
     width = std::max(width, metrics.horizontalAdvance(platform::FromAnsi(entry.Name + " *")) + logicalDpiX() / 4);
   }
   RefreshLegend();
-  legend_->resize(width, static_cast<int>(view_.Legend.size()) * itemHeight + 3);
+  legend_->resize(width, static_cast<int>(view_.Legend.size()) * legendItemHeight_ + 3);
 }
 
 void TPlotForm::RefreshLegend() {
   for (size_t k = 0; k < view_.Legend.size(); ++k) {
     const TLegendEntry& entry = view_.Legend[k];
     QListWidgetItem* item = legend_->item(static_cast<int>(k));
-    const bool drawn = view_.Graph->Lines(entry.Tag).Drawn;
+    const bool drawn = IsCurve(entry.Tag) && view_.Graph->Lines(entry.Tag).Drawn;
     item->setText(platform::FromAnsi(drawn ? entry.Name + " *" : entry.Name));
     const TRgb& color = CurveColor(static_cast<int32_t>(k));
     item->setForeground(QColor(color.Red, color.Green, color.Blue));
   }
+}
+
+void TPlotForm::SetupLegend(int scale) {
+  if (!view_.Graph) return;
+  const int points = scale * view_.Graph->LegendFont / 10;
+  QFont font = legend_->font();
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * logicalDpiY() / 72.0))));
+  legend_->setFont(font);
+  legendItemHeight_ = Scaled(3 * points / 2, logicalDpiY());
+  FitLegend(Scaled(kLegendWidth, logicalDpiX()));
 }
 
 void TPlotForm::FormResize(bool replaceLegend) {
@@ -133,8 +216,29 @@ void TPlotForm::FormResize(bool replaceLegend) {
   update();
 }
 
-void TPlotForm::CurveMenuClick(int tag) {
+void TPlotForm::PlotMenuClick() {
   if (!view_.Graph) return;
+  const TGraphPlot& graph = *view_.Graph;
+  menu_.PlotLegend->setChecked(graph.ShowLegend);
+  menu_.PlotSoilLayer->setChecked(graph.ShowLayers);
+  menu_.PlotSoilLayer->setVisible(graph.LayerCount() > 0);
+  menu_.ShowWallGeometry->setVisible(graph.WallLineCount > 0);
+  menu_.ShowWallGeometry->setEnabled(graph.ShowLayers);
+  menu_.ShowWallGeometry->setChecked(graph.ShowWall);
+  menu_.FontSize->menuAction()->setVisible(graph.ShowFontWidth);
+  menu_.LineWidth->menuAction()->setVisible(graph.ShowFontWidth);
+  size_t k = 0;
+  for (int32_t i = 0; i < graph.LineCount() && k < curveItems_.size(); ++i)
+    if (graph.Lines(i).Listed) curveItems_[k++]->setChecked(graph.Lines(i).Drawn);
+}
+
+void TPlotForm::PlotMarkersClick() {
+  if (!view_.Graph) return;
+  for (QAction* item : menu_.Marks->actions()) item->setChecked(item->data().toInt() == view_.Graph->Markers);
+}
+
+void TPlotForm::CurveMenuClick(int tag) {
+  if (!IsCurve(tag)) return;
   TLine& curve = view_.Graph->Lines(tag);
   curve.Drawn = !curve.Drawn;
   for (QAction* item : curveItems_)
@@ -143,10 +247,109 @@ void TPlotForm::CurveMenuClick(int tag) {
   update();
 }
 
+void TPlotForm::LegendEntryToggled(int entry) {
+  if (entry >= 0 && static_cast<size_t>(entry) < curveItems_.size())
+    CurveMenuClick(curveItems_[static_cast<size_t>(entry)]->data().toInt());
+}
+
+void TPlotForm::PlotCaptionClick() {
+  if (!view_.Graph) return;
+  TfrmGraphCaption caption(view_.Graph->Title, view_.Graph->TitleOnTop, this);
+  RunModal(caption);
+  if (!view_.Graph) return;
+  view_.Graph->Title = caption.Title();
+  view_.Graph->TitleOnTop = caption.OnTop();
+  FormResize(false);
+}
+
+void TPlotForm::mLineNameClick() {
+  if (!view_.Graph) return;
+  std::vector<std::string> names = CurveNameList(*view_.Graph);
+  TfrmLineNames editor(names, this);
+  if (RunModal(editor) != QDialog::Accepted || !view_.Graph) return;
+  ApplyCurveNames(*view_.Graph, names, view_.Legend);
+  for (size_t k = 0; k < curveItems_.size() && k < view_.Legend.size(); ++k)
+    curveItems_[k]->setText(platform::FromAnsi(view_.Legend[k].Name));
+  RefreshLegend();
+}
+
+void TPlotForm::ActiveGraphsClick() {
+  if (!view_.Graph) return;
+  const std::vector<std::string> names = CurveNameList(*view_.Graph);
+  std::vector<std::string> flags = CurveActiveFlagList(*view_.Graph);
+  TfrmActiveLines chooser(names, flags, this);
+  if (RunModal(chooser) != QDialog::Accepted || !view_.Graph) return;
+  std::vector<TLegendEntry> legend = ApplyActiveCurves(*view_.Graph, names, flags);
+  for (size_t k = 0; k < legend.size(); ++k) {
+    if (k >= curveItems_.size()) {
+      AddCurveItem(legend[k]);
+      continue;
+    }
+    curveItems_[k]->setText(platform::FromAnsi(legend[k].Name));
+    curveItems_[k]->setData(legend[k].Tag);
+  }
+  while (curveItems_.size() > legend.size()) {
+    delete curveItems_.back();
+    curveItems_.pop_back();
+  }
+  view_.Legend = std::move(legend);
+  FitLegend(legend_->width());
+  update();
+}
+
+void TPlotForm::PlotPageClick() {
+  try {
+    const bool inches = pageSetup_.InThousandthsOfInches();
+    const QPageLayout::Unit unit = inches ? QPageLayout::Inch : QPageLayout::Millimeter;
+    const qreal perUnit = inches ? 1000.0 : 100.0;
+    QPrinter printer(QPrinter::HighResolution);
+    if (pageLayout_) printer.setPageLayout(*pageLayout_);
+    // The dialog opens with this window's margins.
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(unit);
+    const TPageMargins margins = pageSetup_.Margins();
+    layout.setMargins(QMarginsF(margins.Left / perUnit, margins.Top / perUnit, margins.Right / perUnit,
+                                margins.Bottom / perUnit));
+    printer.setPageLayout(layout);
+    if (!platform::ChoosePageSetup(printer, this)) return;
+    QPageLayout chosen = printer.pageLayout();
+    chosen.setUnits(unit);
+    const auto value = [perUnit](qreal length) { return static_cast<int32_t>(std::lround(length * perUnit)); };
+    const QMarginsF m = chosen.margins();
+    pageSetup_.SetMargins({value(m.left()), value(m.top()), value(m.right()), value(m.bottom())});
+    const QSizeF paper = chosen.fullRect().size();
+    pageSetup_.SetPaper(value(paper.width()), value(paper.height()));
+    pageLayout_ = chosen;
+  } catch (const std::exception& error) {
+    platform::Prompt().Plain(Format("Error in %s\r%s", "TPageSetupDialog.Execute", error.what()));
+  }
+}
+
+void TPlotForm::PlotPrintClick() {
+  if (!view_.Graph) return;
+  QPrinter printer(QPrinter::HighResolution);
+  if (pageLayout_) printer.setPageLayout(*pageLayout_);
+  printer.setDocName(platform::FromAnsi(view_.Graph->Caption));
+  if (!platform::ChoosePrinter(printer, this)) return;
+  PrintPlot(printer, view_, pageSetup_.Margins());
+}
+
+void TPlotForm::PlotSaveClick() {
+  if (view_.Graph) SaveBitmapAs(this, view_, state_.DpiX, state_.DpiY);
+}
+
 void TPlotForm::paintEvent(QPaintEvent*) {
   if (!view_.Graph) return;
   QPainter painter(this);
-  platform::GuardedCall([&] { DrawPlot(painter, view_, state_); });
+  platform::GuardedCall([&] {
+    DrawPlot(painter, view_, state_);
+    if (!rubberBanding_ || band_ == bandStart_) return;
+    // Inverted pixels show on whatever lies below.
+    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(PointOf(bandStart_), PointOf(band_)).normalized());
+  });
 }
 
 void TPlotForm::resizeEvent(QResizeEvent*) {
@@ -157,6 +360,47 @@ void TPlotForm::closeEvent(QCloseEvent* event) {
   // The window is freed later; from now on it is no longer the graph's.
   Detach();
   event->accept();
+}
+
+void TPlotForm::mousePressEvent(QMouseEvent* event) {
+  if (!view_.Graph) return;
+  const TDevicePoint at = DeviceOf(*event);
+  const TDeviceRect& plot = state_.Plot;
+  if (at.X < plot.Left || at.X > plot.Right || at.Y < plot.Top || at.Y > plot.Bottom) return;
+  // Three panes keep their full ranges.
+  if (view_.Graph->ShowThree) return;
+  if (event->button() == Qt::LeftButton) {
+    rubberBanding_ = true;
+    bandStart_ = band_ = at;
+  } else if (event->button() == Qt::RightButton) {
+    view_.Ranges[0] = ZoomOut(view_.Ranges[0], view_.Full, ToData(at, plot, view_.Ranges[0], view_.Graph->XOnTop));
+    update();
+  }
+}
+
+void TPlotForm::mouseMoveEvent(QMouseEvent* event) {
+  if (!view_.Graph) return;
+  const TDevicePoint at = ClampInto(DeviceOf(*event), state_.Plot);
+  if (rubberBanding_) {
+    band_ = at;
+    update();
+  }
+  const TGraphPlot& graph = *view_.Graph;
+  const TFloatPoint position = graph.ShowThree ? PaneToData(at, state_, view_.Ranges, graph.XOnTop)
+                                               : ToData(at, state_.Plot, view_.Ranges[0], graph.XOnTop);
+  setWindowTitle(platform::FromAnsi(PositionCaption(graph.Caption, position)));
+}
+
+void TPlotForm::mouseReleaseEvent(QMouseEvent* event) {
+  if (!rubberBanding_ || !view_.Graph) return;
+  rubberBanding_ = false;
+  update();  // the rectangle goes
+  const TDevicePoint released = DeviceOf(*event);
+  if (released.X == bandStart_.X || released.Y == bandStart_.Y) return;
+  const TDevicePoint at = ClampInto(released, state_.Plot);
+  const bool xOnTop = view_.Graph->XOnTop;
+  view_.Ranges[0] = ZoomToBand(ToData(bandStart_, state_.Plot, view_.Ranges[0], xOnTop),
+                               ToData(at, state_.Plot, view_.Ranges[0], xOnTop), view_.Full);
 }
 
 }  // namespace plotwidgets

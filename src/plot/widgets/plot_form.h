@@ -2,20 +2,26 @@
 // The graph window: an MDI child that shows one graph with the ranges,
 // listed curves and legend taken when it opened, its own "&Plot" menu for
 // the main menu bar while it is the active child, and the legend box.
+// The user zooms with the mouse and reads the position in the caption.
 
+#include <QPageLayout>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "platform/widgets/mdi_child.h"
+#include "plot/page_setup.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_view.h"
 #include "plot/plot_window.h"
+#include "plot/widgets/plot_menu.h"
 
 class QAction;
-class QListWidget;
 class QMenu;
 
 namespace plotwidgets {
+
+class TLegendList;
 
 class TPlotForm final : public QWidget, public platform::MdiChild, public TPlotWindow {
   Q_OBJECT
@@ -29,38 +35,69 @@ class TPlotForm final : public QWidget, public platform::MdiChild, public TPlotW
   void Show() override;
   void Free() override;
   // MdiChild
-  QMenu* ChildMenu() override { return plotMenu_; }
+  QMenu* ChildMenu() override { return menu_.PlotMenu; }
 
   const TPlotView& View() const { return view_; }
   const TDrawState& DrawState() const { return state_; }
-  QListWidget* Legend() const { return legend_; }
+  TLegendList* Legend() const { return legend_; }
+  const TPlotMenu& Menu() const { return menu_; }
   // The curve item of each legend entry, in the same order.
   const std::vector<QAction*>& CurveItems() const { return curveItems_; }
+  const TPageSetupDialog& PageSetup() const { return pageSetup_; }
 
   // The screen layout for the client area; with replaceLegend the legend
   // box goes back to the plot's bottom-right corner. It is kept inside the
   // client area either way.
   void FormResize(bool replaceLegend);
+  // Refits the legend box to a font scale in tenths.
+  void SetupLegend(int scale);
+  // The checks and visibility of the Plot menu, whenever it opens.
+  void PlotMenuClick();
+  void PlotMarkersClick();
   // Toggles whether the curve of index tag is drawn.
   void CurveMenuClick(int tag);
+
+  void PlotCaptionClick();
+  void mLineNameClick();
+  void ActiveGraphsClick();
+  void PlotPageClick();
+  void PlotPrintClick();
+  void PlotSaveClick();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void BuildLegend();
+  void ConnectMenu();
+  void AddCurveItem(const TLegendEntry& entry);
+  void LegendEntryToggled(int entry);
+  // The legend's entries and size from the view's legend; the width starts
+  // at startWidth and only grows.
+  void FitLegend(int startWidth);
   void RefreshLegend();
+  bool IsCurve(int tag) const;
   // The graph lets go of this window; nothing of the graph is read after.
   void Detach();
 
   TPlotView view_;
   TDrawState state_;
-  QMenu* plotMenu_ = nullptr;
-  QListWidget* legend_ = nullptr;
+  TPlotMenu menu_;
+  TLegendList* legend_ = nullptr;
   std::vector<QAction*> curveItems_;
   bool legendPlaced_ = false;
+  int legendItemHeight_ = 0;
+  // The zoom rectangle being dragged: its anchor and opposite corner.
+  bool rubberBanding_ = false;
+  TDevicePoint bandStart_;
+  TDevicePoint band_;
+  TPageSetupDialog pageSetup_ = GraphPageSetup();
+  // Paper and orientation from the page set-up, once it was accepted.
+  std::optional<QPageLayout> pageLayout_;
 };
 
 }  // namespace plotwidgets

@@ -1,0 +1,20 @@
+#include "plot/widgets/modal_run.h"
+
+#include <QDialog>
+#include <utility>
+
+namespace plotwidgets {
+namespace {
+
+TModalRunner& Runner() {
+  static TModalRunner runner;
+  return runner;
+}
+
+}  // namespace
+
+void SetModalRunner(TModalRunner runner) { Runner() = std::move(runner); }
+
+int RunModal(QDialog& dialog) { return Runner() ? Runner()(dialog) : dialog.exec(); }
+
+}  // namespace plotwidgets
