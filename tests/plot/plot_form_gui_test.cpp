@@ -3,17 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
+#include <functional>
 #include <limits>
 #include <memory>
 
+#include "platform/scripted_prompt.h"
 #include "plot/graph_plot.h"
+#include "plot/plot_mapping.h"
+#include "plot/widgets/active_lines_dialog.h"
+#include "plot/widgets/graph_caption_dialog.h"
+#include "plot/widgets/line_names_dialog.h"
+#include "plot/widgets/modal_run.h"
+#include "plot/widgets/legend_list.h"
 #include "plot/widgets/plot_form_factory.h"
 
 namespace {
@@ -73,7 +86,7 @@ TEST_F(PlotFormTest, OpensAsAMaximisedChildWithItsCurveItemsAndLegend) {
   QMenu* menu = form->ChildMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->title(), QStringLiteral("&Plot"));
-  const QList<QAction*> items = menu->actions();
+  const QList<QAction*> items = menu->actions().mid(plotwidgets::TPlotMenu::kFixedEntries);
   ASSERT_EQ(items.size(), 3);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(items[k]->text(), QStringLiteral("Load #%1").arg(k + 1));
@@ -104,7 +117,7 @@ TEST_F(PlotFormTest, OnlyTheFirstTwentyCurvesGetItems) {
   const std::vector<QAction*>& items = FormOf(graph)->CurveItems();
   ASSERT_EQ(items.size(), 20u);
   EXPECT_EQ(items[19]->data().toInt(), 19);
-  EXPECT_EQ(FormOf(graph)->ChildMenu()->actions().size(), 20);
+  EXPECT_EQ(FormOf(graph)->ChildMenu()->actions().size(), plotwidgets::TPlotMenu::kFixedEntries + 20);
   EXPECT_FALSE(graph.Lines(20).Listed);
 }
 
@@ -112,12 +125,14 @@ TEST_F(PlotFormTest, TheLegendShowsOnlyForCurvesAndWhenTheGraphSaysSo) {
   TGraphPlot empty;
   empty.Execute();
   EXPECT_FALSE(FormOf(empty)->Legend()->isVisible());
-  EXPECT_TRUE(FormOf(empty)->ChildMenu()->actions().isEmpty());
+  EXPECT_TRUE(FormOf(empty)->CurveItems().empty());
+  EXPECT_FALSE(FormOf(empty)->Menu().PlotLegend->isVisible());
   TGraphPlot hidden;
   Fill(hidden, 2);
   hidden.ShowLegend = false;
   hidden.Execute();
   EXPECT_FALSE(FormOf(hidden)->Legend()->isVisible());
+  EXPECT_FALSE(FormOf(hidden)->Menu().PlotLegend->isVisible());
 }
 
 TEST_F(PlotFormTest, ACurveItemTogglesItsCurve) {
@@ -206,6 +221,377 @@ TEST_F(PlotFormTest, TheLayoutFollowsTheWindowAndKeepsTheLegendInside) {
   QApplication::processEvents();
   EXPECT_EQ(legend->x() + legend->width(), form->width());
   EXPECT_EQ(legend->y(), 10);
+}
+
+
+// Mouse events as the window gets them.
+void Mouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint at) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+void Click(QWidget* widget, Qt::MouseButton button, QPoint at) {
+  Mouse(widget, QEvent::MouseButtonPress, button, at);
+  Mouse(widget, QEvent::MouseButtonRelease, button, at);
+}
+QPoint PointOf(const TDevicePoint& p) { return {p.X, p.Y}; }
+
+// Curves 0 .. 10 in X over depths 0 .. 250.
+void FillDepth(TGraphPlot& graph, int32_t curves) {
+  graph.SetLineCount(curves);
+  graph.SetPointCount(2);
+  for (int32_t i = 0; i < curves; ++i) {
+    graph.Points(i, 0) = {0, 0};
+    graph.Points(i, 1) = {10, 250};
+  }
+}
+
+class PlotFormCommandTest : public PlotFormTest {
+ protected:
+  void SetUp() override {
+    PlotFormTest::SetUp();
+    plotwidgets::SetModalRunner([this](QDialog& dialog) {
+      ++windowsShown_;
+      return answer_ ? answer_(dialog) : int(QDialog::Rejected);
+    });
+  }
+  void TearDown() override {
+    plotwidgets::SetModalRunner(nullptr);
+    PlotFormTest::TearDown();
+  }
+  TPlotForm* Open(TGraphPlot& graph) {
+    graph.Execute();
+    TPlotForm* form = FormOf(graph);
+    FrameOf(graph)->showNormal();
+    form->resize(800, 600);
+    QApplication::processEvents();
+    return form;
+  }
+
+  platform::ScriptedPrompter prompter_;
+  std::function<int(QDialog&)> answer_;
+  int windowsShown_ = 0;
+};
+
+TEST_F(PlotFormCommandTest, TheFixedEntriesComeFirstInTheirOrder) {
+  TGraphPlot graph;
+  Fill(graph, 2);
+  TPlotForm* form = Open(graph);
+  QStringList captions;
+  for (QAction* item : form->ChildMenu()->actions()) captions << (item->isSeparator() ? QString("-") : item->text());
+  EXPECT_EQ(captions, (QStringList{"Show &Legend", "Show &Soil Layer", "Show &Wall Geometry", "Show &Markers",
+                                   "&Font Size", "&Line Width", "&Graph Title", "&Edit Legend", "&Active Curves", "-",
+                                   "&Print...", "P&age Setup", "&Save To Disk...", "-", "Curve #1", "Curve #2"}));
+  QStringList marks;
+  for (QAction* item : form->Menu().PlotMarkers->actions())
+    marks << (item->isSeparator() ? QString("-") : QString("%1=%2").arg(item->text()).arg(item->data().toInt()));
+  EXPECT_EQ(marks, (QStringList{"&Never=0", "-", "Every &Increment=1", "Every &2 Increments=2",
+                                "Every &3 Incrments=3", "Every &5 Increments=5", "Every &10 Incements=10"}));
+  EXPECT_EQ(form->Menu().FontSize->actions().size(), 7);
+  EXPECT_EQ(form->Menu().LineWidth->actions().size(), 6);
+  // A PDF file can always be printed to.
+  EXPECT_TRUE(form->Menu().PlotPrint->isEnabled());
+  EXPECT_TRUE(form->Menu().PlotPage->isEnabled());
+}
+
+TEST_F(PlotFormCommandTest, OpeningTheMenuRefreshesItsStates) {
+  struct Case {
+    const char* what;
+    int32_t layers, wallLine;
+    bool showLayers, showWall, fontWidth;
+    bool soilVisible, wallVisible, wallEnabled, fontVisible;
+  };
+  const Case cases[] = {
+      {"no soil column", 0, 0, false, false, true, false, false, false, true},
+      {"layers without a wall", 3, 0, true, false, true, true, false, false, true},
+      {"a wall, column hidden", 3, 1, false, true, true, true, true, false, true},
+      {"a wall in the column", 3, 1, true, true, false, true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    TGraphPlot graph;
+    Fill(graph, 2);
+    graph.SetLayerCount(c.layers);
+    graph.WallLineCount = c.wallLine;
+    graph.ShowLayers = c.showLayers;
+    graph.ShowWall = c.showWall;
+    graph.ShowFontWidth = c.fontWidth;
+    TPlotForm* form = Open(graph);
+    graph.Lines(0).Drawn = false;  // changed behind the menu's back
+    form->PlotMenuClick();
+    const plotwidgets::TPlotMenu& m = form->Menu();
+    EXPECT_EQ(m.PlotSoilLayer->isVisible(), c.soilVisible) << c.what;
+    EXPECT_EQ(m.PlotSoilLayer->isChecked(), c.showLayers) << c.what;
+    EXPECT_EQ(m.ShowWallGeometry->isVisible(), c.wallVisible) << c.what;
+    if (c.wallVisible) {
+      EXPECT_EQ(m.ShowWallGeometry->isEnabled(), c.wallEnabled) << c.what;
+    }
+    EXPECT_EQ(m.ShowWallGeometry->isChecked(), c.showWall) << c.what;
+    EXPECT_EQ(m.FontSize->menuAction()->isVisible(), c.fontVisible) << c.what;
+    EXPECT_EQ(m.LineWidth->menuAction()->isVisible(), c.fontVisible) << c.what;
+    EXPECT_TRUE(m.PlotLegend->isChecked()) << c.what;
+    EXPECT_FALSE(form->CurveItems()[0]->isChecked()) << c.what;
+    EXPECT_TRUE(form->CurveItems()[1]->isChecked()) << c.what;
+    graph.SetLayerCount(0);
+  }
+}
+
+TEST_F(PlotFormCommandTest, TheMarkersSubmenuChecksOnlyItsOwnValues) {
+  TGraphPlot graph;
+  Fill(graph, 1);
+  TPlotForm* form = Open(graph);
+  const auto checked = [&] {
+    QList<int> values;
+    for (QAction* item : form->Menu().Marks->actions())
+      if (item->isChecked()) values << item->data().toInt();
+    return values;
+  };
+  for (const auto& [markers, shown] : {std::pair{0, QList<int>{0}}, {5, {5}}, {4, {}}, {10, {10}}}) {
+    graph.Markers = markers;
+    form->PlotMarkersClick();
+    EXPECT_EQ(checked(), shown) << markers;
+  }
+  // Choosing an entry sets the graph's spacing.
+  form->Menu().Marks->actions()[2]->trigger();
+  EXPECT_EQ(graph.Markers, 2);
+}
+
+TEST_F(PlotFormCommandTest, SimpleCommandsChangeTheGraphAndTheLayout) {
+  TGraphPlot graph;
+  Fill(graph, 3);
+  graph.SetLayerCount(1);
+  TPlotForm* form = Open(graph);
+  const plotwidgets::TPlotMenu& m = form->Menu();
+  QListWidget* legend = form->Legend();
+
+  m.PlotLegend->trigger();
+  EXPECT_FALSE(graph.ShowLegend);
+  EXPECT_FALSE(legend->isVisible());
+  m.PlotLegend->trigger();
+  EXPECT_TRUE(legend->isVisible());
+
+  // The soil column takes an inch off the plot and the legend goes home.
+  legend->move(5, 5);
+  const int right = form->DrawState().Plot.Right;
+  m.PlotSoilLayer->trigger();
+  EXPECT_TRUE(graph.ShowLayers);
+  EXPECT_EQ(form->DrawState().Plot.Right, right - 96);
+  EXPECT_EQ(legend->x() + legend->width(), form->DrawState().Plot.Right);
+
+  m.LineWidth->actions()[3]->trigger();  // 4 * Default
+  EXPECT_EQ(graph.WidthLine, 4);
+
+  // Twice the font: a larger legend, back at the plot's corner.
+  const int height = legend->height();
+  legend->move(5, 5);
+  m.FontSize->actions()[3]->trigger();  // 2 * Default
+  EXPECT_EQ(graph.SizeFont, 20);
+  EXPECT_EQ(legend->font().pixelSize(), 29);  // 22 points at 96 pixels per inch
+  EXPECT_EQ(legend->height(), 3 * 33 + 3);
+  EXPECT_GT(legend->height(), height);
+  EXPECT_EQ(legend->y() + legend->height(), form->DrawState().Plot.Bottom);
+}
+
+TEST_F(PlotFormCommandTest, ADraggedBandZoomsAndARightClickZoomsOut) {
+  TGraphPlot graph;
+  FillDepth(graph, 1);
+  TPlotForm* form = Open(graph);
+  const TDrawState& state = form->DrawState();
+  const TPlotRanges full = form->View().Ranges[0];
+  ASSERT_EQ(full, (TPlotRanges{0, 10, 0, 250}));
+  const auto at = [&](long double x, long double y) {
+    return PointOf(ToScreen({x, y}, state.Plot, form->View().Ranges[0], true));
+  };
+
+  // Released on the anchor's column: nothing.
+  Mouse(form, QEvent::MouseButtonPress, Qt::LeftButton, at(2, 50));
+  Mouse(form, QEvent::MouseButtonRelease, Qt::LeftButton, at(2, 150));
+  EXPECT_EQ(form->View().Ranges[0], full);
+
+  // From (2, 50) to (6, 150), released outside the plot's bottom: clamped there.
+  const QPoint start = at(2, 50);
+  const QPoint end = at(6, 150);
+  Mouse(form, QEvent::MouseButtonPress, Qt::LeftButton, start);
+  Mouse(form, QEvent::MouseMove, Qt::LeftButton, end);
+  Mouse(form, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(end.x(), state.Plot.Bottom + 30));
+  const TPlotRanges zoomed = form->View().Ranges[0];
+  EXPECT_NEAR(double(zoomed.XMin), 2, 0.02);
+  EXPECT_NEAR(double(zoomed.XMax), 6, 0.02);
+  EXPECT_NEAR(double(zoomed.YMin), 50, 0.5);
+  EXPECT_EQ(zoomed.YMax, 250);
+
+  // A right click doubles about the point, inside the full range.
+  Click(form, Qt::RightButton, at(3, 100));
+  const TPlotRanges widened = form->View().Ranges[0];
+  EXPECT_NEAR(double(widened.XMax - widened.XMin), 2 * double(zoomed.XMax - zoomed.XMin), 1e-9);
+  EXPECT_EQ(widened.YMin, 0);
+  EXPECT_EQ(widened.YMax, 250);
+  // Outside the plot a press does nothing.
+  Click(form, Qt::RightButton, QPoint(5, 5));
+  EXPECT_EQ(form->View().Ranges[0], widened);
+}
+
+TEST_F(PlotFormCommandTest, ThreePanesNeitherZoomNorZoomOut) {
+  TGraphPlot graph;
+  FillDepth(graph, 1);
+  graph.SetLineCount2(1);
+  graph.SetLineCount3(1);
+  graph.ShowThree = true;
+  TPlotForm* form = Open(graph);
+  const TPlotView before = form->View();
+  const TDeviceRect& pane = form->DrawState().Panes[0];
+  Mouse(form, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(pane.Left + 10, pane.Top + 10));
+  Mouse(form, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(pane.Left + 80, pane.Top + 200));
+  Click(form, Qt::RightButton, QPoint(pane.Left + 30, pane.Top + 30));
+  EXPECT_EQ(form->View().Ranges, before.Ranges);
+}
+
+TEST_F(PlotFormCommandTest, TheCaptionReadsThePositionOnThePlotsEdge) {
+  TGraphPlot graph;
+  graph.Caption = "Deflection vs Depth";
+  FillDepth(graph, 1);
+  TPlotForm* form = Open(graph);
+  const TDeviceRect& plot = form->DrawState().Plot;
+  // Right of the plot at its vertical middle: the right edge's value.
+  Mouse(form, QEvent::MouseMove, Qt::NoButton, QPoint(plot.Right + 15, (plot.Top + plot.Bottom) / 2));
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Deflection vs Depth X: 10 Y: 125"));
+}
+
+TEST_F(PlotFormCommandTest, TheLegendIsDraggedInsideTheWindowAndToggledByDoubleClick) {
+  TGraphPlot graph;
+  Fill(graph, 3);
+  TPlotForm* form = Open(graph);
+  plotwidgets::TLegendList* legend = form->Legend();
+  QWidget* inside = legend->viewport();
+  Mouse(inside, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(5, 5));
+  EXPECT_TRUE(legend->Dragging());
+  const QPoint far = inside->mapFromGlobal(form->mapToGlobal(QPoint(form->width() + 200, 40)));
+  Mouse(inside, QEvent::MouseMove, Qt::LeftButton, far);
+  EXPECT_EQ(legend->x() + legend->width(), form->width());
+  Mouse(inside, QEvent::MouseButtonRelease, Qt::LeftButton, far);
+  EXPECT_FALSE(legend->Dragging());
+
+  legend->setCurrentRow(1);
+  QTest::mouseDClick(inside, Qt::LeftButton, {}, legend->visualItemRect(legend->item(1)).center());
+  EXPECT_FALSE(graph.Lines(1).Drawn);
+  EXPECT_EQ(legend->item(1)->text(), QStringLiteral("Curve #2"));
+  EXPECT_FALSE(form->CurveItems()[1]->isChecked());
+}
+
+TEST_F(PlotFormCommandTest, TagsOfCurvesNoLongerThereAreIgnored) {
+  TGraphPlot graph;
+  Fill(graph, 3);
+  TPlotForm* form = Open(graph);
+  graph.SetLineCount(1);  // a later run refilled the graph
+  form->CurveItems()[2]->trigger();
+  form->PlotMenuClick();
+  form->update();
+  QApplication::processEvents();
+  EXPECT_TRUE(prompter_.shown.empty());
+  EXPECT_EQ(form->Legend()->item(2)->text(), QStringLiteral("Curve #3 *"));
+}
+
+TEST_F(PlotFormCommandTest, TheGraphTitleIsTakenHoweverItsWindowCloses) {
+  TGraphPlot graph;
+  Fill(graph, 1);
+  TPlotForm* form = Open(graph);
+  const int top = form->DrawState().Plot.Top;
+  answer_ = [](QDialog& dialog) {
+    auto& caption = dynamic_cast<plotwidgets::TfrmGraphCaption&>(dialog);
+    EXPECT_TRUE(caption.rbBottom->isChecked());
+    caption.edtCaption->setText(QStringLiteral("Stage 2"));
+    caption.rbTop->setChecked(true);
+    return int(QDialog::Rejected);  // its close box
+  };
+  form->Menu().PlotCaption->trigger();
+  EXPECT_EQ(graph.Title, "Stage 2");
+  EXPECT_TRUE(graph.TitleOnTop);
+  EXPECT_EQ(form->DrawState().Plot.Top, top + 14 / 8 + 14);
+}
+
+TEST_F(PlotFormCommandTest, EditLegendRenamesCurvesAfterOkOnly) {
+  TGraphPlot graph;
+  Fill(graph, 3);
+  graph.Lines(0).Listed = false;
+  TPlotForm* form = Open(graph);
+  // Opening lists the first 20 again; unlist curve 0 through the window.
+  answer_ = [](QDialog& dialog) {
+    auto& chooser = dynamic_cast<plotwidgets::TfrmActiveLines&>(dialog);
+    chooser.lbLines->setCurrentRow(0);
+    emit chooser.lbLines->itemDoubleClicked(chooser.lbLines->item(0));
+    return int(QDialog::Accepted);
+  };
+  form->Menu().ActiveGraphs->trigger();
+  ASSERT_EQ(form->CurveItems().size(), 2u);
+
+  answer_ = [](QDialog& dialog) {
+    auto& names = dynamic_cast<plotwidgets::TfrmLineNames&>(dialog);
+    for (int row : {1, 2}) {
+      names.lbLines->setCurrentRow(row);
+      names.edLine->setText(QStringLiteral("Load %1").arg(row));
+      names.edLine->setModified(true);
+      if (row == 1) emit names.edLine->editingFinished();
+    }
+    names.btnOK->click();  // the last name typed counts too
+    return names.result();
+  };
+  form->Menu().mLineName->trigger();
+  EXPECT_EQ(graph.Lines(1).Name, "Load 1");
+  EXPECT_EQ(graph.Lines(2).Name, "Load 2");
+  EXPECT_EQ(form->Legend()->item(0)->text(), QStringLiteral("Load 1 *"));
+  EXPECT_EQ(form->CurveItems()[1]->text(), QStringLiteral("Load 2"));
+
+  answer_ = [](QDialog& dialog) {
+    auto& names = dynamic_cast<plotwidgets::TfrmLineNames&>(dialog);
+    names.edLine->setText(QStringLiteral("Dropped"));
+    names.edLine->setModified(true);
+    names.btnCancel->click();
+    return names.result();
+  };
+  form->Menu().mLineName->trigger();
+  // OK gave every curve its name, listed or not; Cancel gives none.
+  EXPECT_EQ(graph.Lines(0).Name, "Curve #1");
+  EXPECT_EQ(form->CurveItems()[0]->text(), QStringLiteral("Load 1"));
+}
+
+TEST_F(PlotFormCommandTest, ActiveCurvesRebuildTheLegendAndTheCurveItems) {
+  struct Case {
+    const char* what;
+    const char* button;  // clicked in the window
+    size_t listed;
+  };
+  const Case cases[] = {
+      {"every curve off", "DesactivateButton", 0},
+      {"more than were listed", "ActivateButton", 25},
+  };
+  for (const Case& c : cases) {
+    TGraphPlot graph;
+    Fill(graph, 25);
+    TPlotForm* form = Open(graph);
+    ASSERT_EQ(form->CurveItems().size(), 20u);
+    answer_ = [&c](QDialog& dialog) {
+      auto& chooser = dynamic_cast<plotwidgets::TfrmActiveLines&>(dialog);
+      (std::string(c.button) == "ActivateButton" ? chooser.ActivateButton : chooser.DesactivateButton)->click();
+      return int(QDialog::Accepted);
+    };
+    form->Menu().ActiveGraphs->trigger();
+    ASSERT_EQ(form->CurveItems().size(), c.listed) << c.what;
+    EXPECT_EQ(form->ChildMenu()->actions().size(), int(plotwidgets::TPlotMenu::kFixedEntries + c.listed)) << c.what;
+    EXPECT_EQ(size_t(form->Legend()->count()), c.listed) << c.what;
+    EXPECT_EQ(form->Legend()->height(), int(c.listed) * 16 + 3) << c.what;
+    for (size_t k = 0; k < c.listed; ++k) {
+      EXPECT_EQ(form->CurveItems()[k]->data().toInt(), int(k)) << c.what;
+      EXPECT_EQ(form->Legend()->item(int(k))->text(), QStringLiteral("Curve #%1 *").arg(k + 1)) << c.what;
+    }
+    // Cancel changes nothing.
+    answer_ = [](QDialog& dialog) {
+      dynamic_cast<plotwidgets::TfrmActiveLines&>(dialog).ActivateButton->click();
+      return int(QDialog::Rejected);
+    };
+    form->Menu().ActiveGraphs->trigger();
+    EXPECT_EQ(form->CurveItems().size(), c.listed) << c.what;
+    FrameOf(graph)->close();
+    Settle();
+  }
 }
 
 }  // namespace
