@@ -1,0 +1,297 @@
+#include "plot/widgets/plot_printing.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPushButton>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "platform/scripted_prompt.h"
+#include "platform/widgets/print_dialog.h"
+#include "plot/bitmap_size.h"
+#include "plot/graph_plot.h"
+#include "plot/plot_layout.h"
+#include "plot/plot_view.h"
+#include "plot/widgets/modal_run.h"
+#include "plot/widgets/plot_form.h"
+#include "plot/widgets/plot_form_factory.h"
+#include "plot/widgets/save_attributes_dialog.h"
+#include "common/widgets/data_edit.h"
+#include "support/fixtures.h"
+
+namespace {
+
+using plotwidgets::TPlotForm;
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kBlack = qRgb(0, 0, 0);
+
+void Fill(TGraphPlot& graph, int32_t curves) {
+  graph.SetLineCount(curves);
+  graph.SetPointCount(11);
+  for (int32_t i = 0; i < curves; ++i)
+    for (int32_t j = 0; j < 11; ++j) graph.Points(i, j) = {1.0L + i, 25.0L * j};
+}
+
+// Prints to a PDF file, or to nowhere.
+class PdfChooser final : public platform::PrinterChooser {
+ public:
+  explicit PdfChooser(std::string path) : path_(std::move(path)) { platform::SetPrinterChooser(this); }
+  ~PdfChooser() override { platform::SetPrinterChooser(nullptr); }
+  bool Choose(QPrinter& printer, QWidget*) override {
+    title = printer.docName();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path_));
+    return true;
+  }
+  QString title;
+
+ private:
+  std::string path_;
+};
+
+// Accepts the page set-up with new margins and orientation.
+class PageChooser final : public platform::PageSetupChooser {
+ public:
+  PageChooser() { platform::SetPageSetupChooser(this); }
+  ~PageChooser() override { platform::SetPageSetupChooser(nullptr); }
+  bool Choose(QPrinter& printer, QWidget*) override {
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Inch);
+    opened = layout.margins();
+    layout.setOrientation(QPageLayout::Landscape);
+    layout.setMargins(margins);
+    printer.setPageLayout(layout);
+    return accept;
+  }
+  QMarginsF opened;
+  QMarginsF margins{0.5, 0.25, 2, 1.5};
+  bool accept = true;
+};
+
+int PageCount(const std::string& path) {
+  const std::string pdf = testsupport::ReadBytes(path);
+  int pages = 0;
+  for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+    pages += pdf.compare(at, 12, "/Type /Pages") != 0;
+  return pages;
+}
+
+class PlotPrintingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    main_ = std::make_unique<QMainWindow>();
+    area_ = new QMdiArea;
+    main_->setCentralWidget(area_);
+    main_->resize(1000, 800);
+    main_->show();
+    platform::SetMdiArea(area_);
+    plotwidgets::RegisterPlotForms();
+    plotwidgets::SetModalRunner([this](QDialog& dialog) {
+      ++windowsShown_;
+      return answer_ ? answer_(dialog) : int(QDialog::Rejected);
+    });
+    graph_.Caption = "Deflection vs Depth";
+    Fill(graph_, 3);
+    graph_.Execute();
+    form_ = dynamic_cast<TPlotForm*>(graph_.PlotForm());
+  }
+  void TearDown() override {
+    plotwidgets::SetModalRunner(nullptr);
+    RegisterPlotWindowFactory(nullptr);
+    platform::SetMdiArea(nullptr);
+  }
+
+  // What the boxes said, the file dialogs left out.
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const platform::PromptRecord& record : prompter_.shown)
+      if (record.kind != platform::PromptRecord::SaveFile) texts.push_back(record.text);
+    return texts;
+  }
+
+  testsupport::TempDir dir_;
+  platform::ScriptedPrompter prompter_;
+  std::unique_ptr<QMainWindow> main_;
+  QMdiArea* area_ = nullptr;
+  TGraphPlot graph_;
+  TPlotForm* form_ = nullptr;
+  std::function<int(QDialog&)> answer_;
+  int windowsShown_ = 0;
+};
+
+TEST_F(PlotPrintingTest, APrintoutIsOnePageInsideTheMarginsAndLeavesTheWindowAsItWas) {
+  const std::string pdf = dir_.File("graph.pdf");
+  PdfChooser chooser(pdf);
+  const TDrawState before = form_->DrawState();
+  form_->Menu().PlotPrint->trigger();
+  EXPECT_TRUE(prompter_.shown.empty()) << prompter_.Last();
+  EXPECT_EQ(chooser.title, QStringLiteral("Deflection vs Depth"));
+  EXPECT_EQ(testsupport::ReadBytes(pdf).rfind("%PDF", 0), 0u);
+  EXPECT_EQ(PageCount(pdf), 1);
+  EXPECT_EQ(form_->DrawState().Area, before.Area);
+  EXPECT_EQ(form_->DrawState().DpiX, before.DpiX);
+  EXPECT_FALSE(form_->DrawState().OffScreen);
+}
+
+TEST_F(PlotPrintingTest, MarginsBecomePrinterPixelsOfThePage) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(dir_.File("margins.pdf")));
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+  const TDrawState state = plotwidgets::PrintPlot(printer, form_->View(), {1000, 500, 250, 2000});
+  // Letter at 1200 pixels per inch, nothing unprintable on a PDF page.
+  EXPECT_EQ(state.DpiX, 1200);
+  EXPECT_EQ(state.Area, (TDeviceRect{1200, 600, 10200 - 300, 13200 - 2400}));
+  EXPECT_EQ(state.FontHeight, 133);
+  EXPECT_TRUE(state.OffScreen);
+  EXPECT_FALSE(state.ToBitmap);
+}
+
+TEST_F(PlotPrintingTest, PageSetupOpensWithTheWindowsMarginsAndItsChoiceIsPrinted) {
+  PageChooser page;
+  form_->Menu().PlotPage->trigger();
+  EXPECT_NEAR(page.opened.left(), 1.0, 1e-9);
+  EXPECT_NEAR(page.opened.bottom(), 1.0, 1e-9);
+  EXPECT_EQ(form_->PageSetup().Margins(), (TPageMargins{500, 250, 2000, 1500}));
+  EXPECT_GT(form_->PageSetup().PaperWidth(), form_->PageSetup().PaperLength());  // landscape
+
+  // Opening again shows what was chosen; cancelling keeps it.
+  page.accept = false;
+  page.margins = {3, 3, 3, 3};
+  form_->Menu().PlotPage->trigger();
+  EXPECT_NEAR(page.opened.left(), 0.5, 1e-9);
+  EXPECT_EQ(form_->PageSetup().Margins(), (TPageMargins{500, 250, 2000, 1500}));
+
+  const std::string pdf = dir_.File("landscape.pdf");
+  PdfChooser chooser(pdf);
+  form_->Menu().PlotPrint->trigger();
+  EXPECT_EQ(PageCount(pdf), 1);
+  const std::string bytes = testsupport::ReadBytes(pdf);
+  // A landscape media box is wider than high.
+  const size_t box = bytes.find("/MediaBox [0 0 ");
+  ASSERT_NE(box, std::string::npos);
+  double width = 0, height = 0;
+  ASSERT_EQ(std::sscanf(bytes.c_str() + box, "/MediaBox [0 0 %lf %lf", &width, &height), 2);
+  EXPECT_GT(width, height);
+}
+
+TEST_F(PlotPrintingTest, APrintoutThatCannotStartSaysSo) {
+  PdfChooser chooser(dir_.File("missing/folder/graph.pdf"));
+  form_->Menu().PlotPrint->trigger();
+  EXPECT_EQ(prompter_.Last(), platform::kPrintNotStartedText);
+  // Without a chooser the job is cancelled and nothing is said.
+  platform::SetPrinterChooser(nullptr);
+  prompter_.shown.clear();
+  form_->Menu().PlotPrint->trigger();
+  EXPECT_TRUE(prompter_.shown.empty());
+}
+
+TEST_F(PlotPrintingTest, TheLegendBoxListsTheDrawnCurvesInThePlotsCorner) {
+  QImage bitmap(432, 288, QImage::Format_RGB32);
+  const auto boxLeft = [&] {
+    const TDrawState state = plotwidgets::DrawBitmap(bitmap, form_->View(), 96, 96);
+    int x = state.Plot.Right - 2;  // left of the box's right edge
+    const int y = state.Plot.Bottom - 2;
+    while (x > state.Plot.Left && bitmap.pixel(x, y) != kBlack) --x;
+    return std::pair{state.Plot.Right - x, state};
+  };
+  // No drawn curve: an empty box 3/16 inch wide and 1/32 inch high.
+  for (int32_t i = 0; i < 3; ++i) graph_.Lines(i).Drawn = false;
+  const auto [emptyWidth, state] = boxLeft();
+  EXPECT_EQ(emptyWidth, 18);
+  EXPECT_EQ(bitmap.pixel(state.Plot.Right - 9, state.Plot.Bottom - 3), kBlack);  // its top edge
+  EXPECT_EQ(bitmap.pixel(state.Plot.Right - 9, state.Plot.Bottom - 2), kWhite);
+  EXPECT_EQ(bitmap.pixel(state.Plot.Right - 9, state.Plot.Bottom - 1), kBlack);
+  // With curves the box takes their names' width.
+  graph_.Lines(1).Drawn = true;
+  EXPECT_GT(boxLeft().first, 30);
+}
+
+TEST_F(PlotPrintingTest, SavingWritesABitmapOfTheChosenSize) {
+  struct Case {
+    const char* what;
+    const char* height;
+    const char* width;
+    const char* ppi;
+    int pixelsWide, pixelsHigh;
+  };
+  const Case cases[] = {
+      {"the window's defaults", nullptr, nullptr, nullptr, 432, 288},
+      {"the smallest", "2", "2", "10", 20, 20},
+      {"8 by 5 inches at 300", "5", "8", "300", 2400, 1500},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir_.File("graph.bmp");
+    prompter_.files.push_back(platform::FileChoice{path, 1});
+    answer_ = [&c](QDialog& dialog) {
+      auto& attributes = dynamic_cast<plotwidgets::TdlgFormat&>(dialog);
+      if (c.height) {
+        attributes.deHeight->setText(c.height);
+        attributes.deWidth->setText(c.width);
+        attributes.dePPI->setText(c.ppi);
+      }
+      attributes.btnOK->click();
+      return attributes.result();
+    };
+    form_->Menu().PlotSave->trigger();
+    EXPECT_TRUE(prompter_.shown.back().kind == platform::PromptRecord::SaveFile) << c.what;
+    EXPECT_EQ(prompter_.shown.back().request.filter, "Bitmap (*.bmp)|*.bmp");
+    EXPECT_EQ(prompter_.shown.back().request.defaultExt, "bmp");
+    EXPECT_EQ(testsupport::ReadBytes(path).substr(0, 2), "BM") << c.what;
+    const QImage saved(QString::fromStdString(path), "BMP");
+    EXPECT_EQ(saved.size(), QSize(c.pixelsWide, c.pixelsHigh)) << c.what;
+    EXPECT_EQ(saved.pixel(0, 0), kWhite) << c.what;
+    QFile::remove(QString::fromStdString(path));
+  }
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+TEST_F(PlotPrintingTest, NothingIsSavedWhenTheUserOrTheMemoryRefuses) {
+  const std::string path = dir_.File("graph.bmp");
+  // The file dialog cancelled: no "Save Attributes".
+  prompter_.files.push_back(std::nullopt);
+  form_->Menu().PlotSave->trigger();
+  EXPECT_EQ(windowsShown_, 0);
+  // "Save Attributes" cancelled.
+  prompter_.files.push_back(platform::FileChoice{path, 1});
+  form_->Menu().PlotSave->trigger();
+  EXPECT_EQ(windowsShown_, 1);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+  // A size no image can have.
+  prompter_.files.push_back(platform::FileChoice{path, 1});
+  answer_ = [](QDialog& dialog) {
+    auto& attributes = dynamic_cast<plotwidgets::TdlgFormat&>(dialog);
+    attributes.deWidth->setText("1000000");
+    attributes.dePPI->setText("2147483647");
+    attributes.btnOK->click();
+    return attributes.result();
+  };
+  form_->Menu().PlotSave->trigger();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{kNotEnoughMemoryText}));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}
+
+TEST_F(PlotPrintingTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
+  const std::string path = dir_.File("missing/graph.bmp");
+  prompter_.files.push_back(platform::FileChoice{path, 1});
+  answer_ = [](QDialog& dialog) {
+    auto& attributes = dynamic_cast<plotwidgets::TdlgFormat&>(dialog);
+    attributes.btnOK->click();
+    return attributes.result();
+  };
+  form_->Menu().PlotSave->trigger();
+  EXPECT_EQ(prompter_.Last(), "The file " + path + " cannot be written.");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(dir_.File("missing"))));
+}
+
+}  // namespace
