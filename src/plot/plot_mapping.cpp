@@ -9,7 +9,9 @@ namespace {
 int32_t Offset(long double value, long double min, long double max, int32_t size) {
   const long double span = max - min;
   if (!(span > 0.0L) || !std::isfinite(span)) return 0;
-  long double offset = std::nearbyint((value - min) / span * size);
+  // Half to even like nearbyint, without its saving of the FPU state:
+  // this runs for every point drawn.
+  long double offset = std::rint((value - min) / span * size);
   // NaN fails both tests and is held at the lower limit.
   if (!(offset > -kDeviceLimit)) offset = -kDeviceLimit;
   if (!(offset < kDeviceLimit)) offset = kDeviceLimit;

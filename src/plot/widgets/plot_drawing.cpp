@@ -186,9 +186,28 @@ class PlotPainter {
         painter_.fillRect(QRect(target.Left, v, across, 1), black);
       }
     }
-    painter_.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter_.drawLines(gridLines_.data(), static_cast<int>(gridLines_.size()));
+    DrawDottedLines();
     painter_.setPen(QPen(Qt::black, penWidth_));
+  }
+
+  // The grid's dotted lines. A raster device gets the dots of a dotted
+  // one-pixel pen (every third pixel from each line's start) in one batch
+  // of points, which spares its dash arithmetic per pixel; elsewhere (the
+  // printer) the lines are drawn dotted.
+  void DrawDottedLines() {
+    if (painter_.paintEngine()->type() != QPaintEngine::Raster) {
+      painter_.setPen(QPen(Qt::black, 1, Qt::DotLine));
+      painter_.drawLines(gridLines_.data(), static_cast<int>(gridLines_.size()));
+      return;
+    }
+    dots_.clear();
+    for (const QLine& line : gridLines_) {
+      const QPoint step((line.dx() > 0) - (line.dx() < 0), (line.dy() > 0) - (line.dy() < 0));
+      const int length = std::max(std::abs(line.dx()), std::abs(line.dy()));
+      for (int i = 0; i <= length; i += 3) dots_.push_back(line.p1() + step * i);
+    }
+    painter_.setPen(QPen(Qt::black, 1));
+    painter_.drawPoints(dots_.data(), static_cast<int>(dots_.size()));
   }
 
   void DrawPaneCurves(int32_t pane) {
@@ -261,6 +280,7 @@ class PlotPainter {
   TCurveTrace trace_;
   // Reused from pane to pane and curve to curve.
   std::vector<QLine> gridLines_;
+  std::vector<QPoint> dots_;
   std::vector<QPoint> path_;
   std::vector<QLine> segments_;
 };
