@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/widgets/data_edit.h"
-#include "platform/scripted_prompt.h"
+#include "support/scripted_prompt.h"
 #include "plot/widgets/active_lines_dialog.h"
 #include "plot/widgets/line_names_dialog.h"
 #include "plot/widgets/save_attributes_dialog.h"
@@ -21,7 +21,7 @@ using plotwidgets::TfrmActiveLines;
 using plotwidgets::TfrmLineNames;
 
 TEST(LegendWindow, ANameIsNeverLeftEmptyAndTheListGoesBackHoweverItCloses) {
-  platform::ScriptedPrompter prompter;
+  testsupport::ScriptedPrompter prompter;
   std::vector<std::string> names{"Load #1", "Load #2"};
   TfrmLineNames window(names);
   EXPECT_EQ(window.lbLines->currentRow(), 0);
@@ -80,7 +80,7 @@ TEST(ActiveCurvesWindow, TogglingOneSeveralOrNoEntries) {
 }
 
 TEST(SaveAttributesWindow, OkChecksTheFieldsFirst) {
-  platform::ScriptedPrompter prompter;
+  testsupport::ScriptedPrompter prompter;
   QImage bitmap;
   TdlgFormat window;
   window.Bitmap = &bitmap;

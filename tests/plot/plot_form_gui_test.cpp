@@ -19,7 +19,7 @@
 #include <limits>
 #include <memory>
 
-#include "platform/scripted_prompt.h"
+#include "support/scripted_prompt.h"
 #include "plot/graph_plot.h"
 #include "plot/plot_mapping.h"
 #include "plot/widgets/active_lines_dialog.h"
@@ -268,7 +268,7 @@ class PlotFormCommandTest : public PlotFormTest {
     return form;
   }
 
-  platform::ScriptedPrompter prompter_;
+  testsupport::ScriptedPrompter prompter_;
   std::function<int(QDialog&)> answer_;
   int windowsShown_ = 0;
 };

@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/scripted_prompt.h"
+#include "support/scripted_prompt.h"
 #include "platform/widgets/print_dialog.h"
 #include "plot/bitmap_size.h"
 #include "plot/graph_plot.h"
@@ -114,13 +114,13 @@ class PlotPrintingTest : public testing::Test {
   // What the boxes said, the file dialogs left out.
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;
-    for (const platform::PromptRecord& record : prompter_.shown)
-      if (record.kind != platform::PromptRecord::SaveFile) texts.push_back(record.text);
+    for (const testsupport::PromptRecord& record : prompter_.shown)
+      if (record.kind != testsupport::PromptRecord::SaveFile) texts.push_back(record.text);
     return texts;
   }
 
   testsupport::TempDir dir_;
-  platform::ScriptedPrompter prompter_;
+  testsupport::ScriptedPrompter prompter_;
   std::unique_ptr<QMainWindow> main_;
   QMdiArea* area_ = nullptr;
   TGraphPlot graph_;
@@ -244,7 +244,7 @@ TEST_F(PlotPrintingTest, SavingWritesABitmapOfTheChosenSize) {
       return attributes.result();
     };
     form_->Menu().PlotSave->trigger();
-    EXPECT_TRUE(prompter_.shown.back().kind == platform::PromptRecord::SaveFile) << c.what;
+    EXPECT_TRUE(prompter_.shown.back().kind == testsupport::PromptRecord::SaveFile) << c.what;
     EXPECT_EQ(prompter_.shown.back().request.filter, "Bitmap (*.bmp)|*.bmp");
     EXPECT_EQ(prompter_.shown.back().request.defaultExt, "bmp");
     EXPECT_EQ(testsupport::ReadBytes(path).substr(0, 2), "BM") << c.what;

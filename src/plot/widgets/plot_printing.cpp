@@ -1,19 +1,16 @@
 #include "plot/widgets/plot_printing.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <cmath>
 #include <optional>
 
-#include "common/format_text.h"
+#include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/prompt.h"
-#include "platform/widgets/ansi.h"
 #include "platform/widgets/print_dialog.h"
 #include "plot/bitmap_size.h"
 #include "plot/plot_layout.h"
@@ -26,18 +23,8 @@ namespace plotwidgets {
 namespace {
 
 constexpr const char* kBitmapFilter = "Bitmap (*.bmp)|*.bmp";
-constexpr const char* kNotWrittenText = "The file %s cannot be written.";
 
 int Pixels(qreal inches, int dpi) { return static_cast<int>(std::nearbyint(inches * dpi)); }
-
-// Until the shared writer takes its place: all the bytes or the old file.
-void WriteBitmapFile(const std::string& path, const std::string& bytes) {
-  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-                                              static_cast<qint64>(bytes.size()) ||
-      !file.commit())
-    throw EInOutError(Format(kNotWrittenText, path));
-}
 
 }  // namespace
 
@@ -101,8 +88,9 @@ void SaveBitmapAs(QWidget* owner, const TPlotView& view, int dpiX, int dpiY) {
   if (result != QDialog::Accepted || bitmap.isNull()) return;
   DrawBitmap(bitmap, view, dpiX, dpiY);
   const std::string bytes = EncodeBitmap(bitmap);
-  if (bytes.empty()) throw EInOutError(Format(kNotWrittenText, file->fileName));
-  WriteBitmapFile(file->fileName, bytes);
+  // Encoding into memory fails only for want of it.
+  if (bytes.empty()) throw Exception(kNotEnoughMemoryText);
+  platform::WriteFileAtomically(file->fileName, bytes);
 }
 
 }  // namespace plotwidgets
