@@ -12,7 +12,8 @@ std::vector<std::string> CurveNameList(const TGraphPlot& graph) {
 
 std::vector<std::string> CurveActiveFlagList(const TGraphPlot& graph) {
   std::vector<std::string> flags;
-  for (int32_t i = 0; i < graph.LineCount(); ++i) flags.emplace_back(graph.Lines(i).Listed ? kCurveActive : kCurveInactive);
+  for (int32_t i = 0; i < graph.LineCount(); ++i)
+    flags.emplace_back(graph.Lines(i).Listed ? kCurveActive : kCurveInactive);
   return flags;
 }
 
@@ -30,8 +31,8 @@ void ApplyCurveNames(TGraphPlot& graph, const std::vector<std::string>& names, s
 std::vector<TLegendEntry> ApplyActiveCurves(TGraphPlot& graph, const std::vector<std::string>& names,
                                             const std::vector<std::string>& flags) {
   std::vector<TLegendEntry> legend;
-  const int32_t count = std::min({graph.LineCount(), static_cast<int32_t>(names.size()),
-                                  static_cast<int32_t>(flags.size())});
+  const int32_t count =
+      std::min({graph.LineCount(), static_cast<int32_t>(names.size()), static_cast<int32_t>(flags.size())});
   for (int32_t i = 0; i < count; ++i) {
     TLine& curve = graph.Lines(i);
     curve.Listed = flags[static_cast<size_t>(i)] == kCurveActive;

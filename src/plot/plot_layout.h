@@ -12,10 +12,10 @@
 class TGraphPlot;
 
 struct TDrawState {
-  TDeviceRect Area;   // what is drawn on
-  TDeviceRect Plot;   // in three-pane mode the span of the panes
+  TDeviceRect Area;  // what is drawn on
+  TDeviceRect Plot;  // in three-pane mode the span of the panes
   std::array<TDeviceRect, 3> Panes;
-  TDeviceRect Soil;   // the soil column
+  TDeviceRect Soil;  // the soil column
   int32_t DpiX = 96;
   int32_t DpiY = 96;
   // The device font's height in pixels: text at scale 10.

@@ -19,7 +19,7 @@ int32_t Offset(long double value, long double min, long double max, int32_t size
 }
 
 int32_t Clamped(int64_t coordinate) {
-  return static_cast<int32_t>(coordinate < -kDeviceLimit ? -kDeviceLimit
+  return static_cast<int32_t>(coordinate < -kDeviceLimit  ? -kDeviceLimit
                               : coordinate > kDeviceLimit ? kDeviceLimit
                                                           : coordinate);
 }
@@ -36,13 +36,13 @@ TDevicePoint ToScreen(const TFloatPoint& point, const TDeviceRect& target, const
 TFloatPoint ToData(const TDevicePoint& point, const TDeviceRect& target, const TPlotRanges& ranges, bool xOnTop) {
   if (target.IsEmpty() || point.X < target.Left || point.X > target.Right) return {};
   const long double fx = static_cast<long double>(point.X - target.Left) / target.Width();
-  const long double fy = static_cast<long double>(xOnTop ? point.Y - target.Top : target.Bottom - point.Y) /
-                         target.Height();
+  const long double fy =
+      static_cast<long double>(xOnTop ? point.Y - target.Top : target.Bottom - point.Y) / target.Height();
   return {ranges.XMin + fx * (ranges.XMax - ranges.XMin), ranges.YMin + fy * (ranges.YMax - ranges.YMin)};
 }
 
-void TraceCurve(const TLine& line, int32_t lastPoint, const TDeviceRect& target, const TPlotRanges& ranges,
-                bool xOnTop, int32_t markers, TCurveTrace& trace) {
+void TraceCurve(const TLine& line, int32_t lastPoint, const TDeviceRect& target, const TPlotRanges& ranges, bool xOnTop,
+                int32_t markers, TCurveTrace& trace) {
   trace.Path.clear();
   trace.Markers.clear();
   const int32_t last = std::min(lastPoint, line.PointCount() - 1);

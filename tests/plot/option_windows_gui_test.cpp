@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/widgets/data_edit.h"
-#include "support/scripted_prompt.h"
 #include "plot/widgets/active_lines_dialog.h"
 #include "plot/widgets/line_names_dialog.h"
 #include "plot/widgets/save_attributes_dialog.h"
+#include "support/scripted_prompt.h"
 
 namespace {
 

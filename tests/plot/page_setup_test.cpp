@@ -12,13 +12,18 @@ TEST(PageSetup, OfEachPairTheMemberNewlyAddedWins) {
     TPageOptions before, assigned, after;
   };
   const Case cases[] = {
-      {"both units at once: hundredths", {}, {poHundredthsOfMillimeters, poThousandthsOfInches},
+      {"both units at once: hundredths",
+       {},
+       {poHundredthsOfMillimeters, poThousandthsOfInches},
        {poHundredthsOfMillimeters}},
-      {"inches added to millimetres", {poHundredthsOfMillimeters}, {poHundredthsOfMillimeters, poThousandthsOfInches},
+      {"inches added to millimetres",
+       {poHundredthsOfMillimeters},
+       {poHundredthsOfMillimeters, poThousandthsOfInches},
        {poThousandthsOfInches}},
-      {"both minimum kinds at once: the default ones", {}, {poDefaultMinMargins, poMinMargins},
-       {poDefaultMinMargins}},
-      {"own minimums added to the default ones", {poDefaultMinMargins}, {poDefaultMinMargins, poMinMargins},
+      {"both minimum kinds at once: the default ones", {}, {poDefaultMinMargins, poMinMargins}, {poDefaultMinMargins}},
+      {"own minimums added to the default ones",
+       {poDefaultMinMargins},
+       {poDefaultMinMargins, poMinMargins},
        {poMinMargins}},
       {"other members pass", {}, {poMargins, poDisablePaper}, {poMargins, poDisablePaper}},
   };

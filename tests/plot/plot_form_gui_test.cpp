@@ -7,27 +7,23 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
-#include <functional>
 #include <limits>
-#include <memory>
 
-#include "support/scripted_prompt.h"
 #include "plot/graph_plot.h"
 #include "plot/plot_mapping.h"
+#include "plot/plot_window_fixture.h"
 #include "plot/widgets/active_lines_dialog.h"
 #include "plot/widgets/graph_caption_dialog.h"
-#include "plot/widgets/line_names_dialog.h"
-#include "plot/widgets/modal_run.h"
 #include "plot/widgets/legend_list.h"
-#include "plot/widgets/plot_form_factory.h"
+#include "plot/widgets/line_names_dialog.h"
 
 namespace {
 
@@ -40,35 +36,7 @@ void Fill(TGraphPlot& graph, int32_t curves) {
     for (int32_t j = 0; j < 5; ++j) graph.Points(i, j) = {static_cast<long double>(i + j), 10.0L * j};
 }
 
-class PlotFormTest : public testing::Test {
- protected:
-  void SetUp() override {
-    main_ = std::make_unique<QMainWindow>();
-    area_ = new QMdiArea;
-    main_->setCentralWidget(area_);
-    main_->resize(1000, 800);
-    main_->show();
-    platform::SetMdiArea(area_);
-    plotwidgets::RegisterPlotForms();
-  }
-  void TearDown() override {
-    RegisterPlotWindowFactory(nullptr);
-    platform::SetMdiArea(nullptr);
-  }
-
-  static TPlotForm* FormOf(const TGraphPlot& graph) { return dynamic_cast<TPlotForm*>(graph.PlotForm()); }
-  static QMdiSubWindow* FrameOf(const TGraphPlot& graph) {
-    return qobject_cast<QMdiSubWindow*>(FormOf(graph)->parentWidget());
-  }
-  // Lets deferred deletions run.
-  static void Settle() {
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  std::unique_ptr<QMainWindow> main_;
-  QMdiArea* area_ = nullptr;
-};
+using PlotFormTest = PlotWindowTest;
 
 TEST_F(PlotFormTest, OpensAsAMaximisedChildWithItsCurveItemsAndLegend) {
   TGraphPlot graph;
@@ -223,7 +191,6 @@ TEST_F(PlotFormTest, TheLayoutFollowsTheWindowAndKeepsTheLegendInside) {
   EXPECT_EQ(legend->y(), 10);
 }
 
-
 // Mouse events as the window gets them.
 void Mouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint at) {
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
@@ -246,19 +213,8 @@ void FillDepth(TGraphPlot& graph, int32_t curves) {
   }
 }
 
-class PlotFormCommandTest : public PlotFormTest {
+class PlotFormCommandTest : public PlotWindowTest {
  protected:
-  void SetUp() override {
-    PlotFormTest::SetUp();
-    plotwidgets::SetModalRunner([this](QDialog& dialog) {
-      ++windowsShown_;
-      return answer_ ? answer_(dialog) : int(QDialog::Rejected);
-    });
-  }
-  void TearDown() override {
-    plotwidgets::SetModalRunner(nullptr);
-    PlotFormTest::TearDown();
-  }
   TPlotForm* Open(TGraphPlot& graph) {
     graph.Execute();
     TPlotForm* form = FormOf(graph);
@@ -267,10 +223,6 @@ class PlotFormCommandTest : public PlotFormTest {
     QApplication::processEvents();
     return form;
   }
-
-  testsupport::ScriptedPrompter prompter_;
-  std::function<int(QDialog&)> answer_;
-  int windowsShown_ = 0;
 };
 
 TEST_F(PlotFormCommandTest, TheFixedEntriesComeFirstInTheirOrder) {
@@ -285,8 +237,8 @@ TEST_F(PlotFormCommandTest, TheFixedEntriesComeFirstInTheirOrder) {
   QStringList marks;
   for (QAction* item : form->Menu().PlotMarkers->actions())
     marks << (item->isSeparator() ? QString("-") : QString("%1=%2").arg(item->text()).arg(item->data().toInt()));
-  EXPECT_EQ(marks, (QStringList{"&Never=0", "-", "Every &Increment=1", "Every &2 Increments=2",
-                                "Every &3 Incrments=3", "Every &5 Increments=5", "Every &10 Incements=10"}));
+  EXPECT_EQ(marks, (QStringList{"&Never=0", "-", "Every &Increment=1", "Every &2 Increments=2", "Every &3 Incrments=3",
+                                "Every &5 Increments=5", "Every &10 Incements=10"}));
   EXPECT_EQ(form->Menu().FontSize->actions().size(), 7);
   EXPECT_EQ(form->Menu().LineWidth->actions().size(), 6);
   // A PDF file can always be printed to.

@@ -95,10 +95,10 @@ TEST(PlotLayout, KeptInsideHoldsAPositionWithinTheLimitOrAtZero) {
     int32_t position, size, limit, kept;
   };
   const Case cases[] = {
-      {10, 50, 200, 10},   // inside
-      {180, 50, 200, 150}, // past the far edge: ends there
-      {-5, 50, 200, 0},    // before the near edge
-      {30, 250, 200, 0},   // larger than the room: at the near edge
+      {10, 50, 200, 10},    // inside
+      {180, 50, 200, 150},  // past the far edge: ends there
+      {-5, 50, 200, 0},     // before the near edge
+      {30, 250, 200, 0},    // larger than the room: at the near edge
   };
   for (const Case& c : cases) EXPECT_EQ(KeptInside(c.position, c.size, c.limit), c.kept) << c.position;
 }
@@ -155,8 +155,8 @@ TEST(PlotLayout, PageAndBitmapLayouts) {
     graph.ShowLayers = c.layers;
     graph.Title = c.title;
     graph.TitleOnTop = c.titleOnTop;
-    const TDrawState state = c.printer ? PrintLayout(graph, {0, 0, 4800, 6000}, 600, 600, 67)
-                                       : BitmapLayout(graph, 432, 288, 96, 96, 11);
+    const TDrawState state =
+        c.printer ? PrintLayout(graph, {0, 0, 4800, 6000}, 600, 600, 67) : BitmapLayout(graph, 432, 288, 96, 96, 11);
     EXPECT_EQ(state.Plot, c.plot) << c.what;
     if (c.layers) {
       EXPECT_EQ(state.Soil, c.soil) << c.what;

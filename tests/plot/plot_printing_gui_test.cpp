@@ -3,29 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
 #include <cstdio>
 #include <functional>
-#include <memory>
 
-#include "support/scripted_prompt.h"
+#include "common/widgets/data_edit.h"
 #include "platform/widgets/print_dialog.h"
 #include "plot/bitmap_size.h"
 #include "plot/graph_plot.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_view.h"
-#include "plot/widgets/modal_run.h"
+#include "plot/plot_window_fixture.h"
 #include "plot/widgets/plot_form.h"
-#include "plot/widgets/plot_form_factory.h"
 #include "plot/widgets/save_attributes_dialog.h"
-#include "common/widgets/data_edit.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -86,29 +80,14 @@ int PageCount(const std::string& path) {
   return pages;
 }
 
-class PlotPrintingTest : public testing::Test {
+class PlotPrintingTest : public PlotWindowTest {
  protected:
   void SetUp() override {
-    main_ = std::make_unique<QMainWindow>();
-    area_ = new QMdiArea;
-    main_->setCentralWidget(area_);
-    main_->resize(1000, 800);
-    main_->show();
-    platform::SetMdiArea(area_);
-    plotwidgets::RegisterPlotForms();
-    plotwidgets::SetModalRunner([this](QDialog& dialog) {
-      ++windowsShown_;
-      return answer_ ? answer_(dialog) : int(QDialog::Rejected);
-    });
+    PlotWindowTest::SetUp();
     graph_.Caption = "Deflection vs Depth";
     Fill(graph_, 3);
     graph_.Execute();
-    form_ = dynamic_cast<TPlotForm*>(graph_.PlotForm());
-  }
-  void TearDown() override {
-    plotwidgets::SetModalRunner(nullptr);
-    RegisterPlotWindowFactory(nullptr);
-    platform::SetMdiArea(nullptr);
+    form_ = FormOf(graph_);
   }
 
   // What the boxes said, the file dialogs left out.
@@ -120,13 +99,8 @@ class PlotPrintingTest : public testing::Test {
   }
 
   testsupport::TempDir dir_;
-  testsupport::ScriptedPrompter prompter_;
-  std::unique_ptr<QMainWindow> main_;
-  QMdiArea* area_ = nullptr;
   TGraphPlot graph_;
   TPlotForm* form_ = nullptr;
-  std::function<int(QDialog&)> answer_;
-  int windowsShown_ = 0;
 };
 
 TEST_F(PlotPrintingTest, APrintoutIsOnePageInsideTheMarginsAndLeavesTheWindowAsItWas) {

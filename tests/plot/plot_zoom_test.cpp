@@ -62,10 +62,10 @@ TEST(PlotZoom, PaneToDataFollowsThePaneUnderThePoint) {
     long double x, y;
   };
   const Case cases[] = {
-      {{41, 41}, 0, 0},       // pane 1's top-left corner
-      {{405, 305}, 0, 5},     // the middle of pane 2; depth grows downward
-      {{769, 569}, 8, 10},    // pane 3's bottom-right corner
-      {{275, 305}, 0, 0},     // between panes 1 and 2
+      {{41, 41}, 0, 0},     // pane 1's top-left corner
+      {{405, 305}, 0, 5},   // the middle of pane 2; depth grows downward
+      {{769, 569}, 8, 10},  // pane 3's bottom-right corner
+      {{275, 305}, 0, 0},   // between panes 1 and 2
   };
   for (const Case& c : cases) {
     const TFloatPoint p = PaneToData(c.at, state, ranges, true);

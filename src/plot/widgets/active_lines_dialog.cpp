@@ -11,8 +11,8 @@
 
 namespace plotwidgets {
 
-TfrmActiveLines::TfrmActiveLines(const std::vector<std::string>& curveNames,
-                                 std::vector<std::string>& curveActiveFlags, QWidget* parent)
+TfrmActiveLines::TfrmActiveLines(const std::vector<std::string>& curveNames, std::vector<std::string>& curveActiveFlags,
+                                 QWidget* parent)
     : QDialog(parent), curveNames_(curveNames), curveActiveFlags_(curveActiveFlags) {
   setObjectName(QStringLiteral("frmActiveLines"));
   setWindowTitle(QStringLiteral("Active Curves"));

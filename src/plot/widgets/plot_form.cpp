@@ -74,7 +74,8 @@ TPlotForm::TPlotForm(TPlotView view, QWidget* parent) : QWidget(parent), view_(s
   ConnectMenu();
 
   legend_ = new TLegendList(this);
-  connect(legend_, &TLegendList::entryToggled, this, GuardedWith<int>([this](int entry) { LegendEntryToggled(entry); }));
+  connect(legend_, &TLegendList::entryToggled, this,
+          GuardedWith<int>([this](int entry) { LegendEntryToggled(entry); }));
   QFont font(QStringLiteral("Times New Roman"));
   font.setPixelSize(Scaled(kLegendFontHeight, logicalDpiY()));
   legend_->setFont(font);
@@ -122,36 +123,36 @@ void TPlotForm::ConnectMenu() {
   connect(refresh, &QAction::triggered, this, Guarded([this] { PlotMenuClick(); }));
 
   connect(menu_.PlotLegend, &QAction::triggered, this, Guarded([this] {
-    if (!view_.Graph) return;
-    view_.Graph->ShowLegend = !view_.Graph->ShowLegend;
-    legend_->setVisible(view_.Graph->ShowLegend);
-  }));
+            if (!view_.Graph) return;
+            view_.Graph->ShowLegend = !view_.Graph->ShowLegend;
+            legend_->setVisible(view_.Graph->ShowLegend);
+          }));
   connect(menu_.PlotSoilLayer, &QAction::triggered, this, Guarded([this] {
-    if (!view_.Graph) return;
-    view_.Graph->ShowLayers = !view_.Graph->ShowLayers;
-    FormResize(true);
-  }));
+            if (!view_.Graph) return;
+            view_.Graph->ShowLayers = !view_.Graph->ShowLayers;
+            FormResize(true);
+          }));
   connect(menu_.ShowWallGeometry, &QAction::triggered, this, Guarded([this] {
-    if (!view_.Graph) return;
-    view_.Graph->ShowWall = !view_.Graph->ShowWall;
-    FormResize(true);
-  }));
+            if (!view_.Graph) return;
+            view_.Graph->ShowWall = !view_.Graph->ShowWall;
+            FormResize(true);
+          }));
   connect(menu_.Marks, &QActionGroup::triggered, this, GuardedWith<QAction*>([this](QAction* item) {
-    if (!view_.Graph) return;
-    view_.Graph->Markers = item->data().toInt();
-    update();
-  }));
+            if (!view_.Graph) return;
+            view_.Graph->Markers = item->data().toInt();
+            update();
+          }));
   connect(menu_.FontSize, &QMenu::triggered, this, GuardedWith<QAction*>([this](QAction* item) {
-    if (!view_.Graph) return;
-    view_.Graph->SizeFont = item->data().toInt();
-    SetupLegend(view_.Graph->SizeFont);
-    FormResize(true);
-  }));
+            if (!view_.Graph) return;
+            view_.Graph->SizeFont = item->data().toInt();
+            SetupLegend(view_.Graph->SizeFont);
+            FormResize(true);
+          }));
   connect(menu_.LineWidth, &QMenu::triggered, this, GuardedWith<QAction*>([this](QAction* item) {
-    if (!view_.Graph) return;
-    view_.Graph->WidthLine = item->data().toInt();
-    update();
-  }));
+            if (!view_.Graph) return;
+            view_.Graph->WidthLine = item->data().toInt();
+            update();
+          }));
   connect(menu_.PlotCaption, &QAction::triggered, this, Guarded([this] { PlotCaptionClick(); }));
   connect(menu_.mLineName, &QAction::triggered, this, Guarded([this] { mLineNameClick(); }));
   connect(menu_.ActiveGraphs, &QAction::triggered, this, Guarded([this] { ActiveGraphsClick(); }));
@@ -209,8 +210,7 @@ void TPlotForm::FormResize(bool replaceLegend) {
   if (!view_.Graph) return;
   const int dpiY = logicalDpiY();
   state_ = ScreenLayout(*view_.Graph, width(), height(), logicalDpiX(), dpiY, Scaled(kFontHeight, dpiY));
-  if (replaceLegend)
-    legend_->move(state_.Plot.Right - legend_->width(), state_.Plot.Bottom - legend_->height());
+  if (replaceLegend) legend_->move(state_.Plot.Right - legend_->width(), state_.Plot.Bottom - legend_->height());
   legend_->move(KeptInside(legend_->x(), legend_->width(), width()),
                 KeptInside(legend_->y(), legend_->height(), height()));
   update();
@@ -308,8 +308,8 @@ void TPlotForm::PlotPageClick() {
     QPageLayout layout = printer.pageLayout();
     layout.setUnits(unit);
     const TPageMargins margins = pageSetup_.Margins();
-    layout.setMargins(QMarginsF(margins.Left / perUnit, margins.Top / perUnit, margins.Right / perUnit,
-                                margins.Bottom / perUnit));
+    layout.setMargins(
+        QMarginsF(margins.Left / perUnit, margins.Top / perUnit, margins.Right / perUnit, margins.Bottom / perUnit));
     printer.setPageLayout(layout);
     if (!platform::ChoosePageSetup(printer, this)) return;
     QPageLayout chosen = printer.pageLayout();

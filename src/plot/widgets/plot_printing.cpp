@@ -45,16 +45,15 @@ TDrawState PrintPlot(QPrinter& printer, const TPlotView& view, const TPageMargin
   page.Width = printer.width() - 2 * page.OffsetX;
   page.Height = printer.height() - 2 * page.OffsetY;
   painter.translate(page.OffsetX, page.OffsetY);
-  const TDrawState state =
-      PrintLayout(*view.Graph, PrintArea(margins, page), dpiX, dpiY, DefaultFontHeight(dpiY));
+  const TDrawState state = PrintLayout(*view.Graph, PrintArea(margins, page), dpiX, dpiY, DefaultFontHeight(dpiY));
   DrawPlot(painter, view, state);
   painter.end();
   return state;
 }
 
 TDrawState DrawBitmap(QImage& bitmap, const TPlotView& view, int dpiX, int dpiY) {
-  const TDrawState state = BitmapLayout(*view.Graph, bitmap.width(), bitmap.height(), dpiX, dpiY,
-                                        DefaultFontHeight(dpiY));
+  const TDrawState state =
+      BitmapLayout(*view.Graph, bitmap.width(), bitmap.height(), dpiX, dpiY, DefaultFontHeight(dpiY));
   QPainter painter(&bitmap);
   DrawPlot(painter, view, state);
   return state;

@@ -48,7 +48,8 @@ TdlgFormat::TdlgFormat(QWidget* parent) : QDialog(parent) {
 
   auto* colors = new QGroupBox(QStringLiteral("Colors"), this);
   auto* choices = new QVBoxLayout(colors);
-  for (const char* text : {"Black and White", "16 Colors", "256 Colors", "High Color (16 bit)", "True Color (24 bit)"}) {
+  for (const char* text :
+       {"Black and White", "16 Colors", "256 Colors", "High Color (16 bit)", "True Color (24 bit)"}) {
     auto* choice = new QRadioButton(QString::fromLatin1(text), colors);
     choices->addWidget(choice);
     if (choices->count() == 2) rb16 = choice;
