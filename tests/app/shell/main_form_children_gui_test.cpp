@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -185,6 +186,19 @@ TEST_F(ChildWindowsTest, ARefusedCommitStopsTheCommandWithOneMessageWhereverItCa
     settle();
     testsupport::WriteBytes(fileName, saved);
   }
+}
+
+TEST_F(ChildWindowsTest, AChildReachingPastTheAreaCanBeScrolledTo) {
+  QMdiArea* area = form->MdiArea();
+  QMdiSubWindow* child = Add(new QWidget);
+  QApplication::processEvents();
+  EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+  child->resize(200, 150);
+  child->move(area->viewport()->width() - 50, area->viewport()->height() - 50);
+  QApplication::processEvents();
+  EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 }
 
 TEST_F(ChildWindowsTest, TheCurrentChildCommitsAlsoWhenTheApplicationIsNotActive) {
