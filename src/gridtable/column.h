@@ -27,6 +27,8 @@ class TTextMetrics {
   virtual ~TTextMetrics() = default;
   virtual int TextWidth(const std::string& text) const = 0;
   virtual int PixelsPerInch() const = 0;
+  // Width of a column whose drop-down boxes show item in full.
+  virtual int DropDownWidth(const std::string& item) const = 0;
 };
 
 // Handle of one cell. The row is not stored: it is the handle's position in

@@ -82,7 +82,9 @@ void TEnumColumn::SetText(int row, const std::string& text) {
 }
 
 int TEnumColumn::GetWidth(const TTextMetrics& canvas) const {
-  return std::max(TColumn::GetWidth(canvas), 3 * canvas.PixelsPerInch() / 2);
+  int width = std::max(TColumn::GetWidth(canvas), 3 * canvas.PixelsPerInch() / 2);
+  for (const std::string& item : items_) width = std::max(width, canvas.DropDownWidth(item));
+  return width;
 }
 
 void TEnumColumn::WriteDefinition(TStreamWriter& writer) const {

@@ -29,6 +29,18 @@ TGridSize WindowSizeFor(const TGridMetrics& metrics, const TGridView& view) {
   return {std::max(metrics.frameWidth + grid.width, metrics.minWidth), metrics.frameHeight + grid.height};
 }
 
+TGridView FitView(const TGridMetrics& metrics, TGridView view, TGridSize room) {
+  for (;;) {
+    const TGridSize size = WindowSizeFor(metrics, view);
+    if (size.width > room.width && view.colCount > 1)
+      --view.colCount;
+    else if (size.height > room.height && view.rowCount > 1)
+      --view.rowCount;
+    else
+      return view;
+  }
+}
+
 TLayoutChoice MeasureLayout(const TGridMetrics& metrics, const TGridView& current, TDragKind drag,
                             TGridSize proposed, int mode) {
   const int cols = ColumnCount(metrics);

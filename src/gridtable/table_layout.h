@@ -41,6 +41,11 @@ TGridSize GridSizeFor(const TGridMetrics& metrics, const TGridView& view);
 // The window's size for a view.
 TGridSize WindowSizeFor(const TGridMetrics& metrics, const TGridView& view);
 
+// The part of view whose window fits into room: columns go from the right,
+// then rows from the bottom (scroll bars coming in as they do), never fewer
+// than one of each. A view that fits stays as it is.
+TGridView FitView(const TGridMetrics& metrics, TGridView view, TGridSize room);
+
 // What the user changed while dragging: only the width, only the height,
 // or both.
 enum class TDragKind { WidthOnly, HeightOnly, Both };

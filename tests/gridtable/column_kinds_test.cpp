@@ -16,6 +16,8 @@ class FixedMetrics final : public TTextMetrics {
  public:
   int TextWidth(const std::string& text) const override { return 7 * static_cast<int>(text.size()); }
   int PixelsPerInch() const override { return 96; }
+  // A box's frame and arrow take 30 pixels.
+  int DropDownWidth(const std::string& item) const override { return TextWidth(item) + 30; }
 };
 
 std::string MessageOf(const std::function<void()>& action) {
@@ -174,9 +176,14 @@ TEST(Columns, WidthsCaptionOrKindMinimum) {
   auto& choice = AppendEnumColumn(table, {"C"}, {"a"});
   auto& text = AppendStringColumn(table, {"S"}, "", 2.5L);
   auto& sub = AppendTableColumn(table, {"T"}, {-1});
+  auto& longItem = AppendEnumColumn(table, {"Case"}, {"Specify Slope", "Use Constant Values for all Nodes", "x"});
+  auto& longCaption = AppendEnumColumn(table, {"Constant or Interpolate?" + std::string(34, ' ')}, {"Linear"});
   EXPECT_EQ(noCaption.GetWidth(metrics), 48);
   EXPECT_EQ(depth.GetWidth(metrics), 7 * 29);
   EXPECT_EQ(choice.GetWidth(metrics), 144);
+  // A drop-down column shows its longest item in full.
+  EXPECT_EQ(longItem.GetWidth(metrics), 7 * 33 + 30);
+  EXPECT_EQ(longCaption.GetWidth(metrics), 7 * 60);
   EXPECT_EQ(text.GetWidth(metrics), 240);
   EXPECT_EQ(sub.GetWidth(metrics), 192);
 }

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <memory>
 
 #include "gridtable/column_builder.h"
@@ -83,6 +84,21 @@ class TableFormTest : public ::testing::Test {
   }
 
   static QString Text(TTableForm& form, int row, int col) { return form.Grid()->item(row, col)->text(); }
+
+  // The drop-down box over the k-th shown row of an enum column.
+  static QComboBox* Box(TGridTable& table, int col, int k) {
+    return dynamic_cast<gridwidgets::TQtComboControl*>(table.Columns(col).GetControl(k))->Widget();
+  }
+
+  // One notch of the wheel, turned down over widget.
+  static void WheelDown(QWidget* widget) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(widget, &wheel);
+  }
+
+  static QWidget* Focused() { return QApplication::focusWidget(); }
 
   testsupport::ScriptedPrompter prompter;
   QMdiArea area;
@@ -336,6 +352,106 @@ TEST_F(TableFormTest, DropDownSetsTheEnumValue) {
   form.Grid()->setCurrentCell(0, 1);
   form.Grid()->setCurrentCell(0, 0);
   EXPECT_EQ(form.Grid()->currentColumn(), 1);
+}
+
+TEST_F(TableFormTest, TheWheelChangesADropDownOnlyWhileItHasTheFocus) {
+  struct Case {
+    bool focused;
+    int value;           // of the first row afterwards
+    bool gridScrolled;
+  };
+  const Case cases[] = {{false, 1, true}, {true, 2, false}};
+  for (const Case& c : cases) {
+    TGridTable& table = NewTable("Soil Layers", 15, 20);
+    AppendEnumColumn(table, {"Soil ", "Type"}, {"Soft Clay", "Sand", "Rock"});
+    AppendFloatColumn(table, {"Depth"}, "L2");
+    TTableForm& form = Open(table);
+    ASSERT_EQ(form.FirstVisibleRow(), 0);
+    QComboBox* box = Box(table, 0, 0);
+    if (c.focused) box->setFocus();
+    WheelDown(box);
+    EXPECT_EQ(table.Cells(0, 0).AsInteger(), c.value) << c.focused;
+    EXPECT_EQ(form.FirstVisibleRow() > 0, c.gridScrolled) << c.focused;
+    EXPECT_EQ(box->hasFocus(), c.focused);
+    for (int row = 1; row < table.RowCount(); ++row) EXPECT_EQ(table.Cells(0, row).AsInteger(), 1) << row;
+    table.Hide();
+    Settle();
+  }
+}
+
+TEST_F(TableFormTest, TabGoesFromControlToControlAndCommitsTheCellItLeaves) {
+  TGridTable& table = NewTable("Concentrated Loads on Wall", 2, 20);
+  AppendEnumColumn(table, {"Constant or Interpolate?"}, {"Use Constant", "Linear Interpolate"});
+  AppendFloatColumn(table, {"Lateral Load"}, "F");
+  TTableForm& form = Open(table);
+  TTableGrid* grid = form.Grid();
+  grid->setCurrentCell(0, 1);
+  grid->setFocus();
+  Type(form, "2*4");
+  QTest::keyClick(Focused(), Qt::Key_Tab);
+  EXPECT_EQ(table.Cells(1, 0).AsFloat(), 8.0L);
+  EXPECT_EQ(Focused(), Box(table, 0, 0));
+  EXPECT_EQ(grid->currentColumn(), 1);  // the cursor stays where it was
+
+  // Row by row over the cells, then the row buttons ("Delete" is off at
+  // the fewest rows), then round to the grid.
+  const std::vector<QWidget*> forward = {Box(table, 0, 1), form.BtnAdd(), form.BtnIns(), grid, Box(table, 0, 0)};
+  for (QWidget* next : forward) {
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_TRUE(next == grid ? grid->isAncestorOf(Focused()) || Focused() == grid : Focused() == next);
+  }
+  QTest::keyClick(Focused(), Qt::Key_Backtab);
+  EXPECT_EQ(Focused(), grid);
+  QTest::keyClick(Focused(), Qt::Key_Backtab);
+  EXPECT_EQ(Focused(), form.BtnIns());
+  EXPECT_EQ(table.Cells(0, 0).AsInteger(), 1);
+  EXPECT_TRUE(prompter.shown.empty());
+
+  // A rejected entry is reported and keeps the focus in its cell.
+  grid->setFocus();
+  Type(form, "abc");
+  QTest::keyClick(Focused(), Qt::Key_Tab);
+  EXPECT_EQ(prompter.shown.size(), 1u);
+  EXPECT_TRUE(grid->isAncestorOf(Focused()) || Focused() == grid);
+  EXPECT_EQ(grid->CellText(grid->currentIndex()), QStringLiteral("abc"));
+  EXPECT_EQ(table.Cells(1, 0).AsFloat(), 8.0L);
+}
+
+TEST_F(TableFormTest, ANewWindowOpensInsideTheAreaWithScrollBarsWhereNeeded) {
+  area.resize(700, 300);
+  Settle();
+  TGridTable& wide = NewTable("Distributed Loads", 15, 100);
+  for (int i = 0; i < 8; ++i) AppendFloatColumn(wide, {"Lateral distributed line load,"}, "F/L2");
+  TGridTable& small = NewTable("Printing Depths", 1, 10);
+  AppendFloatColumn(small, {"Depth"}, "L2");
+  for (TGridTable* table : {&wide, &small}) {
+    TTableForm& form = Open(*table);
+    const QRect frame = form.Container()->geometry();
+    const QRect room = area.viewport()->rect();
+    EXPECT_TRUE(room.contains(frame)) << table->Caption();
+  }
+  TTableForm& form = dynamic_cast<TTableForm&>(*wide.TableForm());
+  EXPECT_LT(form.VisibleCols(), 8);
+  EXPECT_LT(form.VisibleRows(), 10);
+  EXPECT_EQ(form.Grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(form.Grid()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  // Every shown column and row lies inside the grid, whole.
+  const QRect cells = form.Grid()->viewport()->rect();
+  const int lastCol = form.FirstVisibleColumn() + form.VisibleCols() - 1;
+  const int lastRow = form.FirstVisibleRow() + form.VisibleRows() - 1;
+  EXPECT_TRUE(cells.contains(form.Grid()->visualRect(form.Grid()->model()->index(lastRow, lastCol))));
+}
+
+TEST_F(TableFormTest, DropDownColumnsShowTheirLongestItemInFull) {
+  TGridTable& table = NewTable("Lateral Spring and Rotation Spring", 2, 20);
+  AppendEnumColumn(table, {"Case"},
+                   {"Use Constant Values for all Nodes on this Line  ", "Linear Interpolate to End Node of Next Line"});
+  AppendFloatColumn(table, {"Slope"}, "");
+  Open(table);
+  for (int k = 0; k < 2; ++k) {
+    QComboBox* box = Box(table, 0, k);
+    EXPECT_GE(box->width(), box->sizeHint().width()) << k;
+  }
 }
 
 TEST_F(TableFormTest, SubTableButtonOpensItsWindowThatClosesWithItsRow) {

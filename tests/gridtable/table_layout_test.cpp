@@ -87,6 +87,34 @@ TEST(TableLayout, FreeDragTakesWholeRowsAndColumnsThatFit) {
   EXPECT_EQ(chosen.size.height, MeasureLayout(m, {0, 0, 4, 15}, TDragKind::Both, {412, 235}, 2).size.height);
 }
 
+TEST(TableLayout, ANewWindowKeepsToTheRoomItHas) {
+  const TGridMetrics m = Sample();
+  struct Case {
+    TGridView view;
+    TGridSize room;
+    int cols;
+    int rows;
+  };
+  // Ten of fifteen rows shown: 392 x 304; all fifteen: 376 x 404.
+  const Case cases[] = {
+      {{0, 0, 4, 10}, {2000, 2000}, 4, 10},  // fits as it is
+      {{0, 0, 4, 10}, {392, 304}, 4, 10},    // exactly
+      {{0, 0, 4, 10}, {391, 2000}, 3, 10},   // a column less
+      {{0, 0, 4, 10}, {2000, 303}, 4, 9},    // a row less
+      {{0, 0, 4, 10}, {312, 320}, 3, 10},    // the horizontal scroll bar still fits
+      {{0, 0, 4, 10}, {312, 319}, 3, 9},     // it does not: a row goes too
+      {{0, 0, 4, 15}, {390, 380}, 3, 13},    // the vertical scroll bar takes a column
+      {{0, 0, 4, 10}, {100, 100}, 1, 1},     // never less than one of each
+  };
+  for (const Case& c : cases) {
+    const TGridView fitted = FitView(m, c.view, c.room);
+    EXPECT_EQ(fitted.colCount, c.cols) << c.room.width << " x " << c.room.height;
+    EXPECT_EQ(fitted.rowCount, c.rows) << c.room.width << " x " << c.room.height;
+    EXPECT_EQ(fitted.firstCol, 0);
+    EXPECT_EQ(fitted.firstRow, 0);
+  }
+}
+
 TEST(TableLayout, NoDataColumnIsRefused) {
   TGridMetrics m = Sample();
   m.columnWidths.clear();

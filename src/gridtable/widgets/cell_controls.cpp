@@ -16,6 +16,11 @@ void Dispose(QWidget* widget) {
 
 }  // namespace
 
+TCellComboBox::TCellComboBox(QWidget* parent) : QComboBox(parent) {
+  // A box the pointer merely passes over keeps its item.
+  setFocusPolicy(Qt::StrongFocus);
+}
+
 TQtComboControl::TQtComboControl(QWidget* parent, const std::vector<std::string>& items,
                                  std::function<void(TComboControl&)> onPick,
                                  std::function<void(TComboControl&)> onFocus)

@@ -14,12 +14,13 @@
 
 namespace gridwidgets {
 
-// A drop-down list that tells when it takes the focus.
+// A drop-down list that tells when it takes the focus. The wheel does not
+// give it the focus.
 class TCellComboBox final : public QComboBox {
   Q_OBJECT
 
  public:
-  using QComboBox::QComboBox;
+  explicit TCellComboBox(QWidget* parent);
   std::function<void()> OnFocused;
 };
 

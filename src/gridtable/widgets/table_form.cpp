@@ -15,9 +15,12 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 #include "common/evaluator.h"
 #include "common/format_text.h"
@@ -42,6 +45,17 @@ class TWidgetMetrics final : public TTextMetrics {
     return widget_.fontMetrics().horizontalAdvance(platform::FromAnsi(text));
   }
   int PixelsPerInch() const override { return widget_.logicalDpiX(); }
+  int DropDownWidth(const std::string& item) const override {
+    QStyleOptionComboBox option;
+    option.initFrom(&widget_);
+    const QFontMetrics& font = widget_.fontMetrics();
+    const QString shown = platform::FromAnsi(item);
+    // Measured as the box measures its items.
+    const QSize text(std::max(font.horizontalAdvance(shown), font.boundingRect(shown).width()),
+                     std::max(font.height(), 14) + 2);
+    // The box fills its cell, which leaves the grid line to its right.
+    return widget_.style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, &widget_).width() + 1;
+  }
 
  private:
   const QWidget& widget_;
@@ -163,8 +177,27 @@ void TTableForm::FormShow() {
   table_->AttachForm(
       this, [this](int col, int row) { UpdateCell(col, row); }, [this] { Refresh(); });
   Refresh();
+  FitIntoArea();
   if (grid_->rowCount() > 0 && grid_->columnCount() > 0) grid_->PlaceCursor(0, 0);
   grid_->setFocus();
+}
+
+void TTableForm::FitIntoArea() {
+  QMdiSubWindow* sub = SubWindow();
+  QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
+  if (area == nullptr || grid_->columnCount() == 0) return;
+  const QSize room = area->viewport()->size();
+  const TGridView fitted = FitView(Metrics(), CurrentView(), {room.width(), room.height()});
+  if (fitted.colCount != visibleCols_ || fitted.rowCount != visibleRows_) {
+    visibleCols_ = fitted.colCount;
+    visibleRows_ = fitted.rowCount;
+    ArrangeControls();
+  }
+  // The area placed the window before it had its size.
+  const QPoint inside(std::max(0, std::min(sub->x(), room.width() - sub->width())),
+                      std::max(0, std::min(sub->y(), room.height() - sub->height())));
+  sub->move(inside);
+  lastGeometry_ = sub->geometry();
 }
 
 void TTableForm::SetCaption(const std::string& caption) { setWindowTitle(platform::FromAnsi(caption)); }
@@ -172,6 +205,10 @@ void TTableForm::SetCaption(const std::string& caption) { setWindowTitle(platfor
 void TTableForm::SelectCell(int gridCol, int gridRow) {
   const int row = gridRow - headerRows_;
   const int col = gridCol - 1;
+  // The cursor never enters a column of controls: the grid would refuse the
+  // move and open the editor, with the focus, in the cell it stays in. A
+  // control taking the focus has had that cell committed already.
+  if (const TColumn* column = ColumnOfGridColumn(col); column != nullptr && column->UsesControls()) return;
   if (row >= 0 && row < grid_->rowCount() && col >= 0 && col < grid_->columnCount()) grid_->setCurrentCell(row, col);
 }
 
@@ -218,11 +255,15 @@ void TTableForm::Detach() {
 std::unique_ptr<TComboControl> TTableForm::CreateCombo(const std::vector<std::string>& items,
                                                        std::function<void(TComboControl&)> onPick,
                                                        std::function<void(TComboControl&)> onFocus) {
-  return std::make_unique<TQtComboControl>(this, items, std::move(onPick), std::move(onFocus));
+  auto combo = std::make_unique<TQtComboControl>(this, items, std::move(onPick), std::move(onFocus));
+  combo->Widget()->installEventFilter(this);
+  return combo;
 }
 
 std::unique_ptr<TButtonControl> TTableForm::CreateButton(std::function<void(TButtonControl&)> onClick) {
-  return std::make_unique<TQtButtonControl>(this, std::move(onClick));
+  auto button = std::make_unique<TQtButtonControl>(this, std::move(onClick));
+  button->Widget()->installEventFilter(this);
+  return button;
 }
 
 // --- Grid contents -----------------------------------------------------------
@@ -525,9 +566,10 @@ void TTableForm::FocusChanged(QWidget* old, QWidget* now) {
     platform::GuardedCall(combo->OnFocused);
 }
 
-void TTableForm::FormDeactivate() {
-  if (table_ == nullptr || platform::LeaveTestRunning()) return;
-  if (!modal_ && !reporting_ && !platform::MayLeave(this, [this] { return CommitCell(); })) {
+bool TTableForm::FormDeactivate() {
+  if (table_ == nullptr || platform::LeaveTestRunning()) return true;
+  const bool taken = modal_ || reporting_ || platform::MayLeave(this, [this] { return CommitCell(); });
+  if (!taken) {
     QTimer::singleShot(0, this, [this] {
       if (table_ == nullptr) return;
       BringUp();
@@ -535,6 +577,26 @@ void TTableForm::FormDeactivate() {
     });
   }
   if (QWidget* focused = focusWidget()) focused->clearFocus();
+  return taken;
+}
+
+bool TTableForm::focusNextPrevChild(bool next) {
+  QList<QWidget*> chain;
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control->isVisibleTo(this) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus))
+      chain.append(control);
+  if (chain.isEmpty()) return false;
+  // Reading order: the grid lies above and left of all the others.
+  std::stable_sort(chain.begin(), chain.end(), [](const QWidget* a, const QWidget* b) {
+    return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+  });
+  QWidget* focused = focusWidget();
+  if (InGrid(focused)) focused = grid_;
+  const qsizetype at = chain.indexOf(focused);
+  const qsizetype count = chain.size();
+  const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+  chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void TTableForm::closeEvent(QCloseEvent* event) {
@@ -598,6 +660,14 @@ void TTableForm::BtnDelClick() {
 // --- Events --------------------------------------------------------------------
 
 bool TTableForm::eventFilter(QObject* object, QEvent* event) {
+  // The wheel over the controls on the cells scrolls the grid; a drop-down
+  // changes its item by the wheel only while it has the focus.
+  if (event->type() == QEvent::Wheel && object->parent() == this) {
+    auto* control = static_cast<QWidget*>(object);
+    if (qobject_cast<TCellComboBox*>(control) != nullptr && control->hasFocus()) return false;
+    grid_->Scroll(static_cast<QWheelEvent*>(event));
+    return true;
+  }
   if (object == watchedContainer_ && event->type() == QEvent::Resize && !arranging_ && table_ != nullptr &&
       !snapPending_) {
     snapPending_ = true;

@@ -45,8 +45,9 @@ class TTableForm final : public QWidget, public platform::MdiChild, public TTabl
                                              std::function<void(TComboControl&)> onFocus) override;
   std::unique_ptr<TButtonControl> CreateButton(std::function<void(TButtonControl&)> onClick) override;
 
-  // Another child of the main window takes over.
-  void FormDeactivate() override;
+  // Another child of the main window takes over, or a command needs the
+  // edits: false when the current cell's entry was rejected.
+  bool FormDeactivate() override;
 
   // Passes the current cell's text to its column; false when rejected (the
   // message has been shown).
@@ -82,9 +83,15 @@ class TTableForm final : public QWidget, public platform::MdiChild, public TTabl
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* object, QEvent* event) override;
+  // Tab goes round the grid, the controls over its cells row by row and
+  // the row buttons.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void FormShow();
+  // A new window shows no more than the main window's area holds, and lies
+  // inside it.
+  void FitIntoArea();
   void BringUp();
   void Detach();
   void BtnAddClick();

@@ -6,9 +6,12 @@
 namespace gridwidgets {
 namespace {
 
+int KeyPressed(const QEvent* event) {
+  return event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event)->key() : 0;
+}
+
 bool IsEnter(const QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const int key = static_cast<const QKeyEvent*>(event)->key();
+  const int key = KeyPressed(event);
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
@@ -22,6 +25,7 @@ TTableGrid::TTableGrid(QWidget* parent) : QTableWidget(parent) {
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   setWordWrap(false);
+  setTabKeyNavigation(false);
 }
 
 QString TTableGrid::CellText(const QModelIndex& index) const {
@@ -72,6 +76,8 @@ bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
     grid_->OnEnterKey();
     return true;
   }
+  // Not the next cell: the editor hands Tab on, and the focus leaves the grid.
+  if (const int key = KeyPressed(event); key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
   return QStyledItemDelegate::eventFilter(object, event);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The string grid of a table editing window: the editor opens in whatever
 // cell the cursor moves to, the window may refuse a move (the cursor then
-// stays where it was, with what was typed), and Enter is the window's.
+// stays where it was, with what was typed), and Enter is the window's. Tab
+// leaves the grid for the window's next control, as in a dialog.
 
 #include <QLineEdit>
 #include <QPointer>
@@ -32,6 +33,8 @@ class TTableGrid final : public QTableWidget {
   void UpdateScrollRanges() { updateGeometries(); }
   // Moves the cursor without asking OnSelectCell.
   void PlaceCursor(int row, int column);
+  // Scrolls as a turn of the wheel over the cells does.
+  void Scroll(QWheelEvent* event) { wheelEvent(event); }
 
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

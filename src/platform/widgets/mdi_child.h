@@ -18,7 +18,9 @@ class MdiChild {
  public:
   virtual ~MdiChild() = default;
   virtual void FormActivate() {}
-  virtual void FormDeactivate() {}
+  // Commits the child's edits; false when it refused them (it has said
+  // why), so that a command waiting for them does not go on.
+  virtual bool FormDeactivate() { return true; }
   // The child's own menu, which the main menu bar shows while the child is
   // active; nullptr for none.
   virtual QMenu* ChildMenu() { return nullptr; }

@@ -25,7 +25,10 @@ constexpr const char* kReadError = "An error occured in running the main program
 // A child window holding an edit of the title that it commits when asked.
 class TTitleChild : public QWidget, public platform::MdiChild {
  public:
-  void FormDeactivate() override { ProgramData->Title = "Committed Title"; }
+  bool FormDeactivate() override {
+    ProgramData->Title = "Committed Title";
+    return true;
+  }
 };
 
 }  // namespace

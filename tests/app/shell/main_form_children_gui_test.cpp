@@ -2,13 +2,25 @@
 // commands, closing them all, and the one-instance windows.
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollBar>
 #include <QToolBar>
+#include <QToolButton>
+#include <functional>
 
+#include "app/dialogs/widgets/input_dialogs.h"
+#include "app/dialogs/widgets/wall_properties_dialog.h"
 #include "app/shell/main_form_fixture.h"
+#include "common/widgets/data_edit.h"
+#include "gridtable/grid_table.h"
+#include "gridtable/widgets/table_form.h"
+#include "gridtable/widgets/table_grid.h"
 #include "platform/widgets/mdi_child.h"
+#include "project/project_tables.h"
 
 namespace {
 
@@ -16,7 +28,10 @@ class TRecordingChild : public QWidget, public platform::MdiChild {
  public:
   TRecordingChild(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
   void FormActivate() override { log_.push_back(name_ + " activate"); }
-  void FormDeactivate() override { log_.push_back(name_ + " deactivate"); }
+  bool FormDeactivate() override {
+    log_.push_back(name_ + " deactivate");
+    return true;
+  }
   bool refuseClose = false;
 
  protected:
@@ -93,6 +108,97 @@ TEST_F(ChildWindowsTest, CommandsCommitTheActiveChildFirstAlsoFromTheToolbar) {
   log.clear();
   form->Action(app::TCommand::FileNew)->trigger();
   EXPECT_EQ(log, std::vector<std::string>{"a deactivate"});
+}
+
+TEST_F(ChildWindowsTest, ARefusedCommitStopsTheCommandWithOneMessageWhereverItCameFrom) {
+  const auto settle = [] {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  const std::string fileName = WriteProject("wall.kv4d");
+  const std::string saved = testsupport::ReadBytes(fileName);
+  QApplication::setActiveWindow(form.get());
+
+  // A child holding an entry it cannot take; mend() makes it acceptable.
+  struct Child {
+    const char* name;
+    std::function<void()> open;
+    std::function<void()> mend;
+  };
+  gridwidgets::TTableGrid* grid = nullptr;
+  app::TDlgProp* prop = nullptr;
+  const Child children[] = {
+      {"table cell",
+       [&] {
+         ProjectTables().PileSect.Show();
+         grid = dynamic_cast<gridwidgets::TTableForm&>(*ProjectTables().PileSect.TableForm()).Grid();
+         grid->setCurrentCell(0, 0);
+         grid->edit(grid->currentIndex());
+         grid->Editor()->setText(QStringLiteral("abc"));
+       },
+       [&] {
+         grid->DiscardEditor();
+         grid->item(0, 0)->setText(QStringLiteral("1"));
+       }},
+      {"dialog field",
+       [&] {
+         prop = app::ShowWallPropertiesDialog();
+         prop->deXGS->setFocus();
+         prop->deXGS->setText(QStringLiteral("abc"));
+       },
+       [&] { prop->deXGS->setText(QStringLiteral("1")); }},
+  };
+  QAction* save = form->Action(app::TCommand::FileSave);
+  const auto fromMenu = [this, save] {
+    emit form->FileMenu()->aboutToShow();
+    emit form->FileMenu()->aboutToHide();
+    save->trigger();
+  };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"shortcut", [save] { save->trigger(); }},
+      {"toolbar", [this, save] { qobject_cast<QToolButton*>(form->ToolBar()->widgetForAction(save))->click(); }},
+      {"menu", fromMenu},
+      {"closing the main window", [this] { form->close(); }},
+  };
+  for (const Child& child : children) {
+    for (const auto& [way, run] : ways) {
+      ProgramData->Title = "Edited Title";
+      MainForm::SetModified(true);
+      child.open();
+      settle();
+      prompt.shown.clear();
+      run();
+      settle();
+      EXPECT_EQ(Kinds(), std::vector{testsupport::PromptRecord::Information}) << child.name << ", " << way;
+      EXPECT_EQ(testsupport::ReadBytes(fileName), saved) << child.name << ", " << way;
+      EXPECT_TRUE(MainForm::IsModified()) << child.name << ", " << way;
+      EXPECT_TRUE(form->isVisible()) << child.name << ", " << way;
+    }
+    // Once the entry is mended the same command goes ahead.
+    child.mend();
+    prompt.shown.clear();
+    fromMenu();
+    settle();
+    EXPECT_TRUE(prompt.shown.empty()) << child.name;
+    EXPECT_NE(testsupport::ReadBytes(fileName), saved) << child.name;
+    EXPECT_FALSE(MainForm::IsModified()) << child.name;
+    form->CloseAllChildren();
+    settle();
+    testsupport::WriteBytes(fileName, saved);
+  }
+}
+
+TEST_F(ChildWindowsTest, AChildReachingPastTheAreaCanBeScrolledTo) {
+  QMdiArea* area = form->MdiArea();
+  QMdiSubWindow* child = Add(new QWidget);
+  QApplication::processEvents();
+  EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+  child->resize(200, 150);
+  child->move(area->viewport()->width() - 50, area->viewport()->height() - 50);
+  QApplication::processEvents();
+  EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 }
 
 TEST_F(ChildWindowsTest, TheCurrentChildCommitsAlsoWhenTheApplicationIsNotActive) {

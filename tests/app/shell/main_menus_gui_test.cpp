@@ -38,7 +38,10 @@ class MainMenusTest : public MainFormTest {
 
 class TCommittingChild : public QWidget, public platform::MdiChild {
  public:
-  void FormDeactivate() override { ++commits; }
+  bool FormDeactivate() override {
+    ++commits;
+    return true;
+  }
   int commits = 0;
 };
 

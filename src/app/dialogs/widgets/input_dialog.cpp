@@ -26,9 +26,10 @@ void TInputDialog::FormActivate() {
   Load();
 }
 
-void TInputDialog::FormDeactivate() {
-  if (platform::LeaveTestRunning()) return;
+bool TInputDialog::FormDeactivate() {
+  if (platform::LeaveTestRunning()) return true;
   holdingRefusal_ = !LeaveWithCommit();
+  return !holdingRefusal_;
 }
 
 void TInputDialog::closeEvent(QCloseEvent* event) {

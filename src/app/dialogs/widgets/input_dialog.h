@@ -21,7 +21,7 @@ class TInputDialog : public QWidget, public platform::MdiChild {
 
  public:
   void FormActivate() final;
-  void FormDeactivate() final;
+  bool FormDeactivate() final;
 
  protected:
   enum class TBorder {

@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
 #include "app/shell/widgets/command_icons.h"
 #include "platform/guarded_call.h"
@@ -82,11 +85,32 @@ QAction* TMainActions::Bind(TCommand command, std::function<void()> handler) {
 QAction* TMainActions::Action(TCommand command) const { return actions_[static_cast<std::size_t>(command)]; }
 
 void TMainActions::Run(bool actsOnProject, const std::function<void()>& handler) {
+  const bool refused = std::exchange(menuRefused_, false);
   platform::GuardedCall([&] {
-    if (actsOnProject && !commitActiveChild_()) return;
+    if (actsOnProject && (refused || !CommitActiveChild())) return;
     handler();
   });
   if (AfterCommand) platform::GuardedCall(AfterCommand);
+}
+
+bool TMainActions::CommitActiveChild() {
+  bool taken = false;
+  // A commit that fails has shown why: it is a refusal.
+  platform::GuardedCall([&] { taken = commitActiveChild_(); });
+  return taken;
+}
+
+void TMainActions::CommitForMenu() {
+  ++openMenus_;
+  if (!menuRefused_) menuRefused_ = !CommitActiveChild();
+}
+
+void TMainActions::MenuClosed() {
+  openMenus_ = std::max(openMenus_ - 1, 0);
+  // The item chosen, if any, runs right after its menu closes.
+  QTimer::singleShot(0, this, [this] {
+    if (openMenus_ == 0) menuRefused_ = false;
+  });
 }
 
 void TMainActions::AddTo(QMenu* menu, std::initializer_list<TEntry> entries) const {

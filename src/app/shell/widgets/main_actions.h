@@ -42,6 +42,14 @@ class TMainActions final : public QObject {
   // project, with every failure shown, never thrown.
   void Run(bool actsOnProject, const std::function<void()>& handler);
 
+  // A menu drops down: the active child commits now. When it refuses, the
+  // command chosen from the menu stops without asking (and reporting) a
+  // second time, and the other menus opened in the same go ask no more;
+  // the refusal lasts until the event that closed the last menu has been
+  // handled.
+  void CommitForMenu();
+  void MenuClosed();
+
   // Appends the bound commands and the sub-menus that hold any among
   // entries; a separator stays only between two of them.
   void AddTo(QMenu* menu, std::initializer_list<TEntry> entries) const;
@@ -59,6 +67,10 @@ class TMainActions final : public QObject {
 
   QWidget* owner_;
   std::function<bool()> commitActiveChild_;
+  bool CommitActiveChild();
+
+  int openMenus_ = 0;
+  bool menuRefused_ = false;
   std::array<QAction*, kCommandCount> actions_{};
   std::array<QActionGroup*, 4> groups_{};
 };

@@ -55,6 +55,9 @@ QString DroppedFile(const QMimeData* data) {
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setAcceptDrops(true);
   mdiArea_ = new QMdiArea(this);
+  // A child reaching past the area's edges can be scrolled to.
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea_);
   new TMdiActivationRouter(mdiArea_);
   platform::SetMdiArea(mdiArea_);
@@ -62,10 +65,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   plotwidgets::RegisterPlotForms();
   SetTableHelpPictures();
 
-  actions_ = new TMainActions(this, [this] {
-    DeactivateActiveChild();
-    return true;
-  });
+  actions_ = new TMainActions(this, [this] { return DeactivateActiveChild(); });
   actions_->AfterCommand = [this] { RefreshCommandStates(); };
   BindCommands();
   CreateMenus();
@@ -137,9 +137,10 @@ QMenu* TMainForm::AddMenu(const char* name, const char* caption, bool commits) {
   QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
   menu->setObjectName(QString::fromLatin1(name));
   connect(menu, &QMenu::aboutToShow, this, [this, commits] {
-    if (commits) platform::GuardedCall([this] { DeactivateActiveChild(); });
+    if (commits) actions_->CommitForMenu();
     platform::GuardedCall([this] { RefreshCommandStates(); });
   });
+  if (commits) connect(menu, &QMenu::aboutToHide, actions_, &TMainActions::MenuClosed);
   return menu;
 }
 
@@ -299,14 +300,17 @@ void TMainForm::CloseAllChildren() {
     if (child) child->close();
 }
 
-void TMainForm::DeactivateActiveChild() {
+bool TMainForm::DeactivateActiveChild() {
   // The current child, also while another application has the focus.
-  if (platform::MdiChild* child = platform::MdiChildOf(mdiArea_->currentSubWindow())) child->FormDeactivate();
+  platform::MdiChild* child = platform::MdiChildOf(mdiArea_->currentSubWindow());
+  return child == nullptr || child->FormDeactivate();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  platform::GuardedCall([this] { DeactivateActiveChild(); });
-  if (!QuerySaveChanges()) {
+  // A child that refuses its edits keeps the program open with them.
+  bool committed = false;
+  platform::GuardedCall([&] { committed = DeactivateActiveChild(); });
+  if (!committed || !QuerySaveChanges()) {
     event->ignore();
     return;
   }

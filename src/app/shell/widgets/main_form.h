@@ -66,8 +66,9 @@ class TMainForm final : public QMainWindow {
   void OpenFileName(const std::string& fileName, std::optional<int> dialogFilterIndex,
                     TOpenRoute route = TOpenRoute::Menu);
 
-  // Has the active child commit its edits, when it has a deactivate handler.
-  void DeactivateActiveChild();
+  // Has the active child commit its edits, when it has a deactivate handler;
+  // false when it refused them (and said why).
+  bool DeactivateActiveChild();
   // Asks each child window, first to last, to close.
   void CloseAllChildren();
 
