@@ -40,7 +40,7 @@ using PlotFormTest = PlotWindowTest;
 
 TEST_F(PlotFormTest, OpensAsAMaximisedChildWithItsCurveItemsAndLegend) {
   TGraphPlot graph;
-  graph.CurveName = "Load #";
+  graph.CurveName = "Load & sway #";  // an '&' in a name is no mnemonic
   Fill(graph, 3);
   graph.Lines(1).Drawn = false;
   graph.Execute();
@@ -57,15 +57,15 @@ TEST_F(PlotFormTest, OpensAsAMaximisedChildWithItsCurveItemsAndLegend) {
   const QList<QAction*> items = menu->actions().mid(plotwidgets::TPlotMenu::kFixedEntries);
   ASSERT_EQ(items.size(), 3);
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(items[k]->text(), QStringLiteral("Load #%1").arg(k + 1));
+    EXPECT_EQ(items[k]->text(), QStringLiteral("Load && sway #%1").arg(k + 1));
     EXPECT_EQ(items[k]->data().toInt(), k);
     EXPECT_EQ(items[k]->isChecked(), k != 1);
   }
   QListWidget* legend = form->Legend();
   EXPECT_TRUE(legend->isVisible());
   ASSERT_EQ(legend->count(), 3);
-  EXPECT_EQ(legend->item(0)->text(), QStringLiteral("Load #1 *"));
-  EXPECT_EQ(legend->item(1)->text(), QStringLiteral("Load #2"));  // listed, not drawn
+  EXPECT_EQ(legend->item(0)->text(), QStringLiteral("Load & sway #1 *"));
+  EXPECT_EQ(legend->item(1)->text(), QStringLiteral("Load & sway #2"));  // listed, not drawn
   EXPECT_EQ(legend->item(1)->foreground().color(), QColor(0, 0, 255));
   // Its bottom-right corner on the plot's.
   const TDeviceRect& plot = form->DrawState().Plot;

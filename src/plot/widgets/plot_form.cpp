@@ -17,6 +17,7 @@
 #include "platform/guarded_call.h"
 #include "platform/prompt.h"
 #include "platform/widgets/ansi.h"
+#include "platform/widgets/menu_caption.h"
 #include "platform/widgets/print_dialog.h"
 #include "plot/curve_lists.h"
 #include "plot/curve_style.h"
@@ -162,7 +163,7 @@ void TPlotForm::ConnectMenu() {
 }
 
 void TPlotForm::AddCurveItem(const TLegendEntry& entry) {
-  QAction* item = menu_.PlotMenu->addAction(platform::FromAnsi(entry.Name));
+  QAction* item = menu_.PlotMenu->addAction(platform::MenuCaption(platform::FromAnsi(entry.Name)));
   item->setCheckable(true);
   item->setChecked(IsCurve(entry.Tag) && view_.Graph->Lines(entry.Tag).Drawn);
   item->setData(entry.Tag);
@@ -269,7 +270,7 @@ void TPlotForm::mLineNameClick() {
   if (RunModal(editor) != QDialog::Accepted || !view_.Graph) return;
   ApplyCurveNames(*view_.Graph, names, view_.Legend);
   for (size_t k = 0; k < curveItems_.size() && k < view_.Legend.size(); ++k)
-    curveItems_[k]->setText(platform::FromAnsi(view_.Legend[k].Name));
+    curveItems_[k]->setText(platform::MenuCaption(platform::FromAnsi(view_.Legend[k].Name)));
   RefreshLegend();
 }
 
@@ -285,7 +286,7 @@ void TPlotForm::ActiveGraphsClick() {
       AddCurveItem(legend[k]);
       continue;
     }
-    curveItems_[k]->setText(platform::FromAnsi(legend[k].Name));
+    curveItems_[k]->setText(platform::MenuCaption(platform::FromAnsi(legend[k].Name)));
     curveItems_[k]->setData(legend[k].Tag);
   }
   while (curveItems_.size() > legend.size()) {

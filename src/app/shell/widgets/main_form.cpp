@@ -33,6 +33,7 @@
 #include "plot/widgets/plot_form_factory.h"
 #include "platform/guarded_call.h"
 #include "platform/widgets/ansi.h"
+#include "platform/widgets/menu_caption.h"
 #include "platform/widgets/mdi_child.h"
 #include "project/program_data.h"
 #include "project/project_file_names.h"
@@ -258,8 +259,7 @@ void TMainForm::RefreshRecentItems() {
   for (int i = 0; i < TRecentFiles::kSize; ++i) {
     QAction* item = recentItems_[static_cast<std::size_t>(i)];
     if (i < count) {
-      QString caption = platform::FromAnsi(RecentFileCaption(i, recentFiles_.Entry(i), folder));
-      item->setText(caption.replace(QChar('&'), QStringLiteral("&&")));
+      item->setText(platform::MenuCaption(platform::FromAnsi(RecentFileCaption(i, recentFiles_.Entry(i), folder))));
     }
     item->setVisible(i < count);
   }

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "app/shell/widgets/main_actions.h"
+#include "platform/widgets/menu_caption.h"
 
 namespace app {
 
@@ -36,8 +37,7 @@ void TWindowMenu::Refresh() {
     windows_[i] = listed ? children[static_cast<qsizetype>(i)] : nullptr;
     items_[i]->setVisible(listed);
     if (!listed) continue;
-    QString caption = windows_[i]->windowTitle();
-    items_[i]->setText(caption.replace(QChar('&'), QStringLiteral("&&")));
+    items_[i]->setText(platform::MenuCaption(windows_[i]->windowTitle()));
     items_[i]->setChecked(windows_[i] == area_->activeSubWindow());
   }
 }
