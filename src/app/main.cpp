@@ -3,15 +3,12 @@
 
 #include <QApplication>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 #include "app/help/widgets/about_box.h"
 #include "app/shell/widgets/command_icons.h"
 #include "app/shell/widgets/main_form.h"
 #include "common/unit_catalogue.h"
 #include "common/widgets/locale_separator.h"
-#include "platform/widgets/ansi.h"
 #include "platform/widgets/print_dialog.h"
 #include "platform/widgets/qt_prompt.h"
 #include "project/project_file_names.h"
@@ -33,9 +30,7 @@ int main(int argc, char** argv) {
   SetStartFolder(std::filesystem::current_path(noFolder).string());
   app::TMainForm mainForm;
   app::CreateAboutBox(&mainForm);
-  std::vector<std::string> arguments;
-  for (const QString& argument : QApplication::arguments().mid(1)) arguments.push_back(platform::ToAnsi(argument));
-  mainForm.FormShow(arguments);
+  mainForm.FormShow(QApplication::arguments().mid(1));
   mainForm.show();
   const int exitCode = QApplication::exec();
   platform::SetPageSetupChooser(nullptr);

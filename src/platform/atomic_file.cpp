@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/errors.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 namespace {
@@ -66,7 +66,7 @@ bool KeepPermissions(int fd, const fs::path& target) {
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  const auto fail = [&path] { throw EInOutError("The file " + path + " cannot be written."); };
+  const auto fail = [&path] { throw FileWriteError(path); };
   const std::optional<fs::path> target = LinkTarget(path);
   if (!target) fail();
   std::string tempPath;

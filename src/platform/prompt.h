@@ -1,7 +1,8 @@
 #pragma once
 // Every modal question the program asks goes through one Prompter, so the
 // plain core can ask without a window and tests can answer from a script.
-// Texts are Windows-1252 byte strings; a lone CR breaks a line.
+// Texts are Windows-1252 byte strings; a lone CR breaks a line. File names
+// are the file system's own bytes.
 
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/ansi_text.h"
 #include "project/project_format.h"
 
 namespace {
@@ -25,6 +26,16 @@ std::string AsciiLowerCase(std::string text) {
   return text;
 }
 
+// The bytes of the first UTF-8 character, taken from its first byte.
+std::size_t FirstCharacterSize(const std::string& text) {
+  if (text.empty()) return 0;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
 // The open dialog's default extension; older projects carry it.
 constexpr const char* kOlderExtension = ".kvd";
 
@@ -38,7 +49,15 @@ std::string AnsiUpperCase(std::string text) {
 std::string GetDisplayName(const std::string& fileName) {
   std::string name = ExtractFileName(fileName);
   if (AnsiUpperCase(ExtractFileExt(name)) == AnsiUpperCase(kOlderExtension)) name.erase(name.find('.'));
-  if (name.size() > 1) name[0] = AnsiUpperChar(name[0]);
+  // The name is the file system's UTF-8: the first character, one or two
+  // bytes for every letter Windows-1252 has a capital of, is upper-cased
+  // in the code page and put back.
+  const std::size_t first = FirstCharacterSize(name);
+  if (name.size() > first && first <= 2) {
+    const std::string ansi = platform::SystemToAnsi(name.substr(0, first));
+    const char upper = ansi.size() == 1 ? AnsiUpperChar(ansi[0]) : ansi[0];
+    if (upper != ansi[0]) name.replace(0, first, platform::AnsiToSystem(std::string(1, upper)));
+  }
   return name;
 }
 

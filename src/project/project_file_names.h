@@ -25,6 +25,7 @@ std::string AnsiUpperCase(std::string text);
 
 // Name part; an older ".kvd" project loses everything from its first "."
 // on; a result longer than one character gets an upper-case first letter.
+// In the file system's encoding, as the name.
 std::string GetDisplayName(const std::string& fileName);
 
 // ".kv4d" appended when the argument holds no ".".

@@ -8,6 +8,7 @@
 #include "common/unit_system.h"
 #include "gridtable/grid_table.h"
 #include "platform/prompt.h"
+#include "platform/whole_file.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_columns.h"
@@ -31,12 +32,17 @@ constexpr int kSurchargeWords = 4;
 constexpr int kPointWords = 2;
 constexpr int kMomentCurveWords = 3;
 
+// The stage count's place on the control line.
+constexpr int kStageCountValue = 8;
+
 // What is left after an error: the part read so far when the word reader
 // ran out or met a word that is not the value expected; nothing usable after
-// a value the project cannot hold or an empty line among the values.
+// a value the project cannot hold or an empty line among the values, nor
+// when the file could not be read at all.
 TReadOutcome Outcome(const Exception& error) {
-  const bool partial =
-      dynamic_cast<const EInOutError*>(&error) != nullptr && dynamic_cast<const EEmptyLineError*>(&error) == nullptr;
+  const bool partial = dynamic_cast<const EInOutError*>(&error) != nullptr &&
+                       dynamic_cast<const EEmptyLineError*>(&error) == nullptr &&
+                       dynamic_cast<const EFileReadError*>(&error) == nullptr;
   return partial ? TReadOutcome::Partial : TReadOutcome::Failed;
 }
 
@@ -74,10 +80,22 @@ void TProjectFileReader::Read() {
 }
 
 void TProjectFileReader::ReadStage() {
+  CheckStageCount();
   p_.Title = r_.ReadLine();
   ReadPart(TPart::Stage);
   p_.LongTermMarker = r_.ReadInteger();
   p_.LongTermAnalysis = p_.LongTermMarker == kLongTermMarker;
+}
+
+// A stage file of another count (one of another project, or left from an
+// earlier version of this one) is refused before anything is taken from
+// it: the count, the eighth value of the control line, is looked up first.
+void TProjectFileReader::CheckStageCount() const {
+  TWordReader ahead = r_;
+  ahead.ReadLine();
+  for (int value = 1; value < kStageCountValue; ++value) ahead.ReadInteger();
+  if (ahead.ReadInteger() != p_.StageCount)
+    ahead.RejectWord("A stage count of " + std::to_string(p_.StageCount) + " was expected but not found.");
 }
 
 void TProjectFileReader::ReadPart(TPart part) {
@@ -135,9 +153,11 @@ void TProjectFileReader::ReadControlLine(TPart part) {
   const int curveSets = ReadRowCount(t_.PYCurves, CurrentFormat() ? 4 : 2);
   p_.ApplyExternalPYCurves = py == 1 || curveSets > 0;
   if (!OldestFormat()) {
-    p_.StageCount = r_.ReadInteger();
-    if (p_.StageCount < 1 || p_.StageCount > kMaxStages)
-      r_.RejectWord("A stage count from 1 to 5 was expected but not found.");
+    // A count refused is never stored: the project could not be saved.
+    const int stages = r_.ReadInteger();
+    if (stages < 1 || stages > kMaxStages) r_.RejectWord("A stage count from 1 to 5 was expected but not found.");
+    // A stage file carries the project's count, checked before it was read.
+    if (part != TPart::Stage) p_.StageCount = stages;
   }
   p_.MEICurveCount = CurrentFormat() ? r_.ReadInteger() : 0;
   // The long-term part reads the sets of the short-term part again.
@@ -369,10 +389,17 @@ namespace {
 
 using TOpenReader = std::function<TWordReader()>;
 
+// An error about the content, after the line about the file when there is
+// one; a file that cannot be read at all names itself.
+std::string ReadErrorText(const Exception& error, const std::string& about) {
+  if (about.empty() || dynamic_cast<const EFileReadError*>(&error) != nullptr) return error.Message();
+  return about + "\r" + error.Message();
+}
+
 // The word reader is made inside the guard, so that a file that cannot be
 // read is shown like any other error.
 TReadOutcome ReadGuarded(const TOpenReader& open, int format, TProgramData& project,
-                         void (TProjectFileReader::*entry)()) {
+                         void (TProjectFileReader::*entry)(), const std::string& about = {}) {
   TProjectTables& tables = ProjectTables();
   TReadOutcome result = TReadOutcome::Complete;
   try {
@@ -380,7 +407,7 @@ TReadOutcome ReadGuarded(const TOpenReader& open, int format, TProgramData& proj
     TProjectFileReader fileReader(project, tables, reader, format);
     (fileReader.*entry)();
   } catch (const Exception& error) {
-    platform::Prompt().Information(error.Message());
+    platform::Prompt().Information(ReadErrorText(error, about));
     result = Outcome(error);
   }
   for (auto* table : tables.All())
@@ -402,8 +429,8 @@ std::unique_ptr<TProgramData> ReadNewProject(std::unique_ptr<TProgramData> proje
 }  // namespace
 
 TReadOutcome ReadProjectFile(const std::string& fileName, int format, TProgramData& project,
-                             void (TProjectFileReader::*entry)()) {
-  return ReadGuarded([&] { return TWordReader(fileName); }, format, project, entry);
+                             void (TProjectFileReader::*entry)(), const std::string& about) {
+  return ReadGuarded([&] { return TWordReader(fileName); }, format, project, entry, about);
 }
 
 std::unique_ptr<TProgramData> TProgramData::CreateFromFile(const std::string& fileName, int format,

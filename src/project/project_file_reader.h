@@ -4,7 +4,8 @@
 // tables. Counts, choices and numbers from the file are checked: a count
 // the file cannot fill, a stage count outside 1 to 5, a mode or a choice
 // outside its values is an input/output error (EInOutError); a soil type
-// outside 1 to 7 raises EProjectFileError. Both name the line.
+// outside 1 to 7 raises EProjectFileError. Both name the line. A file that
+// cannot be read at all raises EFileReadError.
 
 #include <initializer_list>
 #include <string>
@@ -30,7 +31,8 @@ class TProjectFileReader {
   // A stage file, over the stage shown before: the title (the stage line
   // from stage 2 on), one part with the stage flag rules (the moment-EI
   // count, 0 included, sets the row count of MEICurves), and the stage
-  // number that ends it. Never a long-term block. Format 1 or 2.
+  // number that ends it. Never a long-term block. Format 1 or 2. A file
+  // whose stage count is not the project's raises before anything is read.
   void ReadStage();
 
  private:
@@ -39,6 +41,7 @@ class TProjectFileReader {
   bool CurrentFormat() const { return format_ == kCurrentFormat; }
   bool OldestFormat() const { return format_ != kCurrentFormat && format_ != kVersion3Format; }
 
+  void CheckStageCount() const;
   void ReadPart(TPart part);
   void ReadControlLine(TPart part);
   void ReadIterationLine();
@@ -67,7 +70,9 @@ class TProjectFileReader {
 };
 
 // Reads fileName with one of the entries above (format as for the
-// constructor). An error that stops the reading is shown; then every project
-// table is raised to its MinRows and the project is marked not modified.
+// constructor). An error that stops the reading is shown, after the line
+// `about` when one is given (a file that cannot be read at all names itself
+// in its error); then every project table is raised to its MinRows and the
+// project is marked not modified.
 TReadOutcome ReadProjectFile(const std::string& fileName, int format, TProgramData& project,
-                             void (TProjectFileReader::*entry)());
+                             void (TProjectFileReader::*entry)(), const std::string& about = {});

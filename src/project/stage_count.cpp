@@ -1,24 +1,36 @@
 #include "project/stage_count.h"
 
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/stage_controls.h"
 #include "project/stage_files.h"
 #include "project/stage_host.h"
 #include "project/stage_switching.h"
+#include "project/stage_text_file.h"
 
 namespace Stages {
 namespace {
 
 // Every stage is read from its file and written again with the new count; a
 // stage without a file is written from what the tables hold, as a copy of
-// the stage before it.
-void RewriteStages(int count) {
+// the stage before it. The files still carry the old count while they are
+// read.
+void RewriteStages(int oldCount, int newCount) {
   const int current = ProgramData->CurrentStage;
-  for (int stage = 1; stage <= count; ++stage) {
+  for (int stage = 1; stage <= newCount; ++stage) {
     ProgramData->CurrentStage = stage;
-    LoadStage();
-    ProgramData->StageCount = count;  // the file read carries the old count
+    ProgramData->StageCount = oldCount;
+    try {
+      LoadStage();
+    } catch (...) {
+      ProgramData->StageCount = newCount;
+      throw;
+    }
+    ProgramData->StageCount = newCount;
     SaveStage();
   }
   ProgramData->CurrentStage = current;
@@ -26,11 +38,23 @@ void RewriteStages(int count) {
   MainForm::SetModified(true);
 }
 
+// A later stage holds its stage line where stage 1 holds the title; a
+// project that stops being staged takes the title back from stage 1's file.
+void RestoreTitle() {
+  try {
+    const std::vector<std::string> lines = ReadTextLines(StageFileName(ProgramData->FileName, 1));
+    if (!lines.empty()) ProgramData->Title = lines.front();
+  } catch (const EInOutError&) {
+    // without that file the title stays as it is
+  }
+}
+
 }  // namespace
 
 void ApplyStageCount(int newCount) {
   CheckStageCount(newCount);
   const int oldCount = ProgramData->StageCount;
+  const int oldStage = ProgramData->CurrentStage;
   const bool changed = newCount != oldCount;
   if (newCount > 1) CheckProjectFileName(ProgramData->FileName);
 
@@ -52,10 +76,11 @@ void ApplyStageCount(int newCount) {
   UpdateStageButtons();
 
   if (newCount == 1) {
+    if (oldStage > 1) RestoreTitle();
     DeleteStageFiles(ProgramData->FileName);
     return;
   }
-  if (changed) RewriteStages(newCount);
+  if (changed) RewriteStages(oldCount, newCount);
   DeleteStageFiles(ProgramData->FileName, newCount + 1);
 }
 

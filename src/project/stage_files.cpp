@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/file_names.h"
+#include "platform/ansi_text.h"
 #include "platform/errors.h"
 #include "project/stage_text_file.h"
 
@@ -34,8 +35,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 std::string MissingStageFile(const std::string& stageName, const std::string& destName) {
-  return "The stage file " + stageName + " is missing or cannot be read.\rThe file " + destName +
-         " was not written.";
+  return "The stage file " + platform::SystemToAnsi(stageName) + " is missing or cannot be read.\rThe file " +
+         platform::SystemToAnsi(destName) + " was not written.";
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ std::string StageFileName(const std::string& fileName, int stage) {
 void CheckProjectFileName(const std::string& fileName) {
   for (int stage = 1; stage <= kMaxStages; ++stage) {
     if (StageFileName(fileName, stage) == fileName)
-      throw EInOutError("The project data file " + fileName +
+      throw EInOutError("The project data file " + platform::SystemToAnsi(fileName) +
                         " has the extension of a stage file (.st1 to .st5).\rPlease, save the project under "
                         "another name before using construction stages.");
   }

@@ -1,5 +1,6 @@
 #include "project/stage_reader.h"
 
+#include "platform/ansi_text.h"
 #include "project/program_data.h"
 #include "project/project_file_reader.h"
 #include "project/project_format.h"
@@ -7,5 +8,5 @@
 void ReadStageFile(const std::string& fileName) {
   TProgramData& project = *ProgramData;
   ReadProjectFile(fileName, project.CurrentLayout ? kCurrentFormat : kVersion3Format, project,
-                  &TProjectFileReader::ReadStage);
+                  &TProjectFileReader::ReadStage, "Stage file " + platform::SystemToAnsi(fileName));
 }

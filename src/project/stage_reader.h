@@ -3,10 +3,12 @@
 // Like the project data file reader, but nothing is emptied first: values go
 // over what the project and the tables hold, and a table whose row count the
 // file does not carry keeps its rows. Reads the version 3.0 layout while
-// ProgramData->CurrentLayout is false. An error that ends the reading is
-// shown; the tables keep what was read, are raised to their MinRows and the
-// project is marked not modified, as after a full read, so a stage switch
-// still completes and keeps the modified state it had.
+// ProgramData->CurrentLayout is false. A file whose stage count is not the
+// project's is invalid and nothing of it is read: the project keeps its
+// count. An error that ends the reading is shown, naming the file; the
+// tables keep what was read, are raised to their MinRows and the project is
+// marked not modified, as after a full read, so a stage switch still
+// completes and keeps the modified state it had.
 
 #include <string>
 

@@ -1,16 +1,10 @@
 #include "project/stage_text_file.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/atomic_file.h"
-#include "platform/errors.h"
+#include "platform/whole_file.h"
 
 std::vector<std::string> ReadTextLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EInOutError("The file " + path + " cannot be read.");
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw EInOutError("The file " + path + " cannot be read.");
+  const std::string bytes = platform::ReadWholeFile(path);
 
   std::vector<std::string> lines;
   std::size_t start = 0;

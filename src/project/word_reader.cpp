@@ -1,16 +1,11 @@
 #include "project/word_reader.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <utility>
 
 #include "common/decimal_separator.h"
 #include "common/number_text.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -21,24 +16,11 @@ constexpr char kEndOfFile = 26;
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-std::string ReadWholeFile(const std::string& fileName) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(fileName.c_str(), "rb"), &std::fclose);
-  if (!file) throw EInOutError(std::strerror(errno));
-  std::string text;
-  struct stat info;
-  if (fstat(fileno(file.get()), &info) == 0 && info.st_size > 0) text.reserve(static_cast<size_t>(info.st_size));
-  char buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
-  if (std::ferror(file.get())) throw EInOutError(std::strerror(errno ? errno : EIO));
-  return text;
-}
-
 std::string Decimal(size_t value) { return FormatGeneral(static_cast<long double>(value), 20); }
 
 }  // namespace
 
-TWordReader::TWordReader(const std::string& fileName) : TWordReader(ReadWholeFile(fileName), TText{}) {}
+TWordReader::TWordReader(const std::string& fileName) : TWordReader(platform::ReadWholeFile(fileName), TText{}) {}
 
 TWordReader TWordReader::FromText(std::string text) { return TWordReader(std::move(text), TText{}); }
 

@@ -23,7 +23,7 @@ KORVEN_EXCEPTION(EEmptyLineError, EInOutError);
 
 class TWordReader {
  public:
-  // Reads and closes the file; the system's text when it cannot be read.
+  // Reads and closes the file; EFileReadError when it cannot.
   explicit TWordReader(const std::string& fileName);
   // Text in memory, read as the bytes of a file would be.
   static TWordReader FromText(std::string text);

@@ -13,3 +13,10 @@ TEST(Ansi, RoundTripsWindows1252) {
 TEST(Ansi, MessageTextBreaksLinesAtLoneCarriageReturns) {
   EXPECT_EQ(platform::MessageText("one\rtwo\r\nthree"), QStringLiteral("one\ntwo\nthree"));
 }
+
+// File names cross as the file system's bytes, never through the code page.
+TEST(Ansi, FileNamesKeepTheFileSystemsBytes) {
+  const std::string name = "/p/W\xc3\xa4nde/\xe6\x97\xa5 St\xc3\xbctzwand.kv4d";
+  EXPECT_EQ(platform::DecodeFileName(name), QString::fromUtf8("/p/Wände/日 Stützwand.kv4d"));
+  EXPECT_EQ(platform::EncodeFileName(platform::DecodeFileName(name)), name);
+}

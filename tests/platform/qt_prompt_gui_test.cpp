@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <filesystem>
+
+#include "support/fixtures.h"
 
 namespace {
 
@@ -31,6 +35,32 @@ TEST(QtPrompter, ShowsMessagesAsPlainText) {
   prompter.Information("Data file: <b>wall</b>.kv4d, has been read");
   EXPECT_EQ(format, Qt::PlainText);
   EXPECT_EQ(text, "Data file: <b>wall</b>.kv4d, has been read");
+}
+
+// The dialog shows a preset name as the file system names it and gives the
+// chosen name back in the file system's bytes.
+TEST(QtPrompter, FileDialogsKeepTheFileSystemsNames) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directory(dir.File("W\xc3\xa4nde"));
+  const std::string preset = dir.File("W\xc3\xa4nde/St\xc3\xbctzwand.kv4d");
+  const std::string picked = dir.File("W\xc3\xa4nde/wall.kv4d");
+  for (const std::string& file : {preset, picked}) testsupport::WriteBytes(file, "wall");
+  platform::QtPrompter prompter;
+  QStringList shown;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shown = dialog->selectedFiles();
+    dialog->selectFile(QString::fromUtf8(picked.c_str()));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  platform::FileDialogRequest request;
+  request.filter = "Korven 2012 (*.kv4d)|*.kv4d";
+  request.fileName = preset;
+  const auto choice = prompter.OpenFile(request);
+  EXPECT_EQ(shown, QStringList{QString::fromUtf8(preset.c_str())});
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->fileName, picked);
 }
 
 }  // namespace

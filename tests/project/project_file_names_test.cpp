@@ -17,8 +17,14 @@ TEST(DisplayName, FollowsTheCaptionRules) {
       {"a.kvd", "a"},
       {"NewWall.kv4d", "NewWall.kv4d"},
       {"/x.kvd/wall", "Wall"},          // a dotted folder is not an extension
-      {"/x/\xe9t\xe9.kv4d", "\xc9t\xe9.kv4d"},  // Windows-1252 upper case
       {"/x/.kvd", ""},
+      // Names are UTF-8, upper-cased as Windows-1252 would.
+      {"/x/\xc3\xa9t\xc3\xa9.kv4d", "\xc3\x89t\xc3\xa9.kv4d"},  // été
+      {"/x/\xc3\xbf" "es", "\xc5\xb8" "es"},                     // ÿ becomes Ÿ
+      {"/x/\xc5\xa1ipka.kvd", "\xc5\xa0ipka"},                   // š
+      {"/x/\xc3\xbc", "\xc3\xbc"},                               // ü alone is one letter
+      {"/x/\xe6\x97\xa5\xe6\x9c\xac.kv4d", "\xe6\x97\xa5\xe6\x9c\xac.kv4d"},  // no capitals in the page
+      {"/x/\xe9t\xe9.kv4d", "\xe9t\xe9.kv4d"},                   // bytes that are no UTF-8 stay
   };
   for (const auto& c : cases) EXPECT_EQ(GetDisplayName(c.file), c.shown) << c.file;
 }

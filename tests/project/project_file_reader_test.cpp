@@ -230,6 +230,8 @@ TEST_F(ReaderTest, InvalidFilesAreReportedWithTheirLine) {
        TReadOutcome::Partial},
       {"a stage count of 6", "2 0 1 0", "2 0 6 0", "Error on Line 2 Item 8\rA stage count from 1 to 5 was expected but not found.",
        TReadOutcome::Partial},
+      {"a stage count of 0", "2 0 1 0", "2 0 0 0", "Error on Line 2 Item 8\rA stage count from 1 to 5 was expected but not found.",
+       TReadOutcome::Partial},
       {"an earth-pressure mode of 4", "0\t0\t2 0", "0\t4\t2 0",
        "Error on Line 2 Item 5\rA whole number from 0 to 3 was expected but not found.", TReadOutcome::Partial},
       {"a choice outside its items", "0\t1\t1\t0", "0\t1\t3\t0",
@@ -253,6 +255,10 @@ TEST_F(ReaderTest, InvalidFilesAreReportedWithTheirLine) {
     EXPECT_EQ(prompt.shown[0].text, c.message);
     EXPECT_EQ(ProgramData->Title, "New Wall");
     ExpectUsable();
+    // A value refused is never stored, so what was read can be saved.
+    EXPECT_EQ(ProgramData->StageCount, 1);
+    ProgramData->FileName = dir.File("saved.kv4d");
+    EXPECT_NO_THROW(ProgramData->SaveToFile());
   }
 }
 
@@ -308,11 +314,17 @@ TEST_F(ReaderTest, AHugePointCountIsInvalid) {
   ExpectUsable();
 }
 
-TEST_F(ReaderTest, AMissingFileIsReported) {
-  EXPECT_EQ(OpenProject(dir.File("none.kv4d"), 1), TReadOutcome::Partial);
-  EXPECT_EQ(prompt.shown.size(), 1u);
-  EXPECT_EQ(ProgramData->Title, "New Wall");
-  ExpectUsable();
+// A file that cannot be read at all is a failed read, not a partial one.
+TEST_F(ReaderTest, AFileThatCannotBeReadIsAFailedRead) {
+  for (const std::string& file : {dir.File("none.kv4d"), dir.Path()}) {
+    SCOPED_TRACE(file);
+    prompt.shown.clear();
+    EXPECT_EQ(OpenProject(file, 1), TReadOutcome::Failed);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.Last().rfind("The file " + file + " cannot be read:\r", 0), 0u) << prompt.Last();
+    EXPECT_EQ(ProgramData->Title, "New Wall");
+    ExpectUsable();
+  }
 }
 
 TEST_F(ReaderTest, ReplacingTheProjectClosesChildrenWhileTheOldExists) {

@@ -119,6 +119,8 @@ TEST_F(StageCountTest, GoingDownMakesStageOneCurrentAndDeletesTheStagesAbove) {
   EXPECT_EQ(host.buttons, StageButtonStates(2, 1));
 }
 
+// The data of the stage shown become the project's, under the project's
+// own title, not the stage line that stage holds in its place.
 TEST_F(StageCountTest, GoingToOneKeepsTheCurrentStageAsTheProject) {
   Stages::ApplyStageCount(3);
   Stages::SwitchStage(3);
@@ -131,7 +133,7 @@ TEST_F(StageCountTest, GoingToOneKeepsTheCurrentStageAsTheProject) {
   EXPECT_EQ(ProgramData->StageCount, 1);
   EXPECT_EQ(ProgramData->CurrentStage, 1);
   EXPECT_EQ(ProgramData->MaxDeflection, 3.5L);
-  EXPECT_EQ(ProgramData->Title, " Stage No : 3");
+  EXPECT_EQ(ProgramData->Title, "Pit wall");
   EXPECT_EQ(host.status, "");
   EXPECT_FALSE(host.menuVisible);
   EXPECT_FALSE(host.buttons.Visible);

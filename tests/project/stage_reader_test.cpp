@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "gridtable/grid_table.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
@@ -19,7 +23,10 @@ const std::string kStage2 =
 
 class StageReaderTest : public testing::Test {
  protected:
-  void SetUp() override { NewProject(); }
+  void SetUp() override {
+    NewProject();
+    ProgramData->StageCount = 2;
+  }
 
   void Read(const std::string& text) {
     testsupport::WriteBytes(path, text);
@@ -58,7 +65,7 @@ TEST_F(StageReaderTest, TheStageNumberEndsTheFileEvenWhenItIsNine) {
 TEST_F(StageReaderTest, MomentCurveSetsFollowTheCountReadOnly) {
   t.MEICurves.SetRowCount(3);
   Read(kStage2.substr(0, kStage2.find(" 2 0\r\n") + 3));
-  EXPECT_EQ(prompt.Last(), "This file either invalid or incomplete.");
+  EXPECT_EQ(prompt.Last(), "Stage file " + path + "\rThis file either invalid or incomplete.");
   EXPECT_EQ(t.MEICurves.RowCount(), 3);
 
   Read(kStage2);
@@ -88,6 +95,43 @@ TEST_F(StageReaderTest, FlagsFollowTheStageRules) {
     EXPECT_EQ(ProgramData->GeneratePYCurves, 1);
     EXPECT_FALSE(ProgramData->ApplyRestraints);
     EXPECT_FALSE(ProgramData->ApplyConcentratedLoads);
+  }
+}
+
+// Every error names the stage file; one that cannot be read at all is
+// named once, by its own error. A file of another stage count is refused
+// before anything of it is taken.
+TEST_F(StageReaderTest, ErrorsNameTheStageFile) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string message;
+    const char* title;  // afterwards
+  } cases[] = {
+      {"a stage count of another project", Replaced(kStage2, "\t2 0 2 0", "\t2 0 3 0"),
+       "Stage file " + path + "\rError on Line 2 Item 8\rA stage count of 2 was expected but not found.",
+       "Shown before"},
+      {"a word that is no number", Replaced(kStage2, "1E-5", "x"),
+       "Stage file " + path + "\rError on Line 3 Item 4\rA floating point number was expected but not found.",
+       " Stage No : 2"},
+      {"a folder where the file belongs", "", "The file " + path + " cannot be read:\rIs a directory",
+       "Shown before"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramData->Title = "Shown before";
+    prompt.shown.clear();
+    if (c.text.empty()) {
+      std::filesystem::remove(path);
+      std::filesystem::create_directory(path);
+      ReadStageFile(path);
+      std::filesystem::remove(path);
+    } else {
+      Read(c.text);
+    }
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(ProgramData->Title, c.title);
+    EXPECT_EQ(ProgramData->StageCount, 2);
   }
 }
 

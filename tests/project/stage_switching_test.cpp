@@ -142,11 +142,39 @@ TEST_F(StageSwitchingTest, AStageFileWithABadSoilTypeIsReportedAndTheSwitchCompl
 
   ASSERT_NO_THROW(Stages::SwitchStage(2));
 
-  EXPECT_EQ(prompt.Last(), "Error on Line 11 Item 1\rA soil type from 1 to 7 was expected but not found.");
+  EXPECT_EQ(prompt.Last(),
+            "Stage file " + Stage(2) + "\rError on Line 11 Item 1\rA soil type from 1 to 7 was expected but not found.");
   EXPECT_EQ(ProgramData->CurrentStage, 2);
   EXPECT_EQ(host.status, "Construction Stage Number: 2");
   EXPECT_TRUE(MainForm::IsModified());
   for (const TGridTable* table : ProjectTables().All()) EXPECT_GE(table->RowCount(), table->MinRows());
+}
+
+// A stage file carrying another stage count (one of another project, say)
+// is invalid: nothing of it is read, and the project keeps every stage.
+TEST_F(StageSwitchingTest, AStageFileOfAnotherCountIsInvalidAndTheProjectKeepsItsStages) {
+  Stages::ApplyStageCount(3);
+  Enter(1.5L, 1000.0L);
+  Stages::SwitchStage(3);
+  Enter(3.5L, 3000.0L);
+  Stages::SwitchStage(1);
+  // Line 2 ends with the stage count and the moment-EI count.
+  std::string text = testsupport::ReadBytes(Stage(2));
+  const std::size_t lineEnd = text.find("\r\n", text.find("\r\n") + 2);
+  ASSERT_EQ(text.substr(lineEnd - 4, 4), " 3 0");
+  text.replace(lineEnd - 4, 4, " 1 0");
+  testsupport::WriteBytes(Stage(2), text);
+
+  Stages::SwitchStage(2);
+
+  EXPECT_EQ(prompt.Last(),
+            "Stage file " + Stage(2) + "\rError on Line 2 Item 8\rA stage count of 3 was expected but not found.");
+  EXPECT_EQ(ProgramData->StageCount, 3);
+  EXPECT_EQ(ProgramData->CurrentStage, 2);
+  EXPECT_EQ(Deflection(), 1.5L);  // the stage shown before, as for a missing file
+  Stages::SwitchStage(3);
+  EXPECT_EQ(Deflection(), 3.5L);
+  EXPECT_EQ(ProgramData->StageCount, 3);
 }
 
 TEST_F(StageSwitchingTest, CopyPreviousStageCopiesAfterYesAndMarksTheProjectModified) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/decimal_separator.h"
+#include "platform/whole_file.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -211,15 +213,27 @@ TEST_P(WordReaderTest, CountsTheWordsLeft) {
   EXPECT_EQ(reader.WordsLeft(), 0u);
 }
 
-TEST(WordReader, AMissingFileRaisesTheSystemText) {
+// The message names the file, in the code page, and says why.
+TEST(WordReader, AFileThatCannotBeReadIsNamedWithTheReason) {
   testsupport::TempDir dir;
-  try {
-    TWordReader reader(dir.File("missing.kv4p"));
-    FAIL();
-  } catch (const EInOutError& e) {
-    EXPECT_FALSE(e.Message().empty());
+  std::filesystem::create_directory(dir.File("W\xc3\xa4nde"));
+  const std::string shown = dir.File("W\xe4nde");
+  struct Case {
+    std::string file;
+    std::string message;
+  } cases[] = {
+      {dir.File("W\xc3\xa4nde/missing.kv4d"),
+       "The file " + shown + "/missing.kv4d cannot be read:\rNo such file or directory"},
+      {dir.File("W\xc3\xa4nde"), "The file " + shown + " cannot be read:\rIs a directory"},
+  };
+  for (const Case& c : cases) {
+    try {
+      TWordReader reader(c.file);
+      ADD_FAILURE() << c.file;
+    } catch (const EFileReadError& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
   }
-  EXPECT_THROW(TWordReader reader(dir.Path()), EInOutError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, WordReaderTest, testing::Values(TSource::File, TSource::Memory),

@@ -1,6 +1,7 @@
 #include "app/help/help_documents.h"
 
 #include "app/help/release.h"
+#include "platform/ansi_text.h"
 
 namespace app {
 
@@ -19,7 +20,9 @@ std::string HelpDocumentPath(const std::string& programFolder, THelpDocument doc
   return path + HelpDocumentName(document);
 }
 
-std::string MissingHelpDocumentText(const std::string& path) { return "The help document was not found:\r" + path; }
+std::string MissingHelpDocumentText(const std::string& path) {
+  return "The help document was not found:\r" + platform::SystemToAnsi(path);
+}
 
 std::string UpdateCheckQuery() { return std::string(kProductVersion) + ";" + kReleaseDateText; }
 

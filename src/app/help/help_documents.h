@@ -11,7 +11,8 @@ enum class THelpDocument { Contents, UsersManual, TechnicalManual };
 const char* HelpDocumentName(THelpDocument document);
 // programFolder followed by the document's name.
 std::string HelpDocumentPath(const std::string& programFolder, THelpDocument document);
-// The message for a document that is not where it should be.
+// The message for a document that is not where it should be (path in the
+// file system's encoding).
 std::string MissingHelpDocumentText(const std::string& path);
 
 inline constexpr const char* kUpdateCheckPath = "/checkupdates/check/check.php";

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "platform/ansi_text.h"
 #include "platform/atomic_file.h"
 #include "platform/dynamic_library.h"
 #include "platform/errors.h"
@@ -49,7 +50,8 @@ class TCurrentFolder {
     std::error_code error;
     previous_ = std::filesystem::current_path(error);
     std::filesystem::current_path(folder, error);
-    if (error) throw EInOutError("The program folder cannot be made the current folder:\r" + folder);
+    if (error)
+      throw EInOutError("The program folder cannot be made the current folder:\r" + platform::SystemToAnsi(folder));
   }
   ~TCurrentFolder() {
     std::error_code ignored;
@@ -162,8 +164,8 @@ void RunAnalysis(TAnalysisRunHost& host, const std::string& programFolder) {
   TCurrentFolder current(folder);
   TFileList fileList(folder);
   if (!fileList.Write(FileListText(projectFile))) {
-    platform::Prompt().Information("The list of file names for the analysis engine cannot be written:\r" + folder +
-                                   "/" + kFileListName);
+    platform::Prompt().Information("The list of file names for the analysis engine cannot be written:\r" +
+                                   platform::SystemToAnsi(folder) + "/" + kFileListName);
     return;
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Texts the main window shows for project files: its caption and the
-// recent-file entries of the File menu.
+// recent-file entries of the File menu. Like the names in them they are in
+// the file system's encoding.
 
 #include <string>
 

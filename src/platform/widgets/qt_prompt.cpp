@@ -29,7 +29,7 @@ Answer ToAnswer(QMessageBox::StandardButton button) {
 }
 
 std::optional<FileChoice> RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(QApplication::activeWindow(), FromAnsi(request.title), FromAnsi(request.initialDir));
+  QFileDialog dialog(QApplication::activeWindow(), FromAnsi(request.title), DecodeFileName(request.initialDir));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   const QStringList filters = QtFilters(request.filter);
@@ -37,10 +37,10 @@ std::optional<FileChoice> RunFileDialog(const FileDialogRequest& request, QFileD
   if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
     dialog.selectNameFilter(filters[request.filterIndex - 1]);
   if (!request.defaultExt.empty()) dialog.setDefaultSuffix(FromAnsi(request.defaultExt));
-  if (!request.fileName.empty()) dialog.selectFile(FromAnsi(request.fileName));
+  if (!request.fileName.empty()) dialog.selectFile(DecodeFileName(request.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   FileChoice choice;
-  choice.fileName = ToAnsi(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
+  choice.fileName = EncodeFileName(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
   choice.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   if (choice.filterIndex < 1) choice.filterIndex = 1;
   return choice;

@@ -47,7 +47,7 @@ class EditorTest : public ::testing::Test {
 
 TEST_F(EditorTest, EachCommandStartsTheEditorWithItsFileAsOneArgument) {
   DesktopRecorder desktop;
-  const std::string editor = WriteScript("text editor", "");
+  const std::string editor = WriteScript("text edit\xC3\xB6r", "");
   struct Case {
     void (*command)(const std::string&);
     QString file;

@@ -37,14 +37,22 @@ class RunAnalysisTest : public MainFormTest {
  protected:
   RunAnalysisTest() {
     form->FormShow({});
-    app::SetProgramFolder(program.Path());
-    fs::copy_file(KORVEN_STANDIN_ENGINE, program.File("Korven2012_DLL.DLL"));
+    // A folder whose name is not ASCII, as the program's own folder may be.
+    fs::create_directory(Program());
+    app::SetProgramFolder(platform::DecodeFileName(Program()));
+    fs::copy_file(KORVEN_STANDIN_ENGINE, Program("Korven2012_DLL.DLL"));
     SetMode("results");
   }
-  ~RunAnalysisTest() override { app::SetProgramFolder(std::string()); }
+  ~RunAnalysisTest() override { app::SetProgramFolder(QString()); }
+
+  // The program folder ("Programm-Ordner für Wände"), or a file in it.
+  std::string Program(const std::string& name = {}) const {
+    const std::string folder = programs.File("Programm-Ordner f\xc3\xbcr W\xc3\xa4nde");
+    return name.empty() ? folder : folder + "/" + name;
+  }
 
   void SetMode(const std::string& mode) {
-    testsupport::WriteBytes(program.File("standin-engine.txt"),
+    testsupport::WriteBytes(Program("standin-engine.txt"),
                             mode + "\r\n" + testsupport::FixturePath("engine") + "\r\n");
   }
   QAction* RunItem() const { return form->Action(app::TCommand::CompRun); }
@@ -53,11 +61,11 @@ class RunAnalysisTest : public MainFormTest {
     RunItem()->trigger();
   }
   std::string EngineLog() const {
-    return fs::exists(program.File("standin-engine.log")) ? testsupport::ReadBytes(program.File("standin-engine.log"))
+    return fs::exists(Program("standin-engine.log")) ? testsupport::ReadBytes(Program("standin-engine.log"))
                                                            : std::string();
   }
 
-  testsupport::TempDir program;
+  testsupport::TempDir programs;
 };
 
 TEST_F(RunAnalysisTest, RunItemLeadsTheComputationMenuAndIsEnabled) {
@@ -88,7 +96,7 @@ TEST_F(RunAnalysisTest, RunFillsTheGraphsAndResultArrays) {
   EXPECT_EQ(graphs.pltPY.LineCount(), 2);
   EXPECT_EQ(ProgramData->DeflectionResults[0][1], 0.005L);
   EXPECT_EQ(ProgramData->ShearResults[0][2], -2.0L);
-  EXPECT_FALSE(fs::exists(program.File("names.dat")));
+  EXPECT_FALSE(fs::exists(Program("names.dat")));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -120,25 +128,29 @@ TEST_F(RunAnalysisTest, UnnamedProjectWhoseSaveAsIsCancelledRunsNothing) {
   Run();
   EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::SaveFile});
   EXPECT_EQ(EngineLog(), "");
-  EXPECT_FALSE(fs::exists(program.File("names.dat")));
+  EXPECT_FALSE(fs::exists(Program("names.dat")));
   EXPECT_FALSE(form->ResultsLoaded());
 }
 
-TEST_F(RunAnalysisTest, ProjectPathWithBlanksReachesTheEngine) {
-  fs::create_directory(dir.File("my walls"));
-  prompt.files.push_back(Choice(dir.File("my walls/north wall.kv4d")));
+// The engine gets the names as the file system holds them.
+TEST_F(RunAnalysisTest, ProjectPathWithBlanksAndUmlautsReachesTheEngine) {
+  const std::string base = dir.File("my W\xc3\xa4nde/St\xc3\xbctzwand Nord");
+  fs::create_directory(dir.File("my W\xc3\xa4nde"));
+  prompt.files.push_back(Choice(base + ".kv4d"));
   Run();
   EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::SaveFile, Kind::Information}));
   EXPECT_EQ(prompt.Last(), kCompleted);
-  EXPECT_TRUE(fs::exists(dir.File("my walls/north wall.kv4p")));
+  EXPECT_EQ(EngineLog(), "call 1 argument 13\n" + base + ".kv4d\r\n" + base + ".kv4o\r\n" + base + ".kv4p\r\n" +
+                             base + ".kv4r\r\n");
+  EXPECT_TRUE(fs::exists(base + ".kv4p"));
   EXPECT_TRUE(form->ResultsLoaded());
 }
 
 TEST_F(RunAnalysisTest, MissingLibraryIsReportedAndNothingRuns) {
   WriteProject("wall.kv4d");
-  fs::remove(program.File("Korven2012_DLL.DLL"));
+  fs::remove(Program("Korven2012_DLL.DLL"));
   Run();
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Attempt to initialize DLL failed"});
   EXPECT_FALSE(form->ResultsLoaded());
-  EXPECT_FALSE(fs::exists(program.File("names.dat")));
+  EXPECT_FALSE(fs::exists(Program("names.dat")));
 }

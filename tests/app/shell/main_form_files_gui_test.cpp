@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <QMenu>
 #include <filesystem>
+#include <functional>
 
 #include "app/run/main_graphs.h"
 #include "gridtable/grid_table.h"
 #include "project/project_tables.h"
+#include "project/stage_count.h"
+#include "project/stage_files.h"
 #include "app/shell/main_form_fixture.h"
 
 using platform::Answer;
@@ -287,19 +290,112 @@ TEST_F(FileCommandsTest, TheFileMenuDropsDownAfterTheCurrentFolderWasRemoved) {
   std::filesystem::current_path(dir.Path());
 }
 
+// A read that fails, a file gone since it was listed among them, leaves a
+// new project (never a blank one under the file's name) and the recent
+// files as they were.
 TEST_F(FileCommandsTest, AFailedReadMakesANewProjectAndLeavesTheRecentList) {
+  const std::string gone = WriteProject("gone.kv4d");
   const std::string good = WriteProject("good.kv4d");
+  form->OpenFileName(gone, std::nullopt);
   form->OpenFileName(good, std::nullopt);
+  std::filesystem::remove(gone);
   const std::string bad = dir.File("bad.kv4d");
   std::filesystem::copy_file(testsupport::FixturePath("main/bad_soil_type.kv4d"), bad);
+  const std::string folder = dir.File("folder.kv4d");
+  std::filesystem::create_directory(folder);
+  struct Case {
+    std::function<void()> open;
+    std::string message;
+  } cases[] = {
+      {[&] { form->RecentFileClick(1); }, "The file " + gone + " cannot be read:\rNo such file or directory"},
+      {[&] { form->OpenFileName(folder, std::nullopt); }, "The file " + folder + " cannot be read:\rIs a directory"},
+      {[&] { form->OpenFileName(bad, std::nullopt); },
+       "Error on Line 11 Item 1\rA soil type from 1 to 7 was expected but not found."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    prompt.shown.clear();
+    c.open();
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{c.message});  // no notice
+    EXPECT_EQ(ProgramData->FileName, dir.File("NewWall.kv4d"));
+    EXPECT_EQ(ProgramData->Title, "New Wall");
+    EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - NewWall.kv4d");
+    EXPECT_EQ(form->RecentFiles().Count(), 2);
+    EXPECT_EQ(form->RecentFiles().Entry(0), good);
+    EXPECT_EQ(form->RecentFiles().Entry(1), gone);
+    // Nothing to overwrite: the first save asks for a name.
+    prompt.files.push_back(std::nullopt);
+    EXPECT_FALSE(form->FileSaveClick());
+    EXPECT_EQ(prompt.shown.back().request.fileName, dir.File("NewWall.kv4d"));
+  }
+}
+
+// Without its stage files a staged project could be saved nowhere, so one
+// whose stage files cannot be written does not open.
+TEST_F(FileCommandsTest, AStagedProjectWhoseStageFilesCannotBeWrittenDoesNotOpen) {
+  const std::string file = WriteProject("staged.kv4d", "Staged");
+  Stages::ApplyStageCount(3);
+  ASSERT_TRUE(form->FileSaveClick());
+  const std::string blocked = StageFileName(file, 2);
+  std::filesystem::remove(blocked);
+  std::filesystem::create_directory(blocked);
+  testsupport::WriteBytes(blocked + "/in the way", "");
+  form->FileNewClick();
   prompt.shown.clear();
-  form->OpenFileName(bad, std::nullopt);
-  EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::Information});  // the reader's message, no notice
+
+  form->OpenFileName(file, std::nullopt);
+
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"The file " + blocked + " cannot be written."});
   EXPECT_EQ(ProgramData->FileName, dir.File("NewWall.kv4d"));
-  EXPECT_EQ(ProgramData->Title, "New Wall");
+  EXPECT_EQ(ProgramData->StageCount, 1);
   EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - NewWall.kv4d");
-  EXPECT_EQ(form->RecentFiles().Count(), 1);
-  EXPECT_EQ(form->RecentFiles().Entry(0), good);
+  EXPECT_FALSE(form->StageMenu()->menuAction()->isVisible());
+  EXPECT_EQ(form->RecentFiles().Count(), 0);
+}
+
+// A version 2.0 file taken for version 3.0 (its extension says so) meets an
+// iteration count where the stage count belongs; what was read still saves.
+TEST_F(FileCommandsTest, AVersion2FileReadAsVersion3CanBeSaved) {
+  const std::string two = dir.File("two.kvd");
+  std::filesystem::copy_file(testsupport::FixturePath("main/version2.kvd"), two);
+  form->OpenFileName(two, std::nullopt);
+  EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::Information});
+  EXPECT_EQ(ProgramData->StageCount, 1);
+
+  prompt.files.push_back(Choice(dir.File("two.kv4d")));
+  EXPECT_TRUE(form->FileSaveClick());
+  EXPECT_EQ(prompt.shown.back().kind, Kind::SaveFile);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("two.kv4d")));
+  EXPECT_FALSE(MainForm::IsModified());
+}
+
+// Names are the file system's bytes from the dialog to the disk and back;
+// the window shows them decoded, messages in the code page.
+TEST_F(FileCommandsTest, NamesWithUmlautsAreSavedListedAndReopened) {
+  std::filesystem::create_directory(dir.File("W\xc3\xa4nde"));
+  const std::string file = dir.File("W\xc3\xa4nde/St\xc3\xbctzwand.kv4d");
+  Edit();
+  prompt.files.push_back(Choice(file));
+  ASSERT_TRUE(form->FileSaveAsClick());
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(form->windowTitle(), QString::fromUtf8("KORVEN 2012.4.2 - Stützwand.kv4d"));
+  EXPECT_EQ(platform::OpenSettings()->value(QStringLiteral("File1")).toString(), QString::fromUtf8(file.c_str()));
+
+  form->FileNewClick();
+  form->RecentFileClick(0);
+  EXPECT_EQ(prompt.Last(), "Data file: St\xfctzwand.kv4d, has been read by KORVEN 2012");
+  EXPECT_EQ(ProgramData->FileName, file);
+  EXPECT_EQ(ProgramData->Title, "Edited");
+  emit form->FileMenu()->aboutToShow();
+  QStringList listed;
+  for (QAction* item : form->FileMenu()->actions())
+    if (item->isVisible() && item->text().startsWith('1')) listed << item->text();
+  EXPECT_EQ(listed, QStringList{QString::fromUtf8("1 Stützwand.kv4d")});  // in the current folder
+
+  prompt.files.push_back(std::nullopt);
+  EXPECT_FALSE(form->FileSaveAsClick());
+  EXPECT_EQ(prompt.shown.back().request.title, "Save St\xfctzwand.kv4d As");
+  EXPECT_EQ(prompt.shown.back().request.fileName, file);
 }
 
 TEST_F(FileCommandsTest, OlderProjectsAreReadInTheirOwnLayouts) {

@@ -49,6 +49,9 @@ class MainFormTest : public ::testing::Test {
     return platform::ToAnsi(platform::OpenSettings()->value(QString::fromLatin1(key)).toString());
   }
 
+  // A file name as the program is given it on its command line.
+  static QString Argument(const std::string& fileName) { return platform::DecodeFileName(fileName); }
+
   std::string Caption() const { return platform::ToAnsi(form->windowTitle()); }
 
   std::vector<testsupport::PromptRecord::Kind> Kinds() const {

@@ -25,10 +25,12 @@ TEST_F(MainFormTest, StartWithoutArgumentsMakesANewProject) {
   EXPECT_FALSE(form->StageMenu()->menuAction()->isVisible());
 }
 
+// The name as typed, relative and in a folder whose name is not ASCII.
 TEST_F(MainFormTest, StartReadsTheNamedFileAddingTheExtensionWhenTheNameHasNoDot) {
-  const std::string file = WriteProject("wall.kv4d", "From The Command Line");
+  std::filesystem::create_directory(dir.File("W\xc3\xa4nde"));
+  const std::string file = WriteProject("W\xc3\xa4nde/wall.kv4d", "From The Command Line");
   NewProject();
-  form->FormShow({"wall"});
+  form->FormShow({QString::fromUtf8("Wände/wall")});
   EXPECT_EQ(ProgramData->Title, "From The Command Line");
   EXPECT_EQ(ProgramData->FileName, file);
   EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - Wall.kv4d");
@@ -50,7 +52,7 @@ TEST_F(MainFormTest, StartReadsAnOlderProjectInItsOwnLayout) {
   const std::string file = dir.File("old.kvd");
   std::filesystem::copy_file(testsupport::FixturePath("main/version3.kvd"), file);
   NewProject();
-  form->FormShow({file});
+  form->FormShow({Argument(file)});
   EXPECT_EQ(ProgramData->FileName, file);
   EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
 }
@@ -59,7 +61,7 @@ TEST_F(MainFormTest, StartRefreshesTheStagesOfAnOlderStagedProject) {
   const std::string file = dir.File("old.kvd");
   std::filesystem::copy_file(testsupport::FixturePath("stages/old_two_stages.kvd"), file);
   NewProject();
-  form->FormShow({file});
+  form->FormShow({Argument(file)});
   ASSERT_EQ(ProgramData->StageCount, 2);
   Stages::SwitchStage(2);
   EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
@@ -77,7 +79,7 @@ TEST_F(MainFormTest, StartReadsThePlotDataBesideTheProject) {
   WriteProject("english.kv4d");
   std::filesystem::copy_file(testsupport::FixturePath("plot/english.kv4p"), dir.File("english.kv4p"));
   NewProject();
-  form->FormShow({dir.File("english.kv4d")});
+  form->FormShow({Argument(dir.File("english.kv4d"))});
   EXPECT_TRUE(form->ResultsLoaded());
   EXPECT_GT(form->Graphs().pltDef.LineCount(), 0);
 }
@@ -95,7 +97,7 @@ TEST_F(MainFormTest, AStagedProjectIsSplitIntoItsStageFilesAtStartAndOnOpen) {
   removeStageFiles();
 
   NewProject();
-  form->FormShow({file});
+  form->FormShow({Argument(file)});
   EXPECT_EQ(ProgramData->StageCount, 3);
   for (int stage = 1; stage <= 3; ++stage) EXPECT_TRUE(std::filesystem::exists(StageFileName(file, stage)));
   EXPECT_TRUE(form->StageMenu()->menuAction()->isVisible());
@@ -119,14 +121,15 @@ TEST_F(MainFormTest, AStagedProjectIsSplitIntoItsStageFilesAtStartAndOnOpen) {
 TEST_F(MainFormTest, StartReadsTheEditorAndTheRecentFilesFromTheSettings) {
   {
     auto settings = platform::OpenSettings();
-    settings->setValue(QStringLiteral("Word Processor"), QStringLiteral("/usr/bin/editor"));
+    settings->setValue(QStringLiteral("Word Processor"), QString::fromUtf8("/opt/Edit\xc3\xb6r/bin/edit"));
     settings->setValue(QStringLiteral("File1"), QStringLiteral("/p/a.kv4d"));
-    settings->setValue(QStringLiteral("File2"), QStringLiteral("/p/b.kv4d"));
+    settings->setValue(QStringLiteral("File2"), QString::fromUtf8("/p/W\xc3\xa4nde/\xe6\x97\xa5.kv4d"));
   }
   form->FormShow({});
-  EXPECT_EQ(form->EditorPath(), "/usr/bin/editor");
+  // Names as the file system holds them.
+  EXPECT_EQ(form->EditorPath(), "/opt/Edit\xc3\xb6r/bin/edit");
   EXPECT_EQ(form->RecentFiles().Count(), 2);
-  EXPECT_EQ(form->RecentFiles().Entry(1), "/p/b.kv4d");
+  EXPECT_EQ(form->RecentFiles().Entry(1), "/p/W\xc3\xa4nde/\xe6\x97\xa5.kv4d");
 }
 
 TEST_F(MainFormTest, ClosingAModifiedProjectAsksAndCancelKeepsTheWindow) {
@@ -188,7 +191,7 @@ class DropTest : public MainFormTest {
 };
 
 TEST_F(DropTest, TheFirstDroppedFileOpensAfterTheDrop) {
-  const std::string first = WriteProject("first.kv4d", "First");
+  const std::string first = WriteProject("F\xc3\xbcrst.kv4d", "First");
   const std::string second = WriteProject("second.kv4d", "Second");
   NewProject();
   EXPECT_TRUE(Drop({first, second}));
@@ -197,7 +200,7 @@ TEST_F(DropTest, TheFirstDroppedFileOpensAfterTheDrop) {
 
   QCoreApplication::processEvents();
   EXPECT_EQ(ProgramData->Title, "First");
-  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Data file: First.kv4d, has been read by KORVEN 2012"});
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Data file: F\xfcrst.kv4d, has been read by KORVEN 2012"});
   EXPECT_EQ(form->RecentFiles().Entry(0), first);
 }
 

@@ -33,19 +33,19 @@ TDlgOptions::TDlgOptions(TEditorPathAccess editorPath)
   connect(BtnBrowse, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { BtnBrowseClick(); }); });
 }
 
-void TDlgOptions::LoadFields() { EdtWord->setText(platform::FromAnsi(editorPath_.Get())); }
+void TDlgOptions::LoadFields() { EdtWord->setText(platform::DecodeFileName(editorPath_.Get())); }
 
 bool TDlgOptions::CommitFields() {
-  editorPath_.Set(platform::ToAnsi(EdtWord->text()));
+  editorPath_.Set(platform::EncodeFileName(EdtWord->text()));
   return false;
 }
 
 void TDlgOptions::BtnBrowseClick() {
   platform::FileDialogRequest request;
   request.filter = kEditorFilter;
-  request.fileName = platform::ToAnsi(EdtWord->text());
+  request.fileName = platform::EncodeFileName(EdtWord->text());
   request.filterIndex = EditorFilterIndex(request.fileName);
-  if (const auto choice = platform::Prompt().OpenFile(request)) EdtWord->setText(platform::FromAnsi(choice->fileName));
+  if (const auto choice = platform::Prompt().OpenFile(request)) EdtWord->setText(platform::DecodeFileName(choice->fileName));
 }
 
 }  // namespace app

@@ -1,6 +1,5 @@
 #include "app/help/widgets/editor.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -15,7 +14,7 @@ namespace {
 // A name without a folder is looked up on the search path, as the process
 // start does.
 bool NamesProgram(const std::string& editorPath) {
-  const QString program = platform::FromAnsi(editorPath);
+  const QString program = platform::DecodeFileName(editorPath);
   if (!program.contains(QLatin1Char('/'))) return !QStandardPaths::findExecutable(program).isEmpty();
   const QFileInfo info(program);
   return info.isFile() && info.isExecutable();
@@ -25,9 +24,9 @@ bool StartEditor(const std::string& editorPath, const QString& fileName) {
   const std::optional<TEditorProgram> editor = EditorProgram(editorPath, NamesProgram);
   if (!editor) return OpenUrl(QUrl::fromLocalFile(fileName));
   QStringList arguments;
-  for (const std::string& option : editor->Options) arguments << platform::FromAnsi(option);
+  for (const std::string& option : editor->Options) arguments << platform::DecodeFileName(option);
   arguments << fileName;
-  return StartProcess(platform::FromAnsi(editor->Program), arguments);
+  return StartProcess(platform::DecodeFileName(editor->Program), arguments);
 }
 
 }  // namespace
@@ -36,7 +35,7 @@ void ShowInEditor(const std::string& editorPath, TEditorFile file) {
   platform::GuardedCall([&] {
     if (!ProgramData) return;
     const std::string fileName = EditorFileName(file, ProgramData->FileName);
-    if (!StartEditor(editorPath, QFile::decodeName(QByteArray::fromStdString(fileName))))
+    if (!StartEditor(editorPath, platform::DecodeFileName(fileName)))
       platform::Prompt().Information(kEditorErrorText);
   });
 }

@@ -1,7 +1,6 @@
 #include "app/help/widgets/help_commands.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -16,9 +15,9 @@ namespace app {
 void OpenHelpDocument(const std::string& programFolder, THelpDocument document) {
   platform::GuardedCall([&] {
     const std::string path = HelpDocumentPath(programFolder, document);
-    const QString fileName = QFile::decodeName(QByteArray::fromStdString(path));
+    const QString fileName = platform::DecodeFileName(path);
     if (!QFileInfo::exists(fileName)) {
-      platform::Prompt().Information(MissingHelpDocumentText(platform::ToAnsi(fileName)));
+      platform::Prompt().Information(MissingHelpDocumentText(path));
       return;
     }
     // The desktop reports nothing useful about a viewer that fails later.

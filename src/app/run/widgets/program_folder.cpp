@@ -7,18 +7,18 @@
 namespace app {
 namespace {
 
-std::string& ProgramFolderSetting() {
-  static std::string folder;
+QString& ProgramFolderSetting() {
+  static QString folder;
   return folder;
 }
 
 }  // namespace
 
 std::string ProgramFolder() {
-  if (!ProgramFolderSetting().empty()) return ProgramFolderSetting();
-  return platform::ToAnsi(QCoreApplication::applicationDirPath());
+  const QString& folder = ProgramFolderSetting();
+  return platform::EncodeFileName(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder);
 }
 
-void SetProgramFolder(const std::string& folder) { ProgramFolderSetting() = folder; }
+void SetProgramFolder(const QString& folder) { ProgramFolderSetting() = folder; }
 
 }  // namespace app

@@ -259,14 +259,15 @@ void TMainForm::RefreshRecentItems() {
   for (int i = 0; i < TRecentFiles::kSize; ++i) {
     QAction* item = recentItems_[static_cast<std::size_t>(i)];
     if (i < count) {
-      item->setText(platform::MenuCaption(platform::FromAnsi(RecentFileCaption(i, recentFiles_.Entry(i), folder))));
+      item->setText(
+          platform::MenuCaption(platform::DecodeFileName(RecentFileCaption(i, recentFiles_.Entry(i), folder))));
     }
     item->setVisible(i < count);
   }
   recentSeparator_->setVisible(count > 0);
 }
 
-void TMainForm::FormShow(const std::vector<std::string>& arguments) {
+void TMainForm::FormShow(const QStringList& arguments) {
   if (const auto settings = ReadMainSettings()) {
     if (!settings->EditorPath.empty()) editorPath_ = settings->EditorPath;
     recentFiles_.Assign(settings->RecentFiles);
@@ -274,7 +275,8 @@ void TMainForm::FormShow(const std::vector<std::string>& arguments) {
     editorPath_.clear();
     recentFiles_.Clear();
   }
-  const std::string fileName = arguments.empty() ? std::string() : AbsoluteFileName(CommandLineFileName(arguments[0]));
+  const std::string fileName =
+      arguments.empty() ? std::string() : AbsoluteFileName(CommandLineFileName(platform::EncodeFileName(arguments[0])));
   // The file is read as a recent entry is (an older ".kvd" in its own
   // layout), without the notice and without joining the recent list.
   if (!fileName.empty() && std::filesystem::is_regular_file(fileName))
@@ -285,7 +287,7 @@ void TMainForm::FormShow(const std::vector<std::string>& arguments) {
   ShowStageControls();
 }
 
-void TMainForm::SetCaption() { setWindowTitle(platform::FromAnsi(MainCaption(ProgramData->FileName))); }
+void TMainForm::SetCaption() { setWindowTitle(platform::DecodeFileName(MainCaption(ProgramData->FileName))); }
 
 void TMainForm::UpdatePrevFile(const std::string& fileName) {
   if (recentFiles_.Update(fileName)) UpdateRegistry();
@@ -329,7 +331,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   // Opened once the drop has ended: the save question and the notice are
   // modal boxes, which must not run inside the drop.
-  const std::string fileName = platform::ToAnsi(file);
+  const std::string fileName = platform::EncodeFileName(file);
   QMetaObject::invokeMethod(this, [this, fileName] { OpenDroppedFile(fileName); }, Qt::QueuedConnection);
 }
 

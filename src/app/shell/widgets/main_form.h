@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,8 +38,8 @@ class TMainForm final : public QMainWindow {
 
   // Once, before the window first shows: the settings, then the project
   // named by the first argument (".kv4d" added when it holds no ".") or a
-  // new one, then the caption.
-  void FormShow(const std::vector<std::string>& arguments);
+  // new one, then the caption. The arguments as the program was given them.
+  void FormShow(const QStringList& arguments);
 
   // The commands' handlers. Run through their actions (Action(...)->
   // trigger()), those that act on the project commit the active child first.

@@ -7,6 +7,7 @@
 #include "project/project_file_names.h"
 #include "app/shell/widgets/main_actions.h"
 #include "app/shell/widgets/main_form.h"
+#include "platform/ansi_text.h"
 #include "platform/guarded_call.h"
 #include "platform/prompt.h"
 #include "project/main_services.h"
@@ -25,6 +26,9 @@ constexpr const char* kSaveFilter = "Korven 2012 (*.kv4d)|*.kv4d";
 constexpr const char* kSaveQuestion = "Do you want to save any changes?";
 
 bool IsStaged() { return ProgramData->StageCount > 1; }
+
+// The display name in a message.
+std::string ShownDisplayName(const std::string& fileName) { return platform::SystemToAnsi(GetDisplayName(fileName)); }
 
 void MakeFolderCurrent(const std::string& fileName) {
   std::error_code ignored;
@@ -91,6 +95,11 @@ void TMainForm::ReadFile(const std::string& name, std::optional<int> dialogFilte
   MakeFolderCurrent(fileName);
   TReadOutcome outcome = TReadOutcome::Failed;
   platform::GuardedCall([&] { outcome = OpenProject(fileName, ReaderFormat(fileName, dialogFilterIndex)); });
+  // A staged project opens with its stage files or not at all: without them
+  // it could be saved nowhere.
+  if (outcome != TReadOutcome::Failed &&
+      !platform::GuardedCall([&] { Stages::SplitOpenedProject(IsOlderProjectFile(fileName)); }))
+    outcome = TReadOutcome::Failed;
   if (outcome == TReadOutcome::Failed) {
     // The old project is gone already; a new one takes its place.
     NewProject();
@@ -103,8 +112,8 @@ void TMainForm::ReadFile(const std::string& name, std::optional<int> dialogFilte
   if (std::filesystem::exists(plotFile)) ReadPlotFile(plotFile, false);
   if (route == TOpenRoute::Menu) UpdatePrevFile(ProgramData->FileName);
   if (route == TOpenRoute::Menu && outcome == TReadOutcome::Complete)
-    platform::Prompt().Plain("Data file: " + GetDisplayName(ProgramData->FileName) + ", has been read by KORVEN 2012");
-  Stages::SplitOpenedProject(IsOlderProjectFile(fileName));
+    platform::Prompt().Plain("Data file: " + ShownDisplayName(ProgramData->FileName) +
+                             ", has been read by KORVEN 2012");
   ShowStageControls();
 }
 
@@ -143,7 +152,7 @@ bool TMainForm::SaveAs() {
     TProgramData& project = *ProgramData;
     const std::string preset = SaveAsPresetName(project.FileName);
     platform::FileDialogRequest request;
-    request.title = "Save " + GetDisplayName(preset) + " As";
+    request.title = "Save " + ShownDisplayName(preset) + " As";
     request.filter = kSaveFilter;
     // "kvd" would store a current project under the older extension.
     request.defaultExt = "kv4d";
@@ -153,7 +162,7 @@ bool TMainForm::SaveAs() {
     // A current project under ".kvd" would later be read in the older layout.
     const std::string chosen = AbsoluteFileName(SaveAsPresetName(choice->fileName));
     if (chosen != AbsoluteFileName(choice->fileName) && std::filesystem::exists(chosen) &&
-        platform::Prompt().YesNo(GetDisplayName(chosen) + " already exists.\rDo you want to replace it?") !=
+        platform::Prompt().YesNo(ShownDisplayName(chosen) + " already exists.\rDo you want to replace it?") !=
             platform::Answer::Yes)
       return;
     if (IsStaged()) {
