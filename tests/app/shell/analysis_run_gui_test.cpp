@@ -39,7 +39,7 @@ class RunAnalysisTest : public MainFormTest {
     form->FormShow({});
     // A folder whose name is not ASCII, as the program's own folder may be.
     fs::create_directory(Program());
-    app::SetProgramFolder(platform::DecodeFileName(Program()));
+    app::SetProgramFolder(QString::fromUtf8(Program().c_str()));
     fs::copy_file(KORVEN_STANDIN_ENGINE, Program("Korven2012_DLL.DLL"));
     SetMode("results");
   }

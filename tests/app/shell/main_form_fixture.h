@@ -50,7 +50,7 @@ class MainFormTest : public ::testing::Test {
   }
 
   // A file name as the program is given it on its command line.
-  static QString Argument(const std::string& fileName) { return platform::DecodeFileName(fileName); }
+  static QString Argument(const std::string& fileName) { return QString::fromUtf8(fileName.c_str()); }
 
   std::string Caption() const { return platform::ToAnsi(form->windowTitle()); }
 
