@@ -15,22 +15,14 @@
 namespace Stages {
 namespace {
 
-// Every stage is read from its file and written again with the new count; a
-// stage without a file is written from what the tables hold, as a copy of
-// the stage before it. The files still carry the old count while they are
-// read.
-void RewriteStages(int oldCount, int newCount) {
+// Every stage is read from its file, which still carries the old count, and
+// written again with the new one; a stage without a file is written from
+// what the tables hold, as a copy of the stage before it.
+void RewriteStages(int oldCount) {
   const int current = ProgramData->CurrentStage;
-  for (int stage = 1; stage <= newCount; ++stage) {
+  for (int stage = 1; stage <= ProgramData->StageCount; ++stage) {
     ProgramData->CurrentStage = stage;
-    ProgramData->StageCount = oldCount;
-    try {
-      LoadStage();
-    } catch (...) {
-      ProgramData->StageCount = newCount;
-      throw;
-    }
-    ProgramData->StageCount = newCount;
+    LoadStageAs(stage, oldCount);
     SaveStage();
   }
   ProgramData->CurrentStage = current;
@@ -80,7 +72,7 @@ void ApplyStageCount(int newCount) {
     DeleteStageFiles(ProgramData->FileName);
     return;
   }
-  if (changed) RewriteStages(oldCount, newCount);
+  if (changed) RewriteStages(oldCount);
   DeleteStageFiles(ProgramData->FileName, newCount + 1);
 }
 

@@ -66,17 +66,24 @@ void ShowStageDisplay() {
   StageHost().SetStageMenuVisible(staged);
 }
 
+void LoadStageAs(int stage, int stageCount) {
+  struct TKept {
+    int Stage = ProgramData->CurrentStage;
+    int Count = ProgramData->StageCount;
+    ~TKept() {
+      ProgramData->CurrentStage = Stage;
+      ProgramData->StageCount = Count;
+    }
+  } kept;
+  ProgramData->CurrentStage = stage;
+  ProgramData->StageCount = stageCount;
+  LoadStage();
+}
+
 void CopyPreviousStage() {
   const int current = ProgramData->CurrentStage;
   if (platform::Prompt().YesNo(CopyPreviousStageQuestion(current)) != platform::Answer::Yes) return;
-  ProgramData->CurrentStage = current - 1;
-  try {
-    LoadStage();
-  } catch (...) {
-    ProgramData->CurrentStage = current;
-    throw;
-  }
-  ProgramData->CurrentStage = current;
+  LoadStageAs(current - 1, ProgramData->StageCount);
   SaveStage();
   MainForm::SetModified(true);
 }

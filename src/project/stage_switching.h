@@ -14,6 +14,10 @@ void LoadStage();
 // is saved, the new one loaded; the modified state is kept and the status
 // text names the new stage. False when stage is already current.
 bool SwitchStage(int stage);
+// Reads the file of stage as a project of stageCount stages holds it, into
+// the current stage; CurrentStage and StageCount are as they were
+// afterwards, however the reading ends.
+void LoadStageAs(int stage, int stageCount);
 // SwitchStage from the menu, with the buttons following a real change.
 void SelectStage(int stage);
 void UpdateStageButtons();

@@ -20,7 +20,7 @@ TEST(DisplayName, FollowsTheCaptionRules) {
       {"/x/.kvd", ""},
       // Names are UTF-8, upper-cased as Windows-1252 would.
       {"/x/\xc3\xa9t\xc3\xa9.kv4d", "\xc3\x89t\xc3\xa9.kv4d"},  // été
-      {"/x/\xc3\xbf" "es", "\xc5\xb8" "es"},                     // ÿ becomes Ÿ
+      {"/x/\xc3\xbfrs", "\xc5\xb8rs"},                           // ÿ becomes Ÿ
       {"/x/\xc5\xa1ipka.kvd", "\xc5\xa0ipka"},                   // š
       {"/x/\xc3\xbc", "\xc3\xbc"},                               // ü alone is one letter
       {"/x/\xe6\x97\xa5\xe6\x9c\xac.kv4d", "\xe6\x97\xa5\xe6\x9c\xac.kv4d"},  // no capitals in the page

@@ -114,8 +114,7 @@ TEST_F(StageReaderTest, ErrorsNameTheStageFile) {
       {"a word that is no number", Replaced(kStage2, "1E-5", "x"),
        "Stage file " + path + "\rError on Line 3 Item 4\rA floating point number was expected but not found.",
        " Stage No : 2"},
-      {"a folder where the file belongs", "", "The file " + path + " cannot be read:\rIs a directory",
-       "Shown before"},
+      {"a folder where the file belongs", "", "The file " + path + " cannot be read:\rIs a directory", "Shown before"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

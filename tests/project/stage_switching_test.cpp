@@ -142,8 +142,8 @@ TEST_F(StageSwitchingTest, AStageFileWithABadSoilTypeIsReportedAndTheSwitchCompl
 
   ASSERT_NO_THROW(Stages::SwitchStage(2));
 
-  EXPECT_EQ(prompt.Last(),
-            "Stage file " + Stage(2) + "\rError on Line 11 Item 1\rA soil type from 1 to 7 was expected but not found.");
+  EXPECT_EQ(prompt.Last(), "Stage file " + Stage(2) +
+                               "\rError on Line 11 Item 1\rA soil type from 1 to 7 was expected but not found.");
   EXPECT_EQ(ProgramData->CurrentStage, 2);
   EXPECT_EQ(host.status, "Construction Stage Number: 2");
   EXPECT_TRUE(MainForm::IsModified());

@@ -45,7 +45,8 @@ void TDlgOptions::BtnBrowseClick() {
   request.filter = kEditorFilter;
   request.fileName = platform::EncodeFileName(EdtWord->text());
   request.filterIndex = EditorFilterIndex(request.fileName);
-  if (const auto choice = platform::Prompt().OpenFile(request)) EdtWord->setText(platform::DecodeFileName(choice->fileName));
+  if (const auto choice = platform::Prompt().OpenFile(request))
+    EdtWord->setText(platform::DecodeFileName(choice->fileName));
 }
 
 }  // namespace app

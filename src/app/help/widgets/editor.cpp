@@ -35,8 +35,7 @@ void ShowInEditor(const std::string& editorPath, TEditorFile file) {
   platform::GuardedCall([&] {
     if (!ProgramData) return;
     const std::string fileName = EditorFileName(file, ProgramData->FileName);
-    if (!StartEditor(editorPath, platform::DecodeFileName(fileName)))
-      platform::Prompt().Information(kEditorErrorText);
+    if (!StartEditor(editorPath, platform::DecodeFileName(fileName))) platform::Prompt().Information(kEditorErrorText);
   });
 }
 
