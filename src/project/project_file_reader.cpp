@@ -203,7 +203,7 @@ void TProjectFileReader::ReadTableBlocks(bool longTerm) {
   }
 
   for (int r = 0; r < t_.PYMod.RowCount(); ++r) {
-    t_.PYMod.Columns(PYModCol::Depth).SetFloat(r, ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
+    t_.PYMod.Columns(PYModCol::Depth).SetFloat(r, ReadScaled(english_ ? 1.0L / kInchesPerFoot : 1.0L));
     ReadFloats(t_.PYMod, r, {PYModCol::PMultiplier, PYModCol::YMultiplier});
   }
   p_.ApplyPYModifiers = t_.PYMod.RowCount() > 0;
@@ -212,8 +212,8 @@ void TProjectFileReader::ReadTableBlocks(bool longTerm) {
   TGridTable& loads = longTerm ? t_.LongDist : t_.DistLoad;
   const int count = ReadRowCount(loads, kDistributedWords);
   for (int r = 0; r < loads.RowCount(); ++r) {
-    loads.Columns(DistLoadCol::Depth).SetFloat(r, ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
-    loads.Columns(DistLoadCol::Load).SetFloat(r, ReadScaled(english_ ? 12.0L : 1.0L));
+    loads.Columns(DistLoadCol::Depth).SetFloat(r, ReadScaled(english_ ? 1.0L / kInchesPerFoot : 1.0L));
+    loads.Columns(DistLoadCol::Load).SetFloat(r, ReadScaled(english_ ? kInchesPerFoot : 1.0L));
   }
   if (!longTerm) p_.EarthPressureOption = 1;
   p_.UserEarthPressure = count > 0;
@@ -271,7 +271,7 @@ void TProjectFileReader::ReadSoilLayers(TGridTable& soil) {
   for (int i = 0; i < soil.RowCount(); ++i) {
     const int type = ReadSoilType();
     soil.Columns(SoilCol::Type).SetInteger(i, type);
-    soil.Columns(SoilCol::Depth).SetFloat(i, ReadScaled(english_ ? 1.0L / 12.0L : 1.0L));
+    soil.Columns(SoilCol::Depth).SetFloat(i, ReadScaled(english_ ? 1.0L / kInchesPerFoot : 1.0L));
     TGridTable& parameters = LayerParameters(soil, i);
     const TSoilType& layout = SoilType(type);
     for (int row = 0; row < 2; ++row)

@@ -133,7 +133,7 @@ class TPartWriter {
   void WriteModifiers() {
     const TGridTable& t = t_.PYMod;
     if (!p_.ApplyPYModifiers) return;
-    const long double depth = t.Units() == kEnglishUnits ? 12.0L : 1.0L;
+    const long double depth = t.Units() == kEnglishUnits ? kInchesPerFoot : 1.0L;
     for (int r = 0; r < t.RowCount(); ++r)
       out_.push_back(Join({FloatText(t.Columns(PYModCol::Depth).GetFloat(r) * depth),
                            Float(t, PYModCol::PMultiplier, r), Float(t, PYModCol::YMultiplier, r)}));
@@ -145,7 +145,8 @@ class TPartWriter {
     for (int r = 0; r < t.RowCount(); ++r) {
       const long double depth = t.Columns(DistLoadCol::Depth).GetFloat(r);
       const long double load = t.Columns(DistLoadCol::Load).GetFloat(r);
-      out_.push_back(Join({FloatText(english ? depth * 12.0L : depth), FloatText(english ? load / 12.0L : load)}));
+      out_.push_back(Join(
+          {FloatText(english ? depth * kInchesPerFoot : depth), FloatText(english ? load / kInchesPerFoot : load)}));
     }
   }
 
@@ -170,7 +171,7 @@ class TPartWriter {
     for (int r = 0; r < soil.RowCount(); ++r) {
       const int type = soil.Columns(SoilCol::Type).GetInteger(r);
       const long double depth = soil.Columns(SoilCol::Depth).GetFloat(r);
-      out_.push_back(IntText(type) + ' ' + FloatText(english ? depth * 12.0L : depth) + ' ');
+      out_.push_back(IntText(type) + ' ' + FloatText(english ? depth * kInchesPerFoot : depth) + ' ');
       if (!IsSoilType(type)) continue;
       const TGridTable& parameters = *soil.Columns(SoilCol::Parameters).GetTable(r);
       for (int row = 0; row < 2; ++row) out_.push_back(SoilParameterRow(SoilType(type), parameters, row, english));
