@@ -103,12 +103,13 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
   TempDir dir;
   const std::string file = dir.File("wall.kv4d");
   WriteBytes(file, "old");
-  const auto expectFailure = [&](const std::string& path) {
+  // shown: the path as the message shows it, when not the path itself.
+  const auto expectFailure = [&](const std::string& path, const std::string& shown = {}) {
     try {
       WriteFileAtomically(path, std::string(4096, 'x'));
       ADD_FAILURE() << "no error for " << path;
     } catch (const EInOutError& error) {
-      EXPECT_EQ(error.Message(), "The file " + path + " cannot be written.");
+      EXPECT_EQ(error.Message(), "The file " + (shown.empty() ? path : shown) + " cannot be written.");
     }
   };
 
@@ -126,10 +127,11 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
   }
   {
     SCOPED_TRACE("a folder stands where the file goes");
-    fs::create_directory(dir.File("taken"));
-    WriteBytes(dir.File("taken/inside"), "kept");
-    expectFailure(dir.File("taken"));
-    EXPECT_EQ(ReadBytes(dir.File("taken/inside")), "kept");
+    // Named in the code page: "taken für".
+    fs::create_directory(dir.File("taken f\xc3\xbcr"));
+    WriteBytes(dir.File("taken f\xc3\xbcr/inside"), "kept");
+    expectFailure(dir.File("taken f\xc3\xbcr"), dir.File("taken f\xfcr"));
+    EXPECT_EQ(ReadBytes(dir.File("taken f\xc3\xbcr/inside")), "kept");
   }
   {
     SCOPED_TRACE("a link into a missing folder");
@@ -144,7 +146,8 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
   }
   EXPECT_EQ(ReadBytes(file), "old");
   EXPECT_TRUE(fs::is_symlink(dir.File("dangling")));
-  EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{"dangling", "loop1", "loop2", "taken", "wall.kv4d"}));
+  EXPECT_EQ(Listing(dir.Path()),
+            (std::vector<std::string>{"dangling", "loop1", "loop2", "taken f\xc3\xbcr", "wall.kv4d"}));
 }
 
 }  // namespace

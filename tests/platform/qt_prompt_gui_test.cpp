@@ -61,6 +61,20 @@ TEST(QtPrompter, FileDialogsKeepTheFileSystemsNames) {
   EXPECT_EQ(shown, QStringList{QString::fromUtf8(preset.c_str())});
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->fileName, picked);
+
+  // A folder to start in, without a name.
+  QString folder;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    folder = dialog->directory().absolutePath();
+    dialog->reject();
+  });
+  platform::FileDialogRequest inFolder;
+  inFolder.filter = request.filter;
+  inFolder.initialDir = dir.File("W\xc3\xa4nde");
+  EXPECT_FALSE(prompter.SaveFile(inFolder));
+  EXPECT_EQ(folder, QString::fromUtf8(inFolder.initialDir.c_str()));
 }
 
 }  // namespace

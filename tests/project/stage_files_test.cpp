@@ -151,22 +151,38 @@ TEST(StageSplit, AnUnreadableProjectFileRaisesAndDeletesNothing) {
   EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"wall.st1"});
 }
 
+// The message names both files in the code page ("Stützwand").
 TEST(StageJoin, AMissingStageFileLeavesTheProjectFileIntact) {
   TempDir dir;
-  const std::string project = dir.File("wall.kv4d");
+  const std::string project = dir.File("St\xc3\xbctzwand.kv4d");
   const std::string original = StageText(1, 5) + StageText(2, 5) + StageText(3, 5);
   WriteBytes(project, original);
   SplitStageFile(project, 3);
-  fs::remove(dir.File("wall.st2"));
+  fs::remove(dir.File("St\xc3\xbctzwand.st2"));
 
   try {
     JoinStageFiles(project, project, 3);
     FAIL() << "no error";
   } catch (const EInOutError& e) {
-    EXPECT_NE(e.Message().find("wall.st2"), std::string::npos) << e.Message();
+    EXPECT_EQ(e.Message(), "The stage file " + dir.File("St\xfctzwand.st2") +
+                               " is missing or cannot be read.\rThe file " + dir.File("St\xfctzwand.kv4d") +
+                               " was not written.");
   }
   EXPECT_EQ(ReadBytes(project), original);
-  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"wall.kv4d", "wall.st1", "wall.st3"}));
+  EXPECT_EQ(FilesIn(dir),
+            (std::vector<std::string>{"St\xc3\xbctzwand.kv4d", "St\xc3\xbctzwand.st1", "St\xc3\xbctzwand.st3"}));
+}
+
+TEST(StageFileName, AProjectNamedLikeAStageFileIsRefused) {
+  EXPECT_NO_THROW(CheckProjectFileName("/p/wall.kv4d"));
+  try {
+    CheckProjectFileName("/p/W\xc3\xa4nde/wall.st2");
+    FAIL() << "no error";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Message(),
+              "The project data file /p/W\xe4nde/wall.st2 has the extension of a stage file (.st1 to .st5).\r"
+              "Please, save the project under another name before using construction stages.");
+  }
 }
 
 TEST(StageJoin, SaveAsMovesTheStageFilesToTheNewName) {

@@ -40,7 +40,9 @@ class StageReaderTest : public testing::Test {
   }
 
   testsupport::TempDir dir;
-  std::string path = dir.File("wall.st2");
+  // "Stützwand", and as messages show it.
+  std::string path = dir.File("St\xc3\xbctzwand.st2");
+  std::string shownPath = dir.File("St\xfctzwand.st2");
   TStageTestHost host;
   testsupport::ScriptedPrompter prompt;
   TProjectTables& t = ProjectTables();
@@ -65,7 +67,7 @@ TEST_F(StageReaderTest, TheStageNumberEndsTheFileEvenWhenItIsNine) {
 TEST_F(StageReaderTest, MomentCurveSetsFollowTheCountReadOnly) {
   t.MEICurves.SetRowCount(3);
   Read(kStage2.substr(0, kStage2.find(" 2 0\r\n") + 3));
-  EXPECT_EQ(prompt.Last(), "Stage file " + path + "\rThis file either invalid or incomplete.");
+  EXPECT_EQ(prompt.Last(), "Stage file " + shownPath + "\rThis file either invalid or incomplete.");
   EXPECT_EQ(t.MEICurves.RowCount(), 3);
 
   Read(kStage2);
@@ -109,12 +111,13 @@ TEST_F(StageReaderTest, ErrorsNameTheStageFile) {
     const char* title;  // afterwards
   } cases[] = {
       {"a stage count of another project", Replaced(kStage2, "\t2 0 2 0", "\t2 0 3 0"),
-       "Stage file " + path + "\rError on Line 2 Item 8\rA stage count of 2 was expected but not found.",
+       "Stage file " + shownPath + "\rError on Line 2 Item 8\rA stage count of 2 was expected but not found.",
        "Shown before"},
       {"a word that is no number", Replaced(kStage2, "1E-5", "x"),
-       "Stage file " + path + "\rError on Line 3 Item 4\rA floating point number was expected but not found.",
+       "Stage file " + shownPath + "\rError on Line 3 Item 4\rA floating point number was expected but not found.",
        " Stage No : 2"},
-      {"a folder where the file belongs", "", "The file " + path + " cannot be read:\rIs a directory", "Shown before"},
+      {"a folder where the file belongs", "", "The file " + shownPath + " cannot be read:\rIs a directory",
+       "Shown before"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -114,3 +114,20 @@ TEST_F(OptionsDialogTest, BrowseIsPresetToThePathAndOnlyAChoiceChangesIt) {
   EXPECT_TRUE(Close(options));
   EXPECT_EQ(path, "/usr/bin/nano");
 }
+
+// The path is the file system's bytes in the setting and in the dialogs,
+// whatever the field shows.
+TEST_F(OptionsDialogTest, APathWithUmlautsKeepsTheFileSystemsBytes) {
+  path = "/opt/Edit\xc3\xb6r/vi";
+  app::TDlgOptions* options = Show();
+  EXPECT_EQ(options->EdtWord->text(), QString::fromUtf8("/opt/Editör/vi"));
+
+  prompt.files.push_back(platform::FileChoice{"/opt/W\xc3\xa4nde/edit", 2});
+  options->BtnBrowse->click();
+  EXPECT_EQ(prompt.shown.back().request.fileName, "/opt/Edit\xc3\xb6r/vi");
+  EXPECT_EQ(options->EdtWord->text(), QString::fromUtf8("/opt/Wände/edit"));
+
+  options->EdtWord->setText(QString::fromUtf8("/opt/Stütz/edit"));
+  form->DeactivateActiveChild();
+  EXPECT_EQ(path, "/opt/St\xc3\xbctz/edit");
+}

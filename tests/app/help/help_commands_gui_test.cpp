@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <filesystem>
 
 #include "desktop_recorder.h"
 #include "platform/widgets/settings.h"
@@ -22,26 +23,35 @@ const DocumentCase kDocuments[] = {
     {app::Tec1Click, "KorvenTechnicalManual.bat"},
 };
 
+// The program folder as the file system names it ("Hilfe für Wände").
+const char* const kFolder = "Hilfe f\xc3\xbcr W\xc3\xa4nde";
+
 TEST(HelpDocumentTest, PresentDocumentOpensThroughTheDesktop) {
-  testsupport::TempDir folder;
+  testsupport::TempDir temp;
+  const std::string folder = temp.File(kFolder);
+  std::filesystem::create_directory(folder);
   testsupport::ScriptedPrompter prompt;
   DesktopRecorder desktop;
-  for (const DocumentCase& c : kDocuments) testsupport::WriteBytes(folder.File(c.name), "help");
-  for (const DocumentCase& c : kDocuments) c.command(folder.Path());
+  for (const DocumentCase& c : kDocuments) testsupport::WriteBytes(folder + "/" + c.name, "help");
+  for (const DocumentCase& c : kDocuments) c.command(folder);
   std::vector<QUrl> expected;
-  for (const DocumentCase& c : kDocuments) expected.push_back(QUrl::fromLocalFile(QString::fromStdString(folder.File(c.name))));
+  for (const DocumentCase& c : kDocuments)
+    expected.push_back(QUrl::fromLocalFile(QString::fromUtf8((folder + "/" + c.name).c_str())));
   EXPECT_EQ(desktop.opened, expected);
   EXPECT_TRUE(prompt.shown.empty());
 }
 
+// The message shows the folder in the code page.
 TEST(HelpDocumentTest, MissingDocumentIsNamedInAMessage) {
-  testsupport::TempDir folder;
+  testsupport::TempDir temp;
+  const std::string folder = temp.File(kFolder);
+  std::filesystem::create_directory(folder);
   testsupport::ScriptedPrompter prompt;
   DesktopRecorder desktop;
   std::vector<std::string> expected;
   for (const DocumentCase& c : kDocuments) {
-    c.command(folder.Path());
-    expected.push_back("The help document was not found:\r" + folder.File(c.name));
+    c.command(folder);
+    expected.push_back("The help document was not found:\r" + temp.File("Hilfe f\xfcr W\xe4nde/") + c.name);
   }
   EXPECT_EQ(prompt.Texts(), expected);
   EXPECT_TRUE(desktop.opened.empty());

@@ -225,14 +225,17 @@ TEST_F(AnalysisRun, OnlyTheListItWroteIsDeleted) {
   EXPECT_EQ(ReadBytes(program.File("Names.dat")), "someone else's");
 }
 
+// The message shows the folder in the code page ("Programme für Wände").
 TEST_F(AnalysisRun, ListThatCannotBeWrittenStopsBeforeTheEngine) {
-  fs::create_directory(program.File("names.dat"));  // not even root can write a file over it
+  const std::string folder = program.File("Programme f\xc3\xbcr W\xc3\xa4nde");
+  fs::create_directories(folder + "/names.dat");  // not even root can write a file over it
   host.fileName = projects.File("wall.kv4d");
-  Run();
-  ASSERT_EQ(prompter.Texts().size(), 1u);
-  EXPECT_NE(prompter.Last().find("names.dat"), std::string::npos);
+  app::RunAnalysis(host, folder);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"The list of file names for the analysis engine cannot be "
+                                                       "written:\r" +
+                                                       program.File("Programme f\xfcr W\xe4nde/names.dat")});
   EXPECT_EQ(EngineLog(), "");
-  EXPECT_TRUE(fs::is_directory(program.File("names.dat")));
+  EXPECT_TRUE(fs::is_directory(folder + "/names.dat"));
 }
 
 TEST_F(AnalysisRun, NameHoldingALineBreakIsRefused) {
@@ -249,7 +252,13 @@ TEST_F(AnalysisRun, NameHoldingALineBreakIsRefused) {
 
 TEST_F(AnalysisRun, ProgramFolderThatCannotBeMadeCurrentRaises) {
   host.fileName = projects.File("wall.kv4d");
-  EXPECT_THROW(app::RunAnalysis(host, program.File("nowhere")), EInOutError);
+  try {
+    app::RunAnalysis(host, program.File("nowhere f\xc3\xbcr W\xc3\xa4nde"));
+    ADD_FAILURE() << "no error";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Message(),
+              "The program folder cannot be made the current folder:\r" + program.File("nowhere f\xfcr W\xe4nde"));
+  }
   EXPECT_EQ(fs::current_path(), fs::path(projects.Path()));
 }
 

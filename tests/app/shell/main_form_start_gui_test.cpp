@@ -146,12 +146,14 @@ TEST_F(MainFormTest, ClosingAModifiedProjectAsksAndCancelKeepsTheWindow) {
 TEST_F(MainFormTest, ClosingWritesTheSettings) {
   form->FormShow({});
   form->show();
-  form->SetEditorPath("/usr/bin/vi");
+  // The path as the file system names it.
+  form->SetEditorPath("/opt/Edit\xc3\xb6r/vi");
   MainForm::SetModified(true);
   prompt.answers.push_back(Answer::No);
   form->FileExitClick();
   EXPECT_FALSE(form->isVisible());
-  EXPECT_EQ(Setting("Word Processor"), "/usr/bin/vi");
+  EXPECT_EQ(platform::OpenSettings()->value(QStringLiteral("Word Processor")).toString(),
+            QString::fromUtf8("/opt/Edit\xc3\xb6r/vi"));
 }
 
 TEST_F(MainFormTest, ClosingWithYesSavesFirstAndACancelledSaveAsKeepsTheWindow) {
