@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/ansi_text.h"
 #include "platform/errors.h"
 #include "platform/prompt.h"
 
@@ -19,7 +20,8 @@ bool GuardedCall(Action&& action) {
   } catch (const Exception& error) {
     platform::Prompt().Information(error.Message());
   } catch (const std::exception& error) {
-    platform::Prompt().Information(error.what());
+    // The library's texts are the system's, file names in them included.
+    platform::Prompt().Information(SystemToAnsi(error.what()));
   }
   return false;
 }

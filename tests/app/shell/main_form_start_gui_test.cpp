@@ -25,6 +25,18 @@ TEST_F(MainFormTest, StartWithoutArgumentsMakesANewProject) {
   EXPECT_FALSE(form->StageMenu()->menuAction()->isVisible());
 }
 
+// A name the file system cannot even look up (too long, or no file there)
+// starts a new project, as no name does.
+TEST_F(MainFormTest, StartWithANameThatNamesNoFileMakesANewProject) {
+  for (const std::string& name : {dir.File("none.kv4d"), dir.File(std::string(300, 'w') + ".kv4d")}) {
+    SCOPED_TRACE(name.size());
+    ASSERT_NO_THROW(form->FormShow({Argument(name)}));
+    EXPECT_EQ(ProgramData->Title, "New Wall");
+    EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - NewWall.kv4d");
+    EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
+  }
+}
+
 // The name as typed, relative and in a folder whose name is not ASCII.
 TEST_F(MainFormTest, StartReadsTheNamedFileAddingTheExtensionWhenTheNameHasNoDot) {
   std::filesystem::create_directory(dir.File("W\xc3\xa4nde"));

@@ -278,8 +278,10 @@ void TMainForm::FormShow(const QStringList& arguments) {
   const std::string fileName =
       arguments.empty() ? std::string() : AbsoluteFileName(CommandLineFileName(platform::EncodeFileName(arguments[0])));
   // The file is read as a recent entry is (an older ".kvd" in its own
-  // layout), without the notice and without joining the recent list.
-  if (!fileName.empty() && std::filesystem::is_regular_file(fileName))
+  // layout), without the notice and without joining the recent list. A name
+  // too long to look up names no file.
+  std::error_code unreachable;
+  if (!fileName.empty() && std::filesystem::is_regular_file(fileName, unreachable))
     OpenFileName(fileName, std::nullopt, TOpenRoute::CommandLine);
   else
     platform::GuardedCall(NewProject);
