@@ -13,8 +13,6 @@
 
 // --- TData -----------------------------------------------------------------
 
-int TData::Row() const { return column_->IndexOfData(this); }
-
 long double TData::AsFloat() const { return column_->GetFloat(Row()); }
 int TData::AsInteger() const { return column_->GetInteger(Row()); }
 TGridTable* TData::AsTable() const { return column_->GetTable(Row()); }
@@ -31,12 +29,31 @@ TColumn::~TColumn() = default;
 
 void TColumn::InsertRows(TGridTable*, int index, int count) {
   if (index < 0 || index > RowCount()) RaiseListIndexError(index);
-  for (int i = 0; i < count; ++i) rowList_.insert(rowList_.begin() + index + i, std::make_unique<TData>(this));
+  if (count <= 0) return;
+  rowList_.insert(rowList_.begin() + index, static_cast<std::size_t>(count), nullptr);
+  for (int i = 0; i < count; ++i) {
+    TData* handle;
+    if (spareHandles_.empty()) {
+      handle = &handles_.emplace_back(this, 0);
+    } else {
+      handle = spareHandles_.back();
+      spareHandles_.pop_back();
+    }
+    rowList_[static_cast<std::size_t>(index + i)] = handle;
+  }
+  Renumber(index);
 }
 
 void TColumn::DeleteRow(int row) {
   CheckRow(row);
+  spareHandles_.push_back(rowList_[static_cast<std::size_t>(row)]);
   rowList_.erase(rowList_.begin() + row);
+  Renumber(row);
+}
+
+void TColumn::Renumber(int first) {
+  for (std::size_t r = static_cast<std::size_t>(first); r < rowList_.size(); ++r)
+    rowList_[r]->row_ = static_cast<int>(r);
 }
 
 int TColumn::CaptionCount() const { return static_cast<int>(captionLines_.size()); }
@@ -104,11 +121,7 @@ TData& TColumn::Data(int row) const {
   return *rowList_[static_cast<std::size_t>(row)];
 }
 
-int TColumn::IndexOfData(const TData* data) const {
-  for (std::size_t i = 0; i < rowList_.size(); ++i)
-    if (rowList_[i].get() == data) return static_cast<int>(i);
-  return -1;
-}
+int TColumn::IndexOfData(const TData* data) const { return data != nullptr && data->column_ == this ? data->row_ : -1; }
 
 void TColumn::Changed(int row) {
   if (OnChange) OnChange(*this, row);

@@ -3,6 +3,7 @@
 // column-kind registry (kind numbers of the column-definition stream) and
 // the text measures a column needs for its width.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,17 +32,18 @@ class TTextMetrics {
   virtual int DropDownWidth(const std::string& item) const = 0;
 };
 
-// Handle of one cell. The row is not stored: it is the handle's position in
-// its column, so a handle follows its row when rows are inserted or deleted
-// before it. Typed access of another kind raises EInvalidCast.
+// Handle of one cell. Its row is its position in its column, which the
+// column keeps up to date, so a handle follows its row when rows are
+// inserted or deleted before it. Typed access of another kind raises
+// EInvalidCast.
 class TData {
  public:
-  explicit TData(TColumn* column) : column_(column) {}
+  TData(TColumn* column, int row) : column_(column), row_(row) {}
   TData(const TData&) = delete;
   TData& operator=(const TData&) = delete;
 
   TColumn* Column() const { return column_; }
-  int Row() const;
+  int Row() const { return row_; }
 
   long double AsFloat() const;
   int AsInteger() const;
@@ -55,7 +57,9 @@ class TData {
   void SetText(const std::string& text);
 
  private:
+  friend class TColumn;
   TColumn* column_;
+  int row_;
 };
 
 // A column kind: how to make a column of it, fresh or from a stream.
@@ -73,7 +77,7 @@ class TColumn {
 
   virtual const TColumnClass& ClassType() const = 0;
 
-  // Rows: value lists follow RowList index for index.
+  // Rows: value lists follow the row handles index for index.
   virtual void InsertRows(TGridTable* table, int index, int count);
   virtual void DeleteRow(int row);
 
@@ -123,6 +127,7 @@ class TColumn {
   int RowCount() const { return static_cast<int>(rowList_.size()); }
   // Raises EListError for a row outside 0 .. RowCount - 1.
   TData& Data(int row) const;
+  // The handle's row; -1 for a handle of another column.
   int IndexOfData(const TData* data) const;
   // Fires OnChange(row).
   void Changed(int row);
@@ -140,7 +145,13 @@ class TColumn {
   std::pair<int, int> GroupRange(int row) const;
 
  private:
-  std::vector<std::unique_ptr<TData>> rowList_;
+  // Tells the handles from row first on their rows.
+  void Renumber(int first);
+  // Handles live in blocks that never move and are reused once their row
+  // is gone, so that a growing table allocates no object per cell.
+  std::deque<TData> handles_;
+  std::vector<TData*> spareHandles_;
+  std::vector<TData*> rowList_;
   std::vector<std::string> captionLines_;
 };
 

@@ -166,6 +166,15 @@ TEST(Columns, HandleFollowsItsRow) {
   table.InsertRow(1);
   EXPECT_EQ(third.Row(), 4);
   EXPECT_EQ(table.Cells(0, 4).AsInteger(), 42);
+  table.DeleteRow(0);
+  EXPECT_EQ(third.Row(), 3);
+  EXPECT_EQ(third.AsInteger(), 42);
+  // Rows that come back after others went get handles that know their rows.
+  table.SetRowCount(1);
+  table.SetRowCount(6);
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(table.Cells(0, r).Row(), r);
+  table.Cells(0, 5).SetInteger(7);
+  EXPECT_EQ(table.Columns(0).GetInteger(5), 7);
 }
 
 TEST(Columns, WidthsCaptionOrKindMinimum) {
