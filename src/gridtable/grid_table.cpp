@@ -1,6 +1,7 @@
 #include "gridtable/grid_table.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/format_text.h"
 #include "common/list_index_error.h"
@@ -93,8 +94,20 @@ void TGridTable::SetMinRows(int minRows) {
 
 void TGridTable::SetRowGroup(int rowGroup) { rowGroup_ = std::max(1, rowGroup); }
 
+const std::string& TGridTable::HelpPicture() const {
+  if (makeHelpPicture_) helpPicture_ = std::exchange(makeHelpPicture_, nullptr)();
+  return helpPicture_;
+}
+
 void TGridTable::SetHelpPicture(std::string imageBytes) {
+  makeHelpPicture_ = nullptr;
   helpPicture_ = std::move(imageBytes);
+  if (tableForm_ != nullptr) tableForm_->HelpPictureChanged();
+}
+
+void TGridTable::SetHelpPictureMaker(std::function<std::string()> make) {
+  helpPicture_.clear();
+  makeHelpPicture_ = std::move(make);
   if (tableForm_ != nullptr) tableForm_->HelpPictureChanged();
 }
 

@@ -53,8 +53,11 @@ class TGridTable : public TRowObject {
   TWindowParent* FormParent() const { return formParent_; }
   void SetFormParent(TWindowParent* parent) { formParent_ = parent; }
   // Encoded image file (PNG, JPEG, BMP ...) shown under the grid; empty: none.
-  const std::string& HelpPicture() const { return helpPicture_; }
+  const std::string& HelpPicture() const;
   void SetHelpPicture(std::string imageBytes);
+  // A picture made by make the first time it is asked for, so that no
+  // picture is drawn before a window shows it.
+  void SetHelpPictureMaker(std::function<std::string()> make);
 
   // Rows. RowNumber: 1-based row of the parent whose sub-table this is.
   int RowCount() const { return rowCount_; }
@@ -162,7 +165,8 @@ class TGridTable : public TRowObject {
   std::string caption_;
   std::string comments_;
   std::string topLeft_;
-  std::string helpPicture_;
+  mutable std::string helpPicture_;
+  mutable std::function<std::string()> makeHelpPicture_;
   int identifier_;
   int minRows_ = 1;
   int maxRows_ = 0;

@@ -160,6 +160,35 @@ TEST(GridTable, WindowLifecycleThroughTheEditorInterface) {
   EXPECT_FALSE(table.Columns(0).HasControls());
 }
 
+TEST(GridTable, AHelpPictureMakerRunsWhenThePictureIsFirstAskedFor) {
+  FakeFactory factory;
+  TGridTable table;
+  AppendIntColumn(table, {"N"}, 0, 0, 9);
+  int made = 0;
+  table.SetHelpPictureMaker([&made] {
+    ++made;
+    return std::string("png");
+  });
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(table.HelpPicture(), "png");
+  EXPECT_EQ(table.HelpPicture(), "png");
+  EXPECT_EQ(made, 1);
+
+  // A picture set after a maker replaces it; an open window hears of both.
+  table.Show();
+  auto* editor = factory.EditorOf(table);
+  ASSERT_NE(editor, nullptr);
+  table.SetHelpPictureMaker([&made] {
+    ++made;
+    return std::string("other");
+  });
+  table.SetHelpPicture("bytes");
+  EXPECT_EQ(table.HelpPicture(), "bytes");
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(editor->pictureChanges, 2);
+  table.Hide();
+}
+
 TEST(GridTable, ComboOfARowThatIsGoneIsRefused) {
   FakeFactory factory;
   TGridTable table;

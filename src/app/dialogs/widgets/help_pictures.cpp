@@ -31,10 +31,10 @@ std::string HelpPictureBytes(pictures::TDraw draw, int width, int height) {
 
 void SetTableHelpPictures() {
   TProjectTables& tables = ProjectTables();
-  const std::string pressure = HelpPictureBytes(pictures::EarthPressure, 360, 260);
-  tables.DistLoad.SetHelpPicture(pressure);
-  tables.LongDist.SetHelpPicture(pressure);
-  tables.SoilStrength.SetHelpPicture(HelpPictureBytes(pictures::TieBack, 420, 260));
+  const auto pressure = [] { return HelpPictureBytes(pictures::EarthPressure, 360, 260); };
+  tables.DistLoad.SetHelpPictureMaker(pressure);
+  tables.LongDist.SetHelpPictureMaker(pressure);
+  tables.SoilStrength.SetHelpPictureMaker([] { return HelpPictureBytes(pictures::TieBack, 420, 260); });
 }
 
 }  // namespace app

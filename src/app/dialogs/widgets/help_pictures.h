@@ -1,7 +1,8 @@
 #pragma once
 // The help pictures that the editing windows of three tables show under the
 // grid: the earth-pressure picture on DistLoad and LongDist, the tie-back
-// picture on SoilStrength. Set once at start-up.
+// picture on SoilStrength. Set once at start-up, each drawn when its
+// window first shows it.
 
 #include <string>
 
