@@ -119,8 +119,22 @@ std::string FormatFixed(long double value, int precision, int decimals, char dec
   return text;
 }
 
-std::optional<long double> ParseReal(std::string_view text, char decimalSeparator) {
+namespace {
+
+// The text as std::from_chars reads it: "." for the separator, no "+".
+std::string FromCharsForm(std::string_view text, char decimalSeparator) {
   std::string normal;
+  normal.reserve(text.size());
+  for (char c : text) {
+    if (c == '+') continue;
+    normal.push_back(c == decimalSeparator ? '.' : c);
+  }
+  return normal;
+}
+
+}  // namespace
+
+std::optional<long double> ParseReal(std::string_view text, char decimalSeparator) {
   std::uint64_t mantissa = 0;
   int significant = 0;       // digits in mantissa, leading zeros not counted
   int scale = 0;             // power of ten the mantissa is to be multiplied by
@@ -129,7 +143,6 @@ std::optional<long double> ParseReal(std::string_view text, char decimalSeparato
   auto digitsFrom = [&](size_t& pos, bool fraction) {
     size_t start = pos;
     for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-      normal.push_back(text[pos]);
       int digit = text[pos] - '0';
       if (significant == 0 && digit == 0) {
         if (fraction) --scale;
@@ -149,30 +162,25 @@ std::optional<long double> ParseReal(std::string_view text, char decimalSeparato
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
-    if (negative) normal.push_back('-');
     ++i;
   }
   size_t mantissaDigits = digitsFrom(i, false);
   if (i < text.size() && text[i] == decimalSeparator) {
-    normal.push_back('.');
     ++i;
     mantissaDigits += digitsFrom(i, true);
   }
   if (mantissaDigits == 0) return std::nullopt;
   int exponent = 0;
   bool exponentFits = true;
+  bool exponentNegative = false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    normal.push_back('e');
     ++i;
-    bool exponentNegative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
       exponentNegative = text[i] == '-';
-      if (exponentNegative) normal.push_back('-');
       ++i;
     }
     size_t start = i;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-      normal.push_back(text[i]);
       if (i - start < kMaxExponentDigits) exponent = exponent * 10 + (text[i] - '0');
       else exponentFits = false;
     }
@@ -192,12 +200,12 @@ std::optional<long double> ParseReal(std::string_view text, char decimalSeparato
       return negative ? -(m / kExactPowers[static_cast<size_t>(-power)]) : m / kExactPowers[static_cast<size_t>(-power)];
   }
 
+  const std::string normal = FromCharsForm(text, decimalSeparator);
   long double value = 0.0L;
   auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
     // Underflow reads as zero, as the platform's conversion did; overflow fails.
-    size_t e = normal.find('e');
-    if (e != std::string::npos && normal.find('-', e) != std::string::npos) return 0.0L;
+    if (exponentNegative) return 0.0L;
     return std::nullopt;
   }
   if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(value)) return std::nullopt;
