@@ -1,6 +1,7 @@
 #include "app/run/plot_data_reader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/run/main_graphs.h"
 #include "common/number_text.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int32_t kMaxCurvesInBlock = 51;
-constexpr int32_t kMaxPressureRows = 501;
 constexpr long double kPerKilo = 1000.0L;
 // Points below this in both X and Y are the padding of a shorter curve.
 constexpr long double kPaddingLimit = 0.0000001L;
@@ -25,9 +24,9 @@ bool IsPadding(const TFloatPoint& point) { return point.X < kPaddingLimit && poi
 
 class PlotDataReader {
  public:
-  PlotDataReader(const std::string& fileName, TMainGraphs& graphs, TProgramData& project,
+  PlotDataReader(TWordReader words, TMainGraphs& graphs, TProgramData& project,
                  const std::vector<TSoilLayer>& soilLayers)
-      : words_(fileName), g_(graphs), project_(project), soilLayers_(soilLayers) {}
+      : words_(std::move(words)), g_(graphs), project_(project), soilLayers_(soilLayers) {}
 
   void Read() {
     ReadFirstPressureBlock();
@@ -338,11 +337,16 @@ std::vector<TSoilLayer> SoilLayersOf(const TGridTable& newSoil) {
   return layers;
 }
 
-bool ReadPlotFile(const std::string& fileName, bool reportErrors, TMainGraphs& graphs, TProgramData& project,
-                  const std::vector<TSoilLayer>& soilLayers) {
+namespace {
+
+// The word reader is made inside the guard: a file that cannot be read fails
+// like any other.
+template <class OpenWords>
+bool ReadPlot(const OpenWords& open, bool reportErrors, TMainGraphs& graphs, TProgramData& project,
+              const std::vector<TSoilLayer>& soilLayers) {
   for (TGraphPlot* graph : graphs.All()) graph->SetPointCount(0);
   try {
-    PlotDataReader reader(fileName, graphs, project, soilLayers);
+    PlotDataReader reader(open(), graphs, project, soilLayers);
     reader.Read();
     for (TGraphPlot* graph : graphs.All()) graph->SetUnits(reader.LastUnits());
     return true;
@@ -350,4 +354,17 @@ bool ReadPlotFile(const std::string& fileName, bool reportErrors, TMainGraphs& g
     if (reportErrors) platform::Prompt().Information("An error occured in running the main program.");
     return false;
   }
+}
+
+}  // namespace
+
+bool ReadPlotFile(const std::string& fileName, bool reportErrors, TMainGraphs& graphs, TProgramData& project,
+                  const std::vector<TSoilLayer>& soilLayers) {
+  return ReadPlot([&] { return TWordReader(fileName); }, reportErrors, graphs, project, soilLayers);
+}
+
+bool ReadPlotText(std::string text, bool reportErrors, TMainGraphs& graphs, TProgramData& project,
+                  const std::vector<TSoilLayer>& soilLayers) {
+  return ReadPlot([&] { return TWordReader::FromText(std::move(text)); }, reportErrors, graphs, project,
+                  soilLayers);
 }

@@ -14,6 +14,10 @@ class TGridTable;
 class TProgramData;
 struct TMainGraphs;
 
+// The most p-y curves and earth-pressure rows one block of the file may hold.
+inline constexpr int32_t kMaxCurvesInBlock = 51;
+inline constexpr int32_t kMaxPressureRows = 501;
+
 // One row of the soil-layer table.
 struct TSoilLayer {
   int32_t Type = 0;          // 1 Soft Clay .. 7 Weak Rock
@@ -27,4 +31,7 @@ std::vector<TSoilLayer> SoilLayersOf(const TGridTable& newSoil);
 // and, when reportErrors, "An error occured in running the main program."
 // is shown.
 bool ReadPlotFile(const std::string& fileName, bool reportErrors, TMainGraphs& graphs, TProgramData& project,
+                  const std::vector<TSoilLayer>& soilLayers);
+// The same from text held in memory, read as the bytes of the file would be.
+bool ReadPlotText(std::string text, bool reportErrors, TMainGraphs& graphs, TProgramData& project,
                   const std::vector<TSoilLayer>& soilLayers);
