@@ -1,0 +1,16 @@
+#pragma once
+// The program's start-up: the application and its name and icon, the prompt
+// and printer layers, the main window on the project named by the arguments
+// or a new one, the About box, and the event loop.
+
+#include <functional>
+
+namespace app {
+
+class TMainForm;
+
+// Returns the exit code. whenShown, when given, is called once the main
+// window shows, before the loop starts.
+int RunProgram(int argc, char** argv, const std::function<void(TMainForm&)>& whenShown = {});
+
+}  // namespace app
