@@ -4,15 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "app/run/main_graphs.h"
+#include "bench_application.h"
+#include "floor_ratio.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_mapping.h"
 #include "plot/plot_view.h"
@@ -24,17 +24,6 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int32_t kCurves = 11;
 constexpr int32_t kPoints = 301;
-
-// Text needs a running application; the benchmarks start none of their own.
-void EnsureApplication() {
-  static std::unique_ptr<QGuiApplication> app;
-  if (app) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "plot_drawing_bench";
-  static char* argv[] = {name, nullptr};
-  app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 // Deflection shapes of 11 load cases over 60 ft, as the reader leaves them.
 struct DeflectionGraph {
@@ -63,7 +52,7 @@ QImage NewImage() {
 }
 
 void BM_DrawDeflectionGraph(benchmark::State& run) {
-  EnsureApplication();
+  bench::EnsureApplication();
   const DeflectionGraph graph;
   QImage image = NewImage();
   for (auto _ : run) {
@@ -77,7 +66,7 @@ BENCHMARK(BM_DrawDeflectionGraph)->Unit(benchmark::kMillisecond);
 
 // The floor: the curves' device points, mapped once outside the loop.
 void BM_PolylineFloor(benchmark::State& run) {
-  EnsureApplication();
+  bench::EnsureApplication();
   const DeflectionGraph graph;
   std::vector<QPolygon> curves;
   for (int32_t c = 0; c < kCurves; ++c) {
@@ -98,5 +87,6 @@ void BM_PolylineFloor(benchmark::State& run) {
   }
 }
 BENCHMARK(BM_PolylineFloor)->Unit(benchmark::kMillisecond);
+FLOOR_OF("BM_DrawDeflectionGraph", "BM_PolylineFloor", 0);
 
 }  // namespace

@@ -1,9 +1,15 @@
 // Writing and reading a large project: every table at its row limit, every
-// curve at its point limit, long-term block on.
+// curve at its point limit, long-term block on; each beside its floor.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
+#include "floor_ratio.h"
+#include "plain_reader.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "project/sample_project.h"
@@ -11,6 +17,7 @@
 namespace {
 
 const std::string kFile = (std::filesystem::temp_directory_path() / "korven_bench_project.kv4d").string();
+const std::string kPlainFile = (std::filesystem::temp_directory_path() / "korven_bench_plain.kv4d").string();
 
 void MakeLargeProject() {
   NewProject();
@@ -30,6 +37,31 @@ void BM_WriteLargeProject(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteLargeProject)->Unit(benchmark::kMillisecond);
 
+// The floor of the writer: as many numbers as the file holds, each written
+// with std::to_chars to 8 digits, a blank after each, a line end every six,
+// into one buffer written to a file at once.
+void BM_WritePlainly(benchmark::State& state) {
+  MakeLargeProject();
+  ProgramData->SaveToFile();
+  std::vector<double> values;
+  bench::ReadFileOfNumbersPlainly(kFile, values);
+  std::string text;
+  for (auto _ : state) {
+    text.clear();
+    char word[32];
+    for (size_t i = 0; i < values.size(); ++i) {
+      const auto end = std::to_chars(word, word + sizeof word, values[i], std::chars_format::general, 8).ptr;
+      text.append(word, end);
+      text += i % 6 == 5 ? "\r\n" : " ";
+    }
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(kPlainFile.c_str(), "wb"), &std::fclose);
+    std::fwrite(text.data(), 1, text.size(), file.get());
+  }
+  std::remove(kPlainFile.c_str());
+}
+BENCHMARK(BM_WritePlainly)->Unit(benchmark::kMillisecond);
+FLOOR_OF("BM_WriteLargeProject", "BM_WritePlainly", 0);
+
 void BM_ReadLargeProject(benchmark::State& state) {
   MakeLargeProject();
   ProgramData->SaveToFile();
@@ -45,7 +77,18 @@ void BM_ReadLargeProject(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLargeProject)->Unit(benchmark::kMillisecond);
 
-// The part of every read that does not depend on the file.
+void BM_ReadPlainly(benchmark::State& state) {
+  MakeLargeProject();
+  ProgramData->SaveToFile();
+  std::vector<double> values;
+  for (auto _ : state) benchmark::DoNotOptimize(bench::ReadFileOfNumbersPlainly(kFile, values));
+  state.counters["numbers"] = static_cast<double>(values.size());
+}
+BENCHMARK(BM_ReadPlainly)->Unit(benchmark::kMillisecond);
+FLOOR_OF("BM_ReadLargeProject", "BM_ReadPlainly", 2.0);
+
+// The part of every read that does not depend on the file; shown beside the
+// read, no floor of its own.
 void BM_NewProject(benchmark::State& state) {
   MakeLargeProject();
   for (auto _ : state) benchmark::DoNotOptimize(std::make_unique<TProgramData>());
