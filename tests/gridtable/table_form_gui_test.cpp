@@ -21,6 +21,7 @@
 #include "gridtable/widgets/table_form_factory.h"
 #include "gridtable/widgets/table_grid.h"
 #include "platform/errors.h"
+#include "platform/widgets/ansi.h"
 #include "platform/widgets/mdi_child.h"
 #include "support/scripted_prompt.h"
 
@@ -517,6 +518,46 @@ TEST_F(TableFormTest, RowCountChangedFromOutsideRebuildsTheWindow) {
   table.Hide();
   Settle();
   EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+// A move or an added row rewrites only the cells whose values changed; a
+// text put into the grid behind the table's back shows which cells were
+// rewritten.
+TEST_F(TableFormTest, MovesAndAddedRowsRewriteOnlyTheCellsTheyChange) {
+  TGridTable& table = NewTable("Layers", 3, 0);
+  TFloatColumn& top = AppendFloatColumn(table, {"Top"}, "");
+  top.TopDepth = true;
+  AppendFloatColumn(table, {"Bottom"}, "");
+  AppendFloatColumn(table, {"Load"}, "");
+  TTableForm& form = Open(table);
+  const QString untouched = QStringLiteral("untouched");
+  form.Grid()->item(2, 2)->setText(untouched);
+
+  // The bottom of the first layer is the top of the second.
+  form.Grid()->setCurrentCell(0, 1);
+  Type(form, "2*2");
+  form.Grid()->setCurrentCell(1, 1);
+  EXPECT_EQ(Text(form, 0, 1), QStringLiteral("4"));
+  EXPECT_EQ(Text(form, 1, 0), QStringLiteral("4"));
+  EXPECT_EQ(table.Cells(0, 1).AsFloat(), 4.0L);
+  form.Grid()->setCurrentCell(1, 0);
+  EXPECT_EQ(Text(form, 2, 2), untouched);
+
+  form.Grid()->setCurrentCell(2, 1);
+  Type(form, "7");
+  form.Grid()->setCurrentCell(0, 0);
+  form.BtnAdd()->click();
+  ASSERT_EQ(form.Grid()->rowCount(), 4);
+  EXPECT_EQ(Text(form, 2, 1), QStringLiteral("7"));
+  EXPECT_EQ(Text(form, 3, 0), platform::FromAnsi(table.Columns(0).GetText(3)));
+  EXPECT_EQ(Text(form, 3, 1), QStringLiteral("0"));
+  EXPECT_EQ(form.Grid()->verticalHeaderItem(3)->text(), QStringLiteral("4"));
+  EXPECT_EQ(Text(form, 2, 2), untouched);
+
+  // A rebuild from the table shows what it holds again.
+  table.SetRowCount(5);
+  EXPECT_EQ(Text(form, 2, 2), QStringLiteral("0"));
+  EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(TableFormTest, ResizingSnapsToWholeRows) {

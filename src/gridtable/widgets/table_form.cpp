@@ -281,17 +281,19 @@ void TTableForm::UpdateCell(int col, int row) {
   if (QTableWidgetItem* item = grid_->item(row, visible)) item->setText(platform::FromAnsi(column.GetText(row)));
 }
 
-void TTableForm::Refresh() {
+void TTableForm::Refresh() { RefreshFrom(0); }
+
+void TTableForm::RefreshFrom(int firstRow) {
   if (table_ == nullptr) return;
   {
     // Moving the cursor while the grid is rebuilt commits nothing.
     const QScopedValueRollback rebuilding(rebuilding_, true);
-    FillGrid();
+    FillGrid(firstRow);
   }
   ArrangeControls();
 }
 
-void TTableForm::FillGrid() {
+void TTableForm::FillGrid(int firstRow) {
   grid_->DiscardEditor();
   const int rows = table_->RowCount();
   const int cols = table_->VisibleColumnCount();
@@ -302,9 +304,13 @@ void TTableForm::FillGrid() {
   grid_->setRowCount(rows);
   grid_->setColumnCount(cols);
 
-  QStringList rowLabels;
-  for (int r = 0; r < rows; ++r) rowLabels << platform::FromAnsi(Format("%d", r / table_->RowGroup() + 1));
-  grid_->setVerticalHeaderLabels(rowLabels);
+  for (int r = firstRow; r < rows; ++r) {
+    const QString label = platform::FromAnsi(Format("%d", r / table_->RowGroup() + 1));
+    if (QTableWidgetItem* header = grid_->verticalHeaderItem(r))
+      header->setText(label);
+    else
+      grid_->setVerticalHeaderItem(r, new QTableWidgetItem(label));
+  }
 
   const TWidgetMetrics metrics(*grid_);
   for (int v = 0; v < cols; ++v) {
@@ -314,7 +320,7 @@ void TTableForm::FillGrid() {
     for (int h = 0; h < headerRows_; ++h)
       lines << (h < column.CaptionCount() ? platform::FromAnsi(column.GetCaption(h)) : QString());
     grid_->setHorizontalHeaderItem(v, new QTableWidgetItem(lines.join(QLatin1Char('\n'))));
-    for (int r = 0; r < rows; ++r) {
+    for (int r = firstRow; r < rows; ++r) {
       QTableWidgetItem* item = grid_->item(r, v);
       if (item == nullptr) {
         item = new QTableWidgetItem;
@@ -340,14 +346,12 @@ void TTableForm::FillGrid() {
   btnDel_->setEnabled(rows > table_->MinRows());
 }
 
-void TTableForm::RewriteCellTexts() {
+void TTableForm::RewriteCellText(const QModelIndex& index) {
   grid_->DiscardEditor();
-  for (int v = 0; v < grid_->columnCount(); ++v) {
-    const TColumn* column = ColumnOfGridColumn(v);
-    if (column == nullptr || column->UsesControls()) continue;
-    for (int r = 0; r < grid_->rowCount() && r < column->RowCount(); ++r)
-      if (QTableWidgetItem* item = grid_->item(r, v)) item->setText(platform::FromAnsi(column->GetText(r)));
-  }
+  const TColumn* column = ColumnOfGridColumn(index.column());
+  if (column == nullptr || column->UsesControls() || index.row() >= column->RowCount()) return;
+  if (QTableWidgetItem* item = grid_->item(index.row(), index.column()))
+    item->setText(platform::FromAnsi(column->GetText(index.row())));
 }
 
 // --- Layout ------------------------------------------------------------------
@@ -534,7 +538,8 @@ bool TTableForm::GridSelectCell(const QModelIndex& from, const QModelIndex& to) 
     }
     const TColumn* target = ColumnOfGridColumn(to.column());
     if (target != nullptr && target->UsesControls()) allowed = false;
-    RewriteCellTexts();
+    // Every other cell the entry changed was told through UpdateCell.
+    RewriteCellText(from);
   });
   return ok && allowed;
 }
@@ -624,20 +629,22 @@ void TTableForm::BtnAddClick() {
   std::function<void()> rowsChanged = std::move(table.OnRowsChanged);
   table.OnRowsChanged = nullptr;
   ScrollHandlers(false);
-  const auto restore = [&] {
+  const auto restore = [&](int firstChangedRow) {
     table.SetChanged(true);
     table.OnRowsChanged = std::move(rowsChanged);
     ScrollHandlers(true);
-    Refresh();
+    RefreshFrom(firstChangedRow);
   };
+  const int oldRows = std::min(table.RowCount(), grid_->rowCount());
   try {
     if (visibleRows_ == table.RowCount()) visibleRows_ = std::min(visibleRows_ + table.RowGroup(), kMostShownRows);
     table.AddRow();
   } catch (...) {
-    restore();
+    restore(0);
     throw;
   }
-  restore();
+  // Rows added at the end change none before them.
+  restore(oldRows);
   if (FirstVisibleRow() + visibleRows_ < table.RowCount()) {
     grid_->verticalScrollBar()->setValue(table.RowCount() - visibleRows_);
     ArrangeControls();

@@ -106,9 +106,13 @@ class TTableForm final : public QWidget, public platform::MdiChild, public TTabl
   // The same; false when the column rejected the text (the message has been
   // shown).
   bool CommitCellAt(const QModelIndex& index);
-  // The grid's rows, columns, headers and texts from the table.
-  void FillGrid();
-  void RewriteCellTexts();
+  // Refresh, with the rows before firstRow as the grid shows them already.
+  void RefreshFrom(int firstRow);
+  // The grid's rows, columns and headers from the table, and the texts of
+  // the rows from firstRow on.
+  void FillGrid(int firstRow);
+  // Closes the editor and shows the text the column holds at index.
+  void RewriteCellText(const QModelIndex& index);
   void Report(const std::string& message);
   TColumn* ColumnOfGridColumn(int visibleIndex) const;
   void SetClientSize(QSize size);
