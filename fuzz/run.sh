@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for the given number of
-# inputs (default 100000), from seeds made of the test fixtures. New inputs
+# inputs (default 100000), from seeds made of the test fixtures, shared out
+# among the given number of processes per target (default 1). New inputs
 # and any crash land in build/fuzz/; the last lines name each target's count.
-#   fuzz/run.sh 1000000
+#   fuzz/run.sh 1000000 4
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-100000}
+jobs=${2:-1}
 build=$root/build/fuzz
 fixtures=$root/tests/fixtures
 
@@ -45,15 +47,31 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 summary=()
 failed=0
 for target in "${targets[@]}"; do
-  log=$build/$target.log
-  echo "== $target: $runs inputs"
-  if "$build/$target" -runs="$runs" -timeout=10 -print_final_stats=1 \
-       -artifact_prefix="$build/artifacts/$target-" "$build/corpus/$target" >"$log" 2>&1; then
-    summary+=("$target: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log")")
-  else
+  echo "== $target: $runs inputs in $jobs process(es)"
+  pids=()
+  for ((job = 0; job < jobs; job++)); do
+    # The first processes take one input more where the count does not share evenly.
+    share=$((runs / jobs + (job < runs % jobs ? 1 : 0)))
+    "$build/$target" -runs="$share" -timeout=10 -print_final_stats=1 \
+      -artifact_prefix="$build/artifacts/$target-" "$build/corpus/$target" >"$build/$target.$job.log" 2>&1 &
+    pids+=($!)
+  done
+  done_runs=0
+  target_failed=0
+  for ((job = 0; job < jobs; job++)); do
+    log=$build/$target.$job.log
+    if wait "${pids[$job]}"; then
+      done_runs=$((done_runs + $(sed -n 's/^Done \([0-9]*\) runs.*/\1/p' "$log")))
+    else
+      target_failed=1
+      tail -30 "$log"
+    fi
+  done
+  if ((target_failed)); then
     failed=1
-    summary+=("$target: FAILED, see $log")
-    tail -30 "$log"
+    summary+=("$target: FAILED, see $build/$target.*.log")
+  else
+    summary+=("$target: $done_runs inputs run, no crash, hang, sanitizer report or failed property")
   fi
 done
 printf '%s\n' "${summary[@]}"
