@@ -153,6 +153,9 @@ class TColumn {
   std::vector<TData*> spareHandles_;
   std::vector<TData*> rowList_;
   std::vector<std::string> captionLines_;
+  // Where the owning table keeps it in its column list; -1 in none.
+  friend class TGridTable;
+  int tableIndex_ = -1;
 };
 
 // Kind numbers of the column-definition stream.

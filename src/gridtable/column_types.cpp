@@ -225,18 +225,28 @@ const TColumnClass TFloatColumn::Class{&CreateColumn<TFloatColumn>, &ReadFloatCo
 
 TFloatColumn::TFloatColumn(TGridTable* table) : TValueColumn(table), ownerTable_(table) {}
 
+namespace {
+
+// The float column at index of table; nullptr for another kind or none.
+// Asked for every stored value, so by kind rather than by a cast.
+TFloatColumn* FloatColumnAt(const TGridTable& table, int index) {
+  if (index < 0 || index >= table.ColumnCount()) return nullptr;
+  TColumn& column = table.Columns(index);
+  return &column.ClassType() == &TFloatColumn::Class ? static_cast<TFloatColumn*>(&column) : nullptr;
+}
+
+}  // namespace
+
 TFloatColumn* TFloatColumn::PairedBottom() const {
   if (!TopDepth || ownerTable_ == nullptr) return nullptr;
   const int index = ownerTable_->IndexOfColumn(this);
-  if (index < 0 || index + 1 >= ownerTable_->ColumnCount()) return nullptr;
-  return dynamic_cast<TFloatColumn*>(&ownerTable_->Columns(index + 1));
+  return index < 0 ? nullptr : FloatColumnAt(*ownerTable_, index + 1);
 }
 
 TFloatColumn* TFloatColumn::PairedTop() const {
   if (ownerTable_ == nullptr) return nullptr;
   const int index = ownerTable_->IndexOfColumn(this);
-  if (index < 1) return nullptr;
-  auto* previous = dynamic_cast<TFloatColumn*>(&ownerTable_->Columns(index - 1));
+  TFloatColumn* previous = index < 1 ? nullptr : FloatColumnAt(*ownerTable_, index - 1);
   return previous != nullptr && previous->TopDepth ? previous : nullptr;
 }
 

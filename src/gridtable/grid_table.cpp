@@ -151,10 +151,11 @@ void TGridTable::SetRowCount(int count) {
   count = std::max(0, count);
   const int old = rowCount_;
   rowCount_ = count;
+  // New rows in one insertion: no column's new rows depend on how they are
+  // split into groups.
   for (const auto& column : columns_) {
     while (column->RowCount() > count) column->DeleteRow(column->RowCount() - 1);
-    while (column->RowCount() < count)
-      column->InsertRows(this, column->RowCount(), std::min(rowGroup_, count - column->RowCount()));
+    if (column->RowCount() < count) column->InsertRows(this, column->RowCount(), count - column->RowCount());
   }
   if (count != old) FireRowsChanged();
 }
@@ -180,9 +181,10 @@ TColumn& TGridTable::Columns(int index) const {
 }
 
 int TGridTable::IndexOfColumn(const TColumn* column) const {
-  for (std::size_t i = 0; i < columns_.size(); ++i)
-    if (columns_[i].get() == column) return static_cast<int>(i);
-  return -1;
+  if (column == nullptr) return -1;
+  const int index = column->tableIndex_;
+  return index >= 0 && index < ColumnCount() && columns_[static_cast<std::size_t>(index)].get() == column ? index
+                                                                                                         : -1;
 }
 
 int TGridTable::VisibleColumnCount() const {
@@ -227,12 +229,13 @@ void TGridTable::AddColumn(std::unique_ptr<TColumn> column) {
     enumColumn->OnItemsChange = [this](TEnumColumn& sender) { EnumItemsChanged(sender); };
   // In the list before it gets rows, so that a table column's template
   // list is in step with column 0 when its rows create their sub-tables.
+  added.tableIndex_ = ColumnCount();
   columns_.push_back(std::move(column));
   try {
     SyncTableColumns();
-    while (added.RowCount() < rowCount_)
-      added.InsertRows(this, added.RowCount(), std::min(rowGroup_, rowCount_ - added.RowCount()));
+    if (added.RowCount() < rowCount_) added.InsertRows(this, added.RowCount(), rowCount_ - added.RowCount());
   } catch (...) {
+    added.tableIndex_ = -1;
     columns_.pop_back();
     throw;
   }
@@ -254,10 +257,11 @@ void TGridTable::SyncTableColumns() {
 }
 
 void TGridTable::ColumnChanged(TColumn& column, int row) {
-  if (!columns_.empty() && columns_.front().get() == &column && dynamic_cast<TEnumColumn*>(&column)) {
+  // By kind rather than by a cast: every stored value comes here.
+  if (&column.ClassType() == &TEnumColumn::Class && columns_.front().get() == &column) {
     for (const auto& each : columns_) {
-      if (auto* tableColumn = dynamic_cast<TTableColumn*>(each.get())) {
-        tableColumn->CreateRowObject(this, row);
+      if (&each->ClassType() == &TTableColumn::Class) {
+        static_cast<TTableColumn&>(*each).CreateRowObject(this, row);
         break;
       }
     }

@@ -97,6 +97,19 @@ TEST(GridTable, VisibleColumnsAndHeaderRows) {
   }
 }
 
+TEST(GridTable, IndexOfColumnKnowsOnlyItsOwnColumns) {
+  TGridTable a;
+  TGridTable b;
+  AppendIntColumn(a, {"A"}, 0, 0, 1);
+  auto& second = AppendFloatColumn(a, {"B"}, "");
+  auto& other = AppendFloatColumn(b, {"C"}, "");
+  EXPECT_EQ(a.IndexOfColumn(&second), 1);
+  EXPECT_EQ(b.IndexOfColumn(&other), 0);
+  // b's column stands at a place that a has as well.
+  EXPECT_EQ(a.IndexOfColumn(&other), -1);
+  EXPECT_EQ(a.IndexOfColumn(nullptr), -1);
+}
+
 TEST(GridTable, ChangedFlag) {
   TGridTable table;
   AppendIntColumn(table, {"N"}, 0, 0, 9);
