@@ -551,7 +551,7 @@ TEST_F(TableFormTest, MovesAndAddedRowsRewriteOnlyTheCellsTheyChange) {
   EXPECT_EQ(Text(form, 2, 1), QStringLiteral("7"));
   EXPECT_EQ(Text(form, 3, 0), platform::FromAnsi(table.Columns(0).GetText(3)));
   EXPECT_EQ(Text(form, 3, 1), QStringLiteral("0"));
-  EXPECT_EQ(form.Grid()->verticalHeaderItem(3)->text(), QStringLiteral("4"));
+  EXPECT_EQ(form.Grid()->model()->headerData(3, Qt::Vertical).toString(), QStringLiteral("4"));
   EXPECT_EQ(Text(form, 2, 2), untouched);
 
   // A rebuild from the table shows what it holds again.

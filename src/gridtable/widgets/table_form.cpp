@@ -304,9 +304,14 @@ void TTableForm::FillGrid(int firstRow) {
   grid_->setRowCount(rows);
   grid_->setColumnCount(cols);
 
+  // Without row groups the grid's own numbering is the label; a header
+  // item costs the grid a new layout of its header each.
+  const int group = table_->RowGroup();
   for (int r = firstRow; r < rows; ++r) {
-    const QString label = platform::FromAnsi(Format("%d", r / table_->RowGroup() + 1));
-    if (QTableWidgetItem* header = grid_->verticalHeaderItem(r))
+    QTableWidgetItem* header = grid_->verticalHeaderItem(r);
+    if (header == nullptr && group == 1) continue;
+    const QString label = platform::FromAnsi(Format("%d", r / group + 1));
+    if (header != nullptr)
       header->setText(label);
     else
       grid_->setVerticalHeaderItem(r, new QTableWidgetItem(label));
@@ -320,19 +325,20 @@ void TTableForm::FillGrid(int firstRow) {
     for (int h = 0; h < headerRows_; ++h)
       lines << (h < column.CaptionCount() ? platform::FromAnsi(column.GetCaption(h)) : QString());
     grid_->setHorizontalHeaderItem(v, new QTableWidgetItem(lines.join(QLatin1Char('\n'))));
+    const bool controls = column.UsesControls();
+    const Qt::ItemFlags flags =
+        controls ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
     for (int r = firstRow; r < rows; ++r) {
-      QTableWidgetItem* item = grid_->item(r, v);
-      if (item == nullptr) {
-        item = new QTableWidgetItem;
-        grid_->setItem(r, v, item);
+      const QString text = controls ? QString() : platform::FromAnsi(column.GetText(r));
+      if (QTableWidgetItem* item = grid_->item(r, v)) {
+        item->setFlags(flags);
+        item->setText(text);
+        continue;
       }
-      if (column.UsesControls()) {
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setText(QString());
-      } else {
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-        item->setText(platform::FromAnsi(column.GetText(r)));
-      }
+      // Made whole before the grid takes it: the grid hears of it once.
+      auto* item = new QTableWidgetItem(text);
+      item->setFlags(flags);
+      grid_->setItem(r, v, item);
     }
   }
   grid_->horizontalHeader()->setVisible(headerRows_ > 0);
