@@ -32,17 +32,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string first;
-  {
-    TGridTable table;
-    TStreamReader reader(std::string(reinterpret_cast<const char*>(data), size));
-    try {
-      table.ReadColumns(reader);
-    } catch (const EReadError&) {
-      return 0;
-    }
-    first = Written(table);
+  // The written stream names template tables by identifier, the table read
+  // first among them: it stays while its copy reads back.
+  TGridTable table;
+  TStreamReader reader(std::string(reinterpret_cast<const char*>(data), size));
+  try {
+    table.ReadColumns(reader);
+  } catch (const EReadError&) {
+    return 0;
   }
+  const std::string first = Written(table);
   TGridTable copy;
   TStreamReader again(first);
   try {
