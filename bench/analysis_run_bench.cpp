@@ -132,8 +132,8 @@ void BM_AnalysisRunPlainly(benchmark::State& state) {
   ProgramData->SaveToFile();
   const std::string projectText = bench::ReadFilePlainly(project.string());
   const std::string names = project.string() + "\r\n" + (folders.root / "wall.kv4o").string() + "\r\n" +
-                            (folders.root / "wall.kv4p").string() + "\r\n" +
-                            (folders.root / "wall.kv4r").string() + "\r\n";
+                            (folders.root / "wall.kv4p").string() + "\r\n" + (folders.root / "wall.kv4r").string() +
+                            "\r\n";
   const fs::path before = fs::current_path();
   std::vector<double> values;
   for (auto _ : state) {

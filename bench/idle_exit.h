@@ -12,13 +12,12 @@
 namespace bench {
 
 inline void ExitAtFirstIdle(QWidget& window) {
-  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window,
-                   [&window] {
-                     if (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) return;
-                     std::puts(window.windowTitle().toLocal8Bit().constData());
-                     std::fflush(stdout);
-                     std::_Exit(0);
-                   });
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window, [&window] {
+    if (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) return;
+    std::puts(window.windowTitle().toLocal8Bit().constData());
+    std::fflush(stdout);
+    std::_Exit(0);
+  });
 }
 
 }  // namespace bench

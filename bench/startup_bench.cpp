@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -99,7 +98,8 @@ Outcome Start(const std::string& program, const std::vector<std::string>& argume
   close(out[1]);
   if (spawned == 0) {
     char buffer[512];
-    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) outcome.output.append(buffer, static_cast<size_t>(got));
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+      outcome.output.append(buffer, static_cast<size_t>(got));
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) == pid) {

@@ -183,8 +183,7 @@ TColumn& TGridTable::Columns(int index) const {
 int TGridTable::IndexOfColumn(const TColumn* column) const {
   if (column == nullptr) return -1;
   const int index = column->tableIndex_;
-  return index >= 0 && index < ColumnCount() && columns_[static_cast<std::size_t>(index)].get() == column ? index
-                                                                                                         : -1;
+  return index >= 0 && index < ColumnCount() && columns_[static_cast<std::size_t>(index)].get() == column ? index : -1;
 }
 
 int TGridTable::VisibleColumnCount() const {

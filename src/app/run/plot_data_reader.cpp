@@ -365,6 +365,5 @@ bool ReadPlotFile(const std::string& fileName, bool reportErrors, TMainGraphs& g
 
 bool ReadPlotText(std::string text, bool reportErrors, TMainGraphs& graphs, TProgramData& project,
                   const std::vector<TSoilLayer>& soilLayers) {
-  return ReadPlot([&] { return TWordReader::FromText(std::move(text)); }, reportErrors, graphs, project,
-                  soilLayers);
+  return ReadPlot([&] { return TWordReader::FromText(std::move(text)); }, reportErrors, graphs, project, soilLayers);
 }

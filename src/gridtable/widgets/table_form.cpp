@@ -326,8 +326,8 @@ void TTableForm::FillGrid(int firstRow) {
       lines << (h < column.CaptionCount() ? platform::FromAnsi(column.GetCaption(h)) : QString());
     grid_->setHorizontalHeaderItem(v, new QTableWidgetItem(lines.join(QLatin1Char('\n'))));
     const bool controls = column.UsesControls();
-    const Qt::ItemFlags flags =
-        controls ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    const Qt::ItemFlags flags = controls ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                         : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
     for (int r = firstRow; r < rows; ++r) {
       const QString text = controls ? QString() : platform::FromAnsi(column.GetText(r));
       if (QTableWidgetItem* item = grid_->item(r, v)) {
