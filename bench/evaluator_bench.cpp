@@ -57,7 +57,10 @@ class PlainEvaluator {
     }
     const size_t start = pos_;
     while (pos_ < text_.size() && text_[pos_] >= 'a' && text_[pos_] <= 'z') ++pos_;
-    if (pos_ > start) return Apply(text_.substr(start, pos_ - start), Unary());
+    if (pos_ > start) {
+      const std::string_view name = text_.substr(start, pos_ - start);
+      return Apply(name, Unary());
+    }
     double number = 0.0;
     pos_ = static_cast<size_t>(std::from_chars(text_.data() + pos_, text_.data() + text_.size(), number).ptr -
                                text_.data());
