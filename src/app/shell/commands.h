@@ -49,6 +49,7 @@ struct TCommandInfo {
   TCommandGroup Group;
   int Tag;                   // units system, earth-pressure option or stage
   TStandardKey Key;
+  std::string_view Icon;     // freedesktop icon name; empty: no icon
 };
 
 const TCommandInfo& CommandInfo(TCommand command);

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QPolygonF>
 
+#include "platform/widgets/ansi.h"
+
 namespace app {
 namespace {
 
@@ -156,9 +158,12 @@ QIcon Picture(TCommand command, std::initializer_list<int> sizes) {
 
 }  // namespace
 
-// Always the program's own picture: a look-up in the desktop's icon theme
-// would cost the start-up more than drawing every picture does.
-QIcon CommandIcon(TCommand command) { return HasOwnPicture(command) ? Picture(command, {kSize}) : QIcon(); }
+QIcon CommandIcon(TCommand command) {
+  if (!HasOwnPicture(command)) return {};
+  const QIcon own = Picture(command, {kSize});
+  const std::string_view theme = CommandInfo(command).Icon;
+  return theme.empty() ? own : QIcon::fromTheme(platform::FromAnsi(theme), own);
+}
 
 QIcon ProgramIcon() { return Picture(TCommand::SpeedButton6, {16, 32, 64}); }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The toolbar's pictures, small pictures of our own.
+// The toolbar's pictures: the desktop theme's icon where the command has a
+// standard one, else (and as its fallback) a small picture of our own.
 
 #include <QIcon>
 
