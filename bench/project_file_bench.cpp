@@ -21,12 +21,8 @@ const std::string kPlainFile = (std::filesystem::temp_directory_path() / "korven
 
 void MakeLargeProject() {
   NewProject();
-  TProgramData& p = *ProgramData;
-  sample::FillScalars(p);
-  sample::FillTables(ProjectTables(), 100, 100, true);
-  sample::AllOptionsOn(p);
-  p.LongTermAnalysis = true;
-  p.FileName = kFile;
+  sample::FillLargestProject(*ProgramData);
+  ProgramData->FileName = kFile;
 }
 
 void BM_WriteLargeProject(benchmark::State& state) {

@@ -42,10 +42,7 @@ struct StartFolder {
     fs::create_directories(root / "settings");
     largest = (root / "Largest.kv4d").string();
     NewProject();
-    sample::FillScalars(*ProgramData);
-    sample::FillTables(ProjectTables(), 100, 100, true);
-    sample::AllOptionsOn(*ProgramData);
-    ProgramData->LongTermAnalysis = true;
+    sample::FillLargestProject(*ProgramData);
     ProgramData->FileName = largest;
     ProgramData->SaveToFile();
     std::ofstream(root / "Largest.kv4p", std::ios::binary) << testsupport::PlotFileText({301, 1, 51, 50, 11, 301});

@@ -96,8 +96,7 @@ std::string& StartFolder() {
 void SetStartFolder(const std::string& folder) { StartFolder() = AbsoluteFileName(folder); }
 
 std::string NewProjectFileName() {
-  if (StartFolder().empty()) return AbsoluteFileName(kNewProjectName);
-  return (std::filesystem::path(StartFolder()) / kNewProjectName).lexically_normal().string();
+  return AbsoluteFileName((std::filesystem::path(StartFolder()) / kNewProjectName).string());
 }
 
 bool IsUnnamedProject(const std::string& fileName) {

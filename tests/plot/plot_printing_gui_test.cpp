@@ -54,7 +54,7 @@ class PdfChooser final : public platform::PrinterChooser {
 };
 
 // Accepts the page set-up with new margins and orientation.
-class PageChooser final : public platform::PageSetupChooser {
+class PageChooser final : public platform::PrinterChooser {
  public:
   PageChooser() { platform::SetPageSetupChooser(this); }
   ~PageChooser() override { platform::SetPageSetupChooser(nullptr); }

@@ -117,4 +117,13 @@ inline void AllOptionsOn(TProgramData& p) {
   p.GeneratePYCurves = 1;
 }
 
+// The largest project the benchmarks read: every table at its row limit,
+// every option on, short and long term.
+inline void FillLargestProject(TProgramData& p) {
+  FillScalars(p);
+  FillTables(ProjectTables(), 100, 100, true);
+  AllOptionsOn(p);
+  p.LongTermAnalysis = true;
+}
+
 }  // namespace sample

@@ -16,7 +16,7 @@ constexpr long double kSquareInchesPerSquareFoot = 144.0L;
 
 long double ShownValue(const TNumericField& field, const TProgramData& project) {
   const long double stored = field.Get(project);
-  if (project.Units != 1) return stored;
+  if (project.Units != kEnglishUnits) return stored;
   switch (field.Scale) {
     case TEnglishScale::InchesAsFeet: return stored / kInchesPerFoot;
     case TEnglishScale::PsiAsPsf: return stored * kSquareInchesPerSquareFoot;
@@ -26,7 +26,7 @@ long double ShownValue(const TNumericField& field, const TProgramData& project) 
 }
 
 long double StoredValue(const TNumericField& field, int units, long double shown) {
-  if (units != 1) return shown;
+  if (units != kEnglishUnits) return shown;
   switch (field.Scale) {
     case TEnglishScale::InchesAsFeet: return Checked(shown * kInchesPerFoot);
     case TEnglishScale::PsiAsPsf: return shown / kSquareInchesPerSquareFoot;

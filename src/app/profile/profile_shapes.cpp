@@ -13,8 +13,6 @@
 
 namespace {
 
-// The soil table holds its depths in feet in the English system, where the
-// wall is measured in inches.
 constexpr long double kRadiansPerDegree = 0.0174533L;
 constexpr int kGeneratedMode = 2;
 constexpr int kTopViewCircles = 5;
@@ -76,6 +74,8 @@ class TShapeBuilder {
   void SoilLayers() {
     if (project_.EarthPressureMode != kGeneratedMode && project_.PYCurveMode != kGeneratedMode) return;
     const TGridTable& soil = tables_.NewSoil;
+    // The soil table holds its depths in feet in the English system, where
+    // the wall is measured in inches.
     const long double scale = soil.Units() == kEnglishUnits ? kInchesPerFoot : 1.0L;
     auto bottomOf = [&](int row) {
       return TryRead([&] { return soil.Cells(SoilCol::Depth, row).AsFloat() * scale + levels_.Top; });

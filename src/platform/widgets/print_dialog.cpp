@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 PrinterChooser* registered = nullptr;
-PageSetupChooser* registeredPage = nullptr;
+PrinterChooser* registeredPage = nullptr;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ bool QtPageSetupChooser::Choose(QPrinter& printer, QWidget* parent) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-void SetPageSetupChooser(PageSetupChooser* chooser) { registeredPage = chooser; }
+void SetPageSetupChooser(PrinterChooser* chooser) { registeredPage = chooser; }
 
 bool ChoosePageSetup(QPrinter& printer, QWidget* parent) {
   return registeredPage && registeredPage->Choose(printer, parent);

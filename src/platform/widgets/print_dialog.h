@@ -11,10 +11,12 @@ class QWidget;
 
 namespace platform {
 
+// A dialog that sets a printer up: for one job, or its page (paper,
+// orientation and margins, on the printer's page layout). False when the
+// user cancelled.
 class PrinterChooser {
  public:
   virtual ~PrinterChooser() = default;
-  // Sets printer up for one job; false when the user cancelled.
   virtual bool Choose(QPrinter& printer, QWidget* parent) = 0;
 };
 
@@ -28,22 +30,14 @@ class QtPrinterChooser final : public PrinterChooser {
 void SetPrinterChooser(PrinterChooser* chooser);
 bool ChoosePrinter(QPrinter& printer, QWidget* parent);
 
-// The page: paper, orientation and margins, on printer's page layout.
-class PageSetupChooser {
- public:
-  virtual ~PageSetupChooser() = default;
-  // Changes printer's page layout; false when the user cancelled.
-  virtual bool Choose(QPrinter& printer, QWidget* parent) = 0;
-};
-
 // The page-setup dialog.
-class QtPageSetupChooser final : public PageSetupChooser {
+class QtPageSetupChooser final : public PrinterChooser {
  public:
   bool Choose(QPrinter& printer, QWidget* parent) override;
 };
 
 // nullptr restores the chooser that cancels.
-void SetPageSetupChooser(PageSetupChooser* chooser);
+void SetPageSetupChooser(PrinterChooser* chooser);
 bool ChoosePageSetup(QPrinter& printer, QWidget* parent);
 
 inline constexpr const char* kPrintNotStartedText = "The printer could not be started.";

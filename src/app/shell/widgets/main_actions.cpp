@@ -87,22 +87,15 @@ QAction* TMainActions::Action(TCommand command) const { return actions_[static_c
 void TMainActions::Run(bool actsOnProject, const std::function<void()>& handler) {
   const bool refused = std::exchange(menuRefused_, false);
   platform::GuardedCall([&] {
-    if (actsOnProject && (refused || !CommitActiveChild())) return;
+    if (actsOnProject && (refused || !commitActiveChild_())) return;
     handler();
   });
   if (AfterCommand) platform::GuardedCall(AfterCommand);
 }
 
-bool TMainActions::CommitActiveChild() {
-  bool taken = false;
-  // A commit that fails has shown why: it is a refusal.
-  platform::GuardedCall([&] { taken = commitActiveChild_(); });
-  return taken;
-}
-
 void TMainActions::CommitForMenu() {
   ++openMenus_;
-  if (!menuRefused_) menuRefused_ = !CommitActiveChild();
+  if (!menuRefused_) menuRefused_ = !commitActiveChild_();
 }
 
 void TMainActions::MenuClosed() {

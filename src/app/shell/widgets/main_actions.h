@@ -29,7 +29,8 @@ inline constexpr std::monostate kSeparator;
 
 class TMainActions final : public QObject {
  public:
-  // commitActiveChild: true when the active child (if any) took its edits.
+  // commitActiveChild: true when the active child (if any) took its edits;
+  // it shows its failures and never throws.
   TMainActions(QWidget* owner, std::function<bool()> commitActiveChild);
 
   // Makes the command's action, which runs handler. Commands never bound
@@ -67,7 +68,6 @@ class TMainActions final : public QObject {
 
   QWidget* owner_;
   std::function<bool()> commitActiveChild_;
-  bool CommitActiveChild();
 
   int openMenus_ = 0;
   bool menuRefused_ = false;

@@ -17,7 +17,6 @@
 #include <filesystem>
 
 #include "app/dialogs/widgets/help_pictures.h"
-#include "app/dialogs/widgets/input_dialogs.h"
 #include "app/help/widgets/about_box.h"
 #include "app/help/widgets/editor.h"
 #include "app/help/widgets/help_commands.h"
@@ -95,15 +94,6 @@ void TMainForm::BindCommands() {
   actions_->Bind(TCommand::FileSave, [this] { FileSaveClick(); });
   actions_->Bind(TCommand::FileSaveAs, [this] { FileSaveAsClick(); });
   actions_->Bind(TCommand::FileExit, [this] { FileExitClick(); });
-  actions_->Bind(TCommand::DataTitle, [] { ShowTitleDialog(); });
-  actions_->Bind(TCommand::DataProp, [] { ShowWallPropertiesDialog(); });
-  actions_->Bind(TCommand::DataCSD, [] { ShowWallConfigurationDialog(); });
-  actions_->Bind(TCommand::DataRebar, [] { ShowSurchargeDialog(); });
-  actions_->Bind(TCommand::DataBoundCond, [] { ShowConcentratedLoadsDialog(); });
-  actions_->Bind(TCommand::DataSoilSpring, [] { ShowSpringDialog(); });
-  actions_->Bind(TCommand::OptionofTexeEditor1, [this] {
-    ShowOptionsDialog({[this] { return editorPath_; }, [this](const std::string& path) { editorPath_ = path; }});
-  });
   BindDataAndOptions();
   for (int stage = 1; stage <= kMaxStages; ++stage)
     actions_->Bind(StageCommand(stage), [stage] { Stages::SelectStage(stage); });
@@ -305,16 +295,17 @@ void TMainForm::CloseAllChildren() {
 }
 
 bool TMainForm::DeactivateActiveChild() {
-  // The current child, also while another application has the focus.
+  // The current child, also while another application has the focus. A
+  // commit that fails has shown why: it is a refusal.
   platform::MdiChild* child = platform::MdiChildOf(mdiArea_->currentSubWindow());
-  return child == nullptr || child->FormDeactivate();
+  bool taken = child == nullptr;
+  if (!taken) platform::GuardedCall([&] { taken = child->FormDeactivate(); });
+  return taken;
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   // A child that refuses its edits keeps the program open with them.
-  bool committed = false;
-  platform::GuardedCall([&] { committed = DeactivateActiveChild(); });
-  if (!committed || !QuerySaveChanges()) {
+  if (!DeactivateActiveChild() || !QuerySaveChanges()) {
     event->ignore();
     return;
   }

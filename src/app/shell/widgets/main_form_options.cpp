@@ -1,5 +1,6 @@
-// The Data menu's tables and the Options menu's choices.
+// The Data menu's windows and the Options menu's choices.
 
+#include "app/dialogs/widgets/input_dialogs.h"
 #include "app/shell/project_commands.h"
 #include "app/shell/widgets/main_actions.h"
 #include "app/shell/widgets/main_form.h"
@@ -10,6 +11,15 @@ namespace app {
 
 void TMainForm::BindDataAndOptions() {
   using C = TCommand;
+  actions_->Bind(C::DataTitle, [] { ShowTitleDialog(); });
+  actions_->Bind(C::DataProp, [] { ShowWallPropertiesDialog(); });
+  actions_->Bind(C::DataCSD, [] { ShowWallConfigurationDialog(); });
+  actions_->Bind(C::DataRebar, [] { ShowSurchargeDialog(); });
+  actions_->Bind(C::DataBoundCond, [] { ShowConcentratedLoadsDialog(); });
+  actions_->Bind(C::DataSoilSpring, [] { ShowSpringDialog(); });
+  actions_->Bind(C::OptionofTexeEditor1, [this] {
+    ShowOptionsDialog({[this] { return editorPath_; }, [this](const std::string& path) { editorPath_ = path; }});
+  });
   for (C command : {C::DataAxLoads, C::ShortTerm2, C::LongTerm2, C::DistributedActiveEarthPressureMenu,
                     C::ShortTerm1, C::LongTerm1, C::DataSoilLayer, C::DataPYMod, C::DataPYCurves,
                     C::DataEICurves})
