@@ -14,20 +14,20 @@
 
 namespace {
 
-QList<QHostAddress> Addresses(std::initializer_list<const char*> texts) {
-  QList<QHostAddress> addresses;
-  for (const char* text : texts) addresses << QHostAddress(QString::fromLatin1(text));
+app::TIpAddresses Addresses(std::initializer_list<const char*> texts) {
+  app::TIpAddresses addresses;
+  for (const char* text : texts) addresses.push_back(platform::ParseIpAddress(text).value());
   return addresses;
 }
 
-app::THostLookup Lookup(QList<QHostAddress> resolved, QList<QHostAddress> interfaces) {
+app::THostLookup Lookup(app::TIpAddresses resolved, app::TIpAddresses interfaces) {
   return app::THostLookup{[resolved] { return resolved; }, [interfaces] { return interfaces; }};
 }
 
 TEST(LocalIpAddressTest, FirstIpv4OfTheOwnNameThenOfTheInterfaces) {
   struct Case {
-    QList<QHostAddress> resolved;
-    QList<QHostAddress> interfaces;
+    app::TIpAddresses resolved;
+    app::TIpAddresses interfaces;
     const char* expected;
   };
   const Case cases[] = {
@@ -76,11 +76,11 @@ class AboutBoxTest : public ::testing::Test {
       return today;
     });
     box->SetHostLookup(app::THostLookup{[this] {
-                                          const QList<QHostAddress> resolved = addresses.front();
+                                          const app::TIpAddresses resolved = addresses.front();
                                           addresses.pop_front();
                                           return resolved;
                                         },
-                                        [] { return QList<QHostAddress>{}; }});
+                                        [] { return app::TIpAddresses{}; }});
     return box;
   }
 
@@ -90,7 +90,7 @@ class AboutBoxTest : public ::testing::Test {
   }
 
   std::deque<QDate> dates;
-  std::deque<QList<QHostAddress>> addresses;
+  std::deque<app::TIpAddresses> addresses;
 };
 
 TEST_F(AboutBoxTest, ShowsTheProgramAndTheMakersTexts) {

@@ -51,7 +51,7 @@ TAboutBox* CreateAboutBox(QWidget* owner);
 // The box, or nullptr before it was made.
 TAboutBox* AboutBox();
 // "&About...": the box, modally. Made first, owned by the active window,
-// when start-up made none.
+// when none was made yet.
 void ShowAboutBox();
 
 }  // namespace app

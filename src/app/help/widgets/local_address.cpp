@@ -1,7 +1,5 @@
 #include "app/help/widgets/local_address.h"
 
-#include <QHostInfo>
-#include <QNetworkInterface>
 #include <optional>
 
 namespace app {
@@ -10,11 +8,10 @@ namespace {
 // An IPv4-mapped IPv6 address counts as the IPv4 address it carries.
 // Loopback is passed over: a name resolved through the hosts file often
 // gives 127.0.1.1, which says nothing about the computer.
-std::optional<QString> FirstIpv4(const QList<QHostAddress>& addresses) {
-  for (const QHostAddress& address : addresses) {
-    bool isIpv4 = false;
-    const QHostAddress ipv4(address.toIPv4Address(&isIpv4));
-    if (isIpv4 && !ipv4.isLoopback()) return ipv4.toString();
+std::optional<QString> FirstIpv4(const TIpAddresses& addresses) {
+  for (const platform::TIpAddress& address : addresses) {
+    if (platform::IsIpv4Loopback(address)) continue;
+    if (const auto ipv4 = platform::Ipv4Text(address)) return QString::fromStdString(*ipv4);
   }
   return std::nullopt;
 }
@@ -23,8 +20,8 @@ std::optional<QString> FirstIpv4(const QList<QHostAddress>& addresses) {
 
 THostLookup SystemHostLookup() {
   return THostLookup{
-      [] { return QHostInfo::fromName(QHostInfo::localHostName()).addresses(); },
-      [] { return QNetworkInterface::allAddresses(); },
+      [] { return platform::ResolveHostName(platform::OwnHostName()); },
+      [] { return platform::InterfaceAddresses(); },
   };
 }
 

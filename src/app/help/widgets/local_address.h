@@ -1,18 +1,21 @@
 #pragma once
 // The computer's IPv4 address as the About box shows it.
 
-#include <QHostAddress>
-#include <QList>
 #include <QString>
 #include <functional>
+#include <vector>
+
+#include "platform/host_addresses.h"
 
 namespace app {
 
+using TIpAddresses = std::vector<platform::TIpAddress>;
+
 struct THostLookup {
   // The addresses resolving the computer's own name gives, in their order.
-  std::function<QList<QHostAddress>()> ResolveOwnName;
+  std::function<TIpAddresses()> ResolveOwnName;
   // The addresses of the network interfaces.
-  std::function<QList<QHostAddress>()> InterfaceAddresses;
+  std::function<TIpAddresses()> InterfaceAddresses;
 };
 
 // Lookups on this computer.

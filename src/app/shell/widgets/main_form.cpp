@@ -120,7 +120,11 @@ void TMainForm::BindCommands() {
   actions_->Bind(TCommand::HelpContents, [] { HelpContentsClick(ProgramFolder()); });
   actions_->Bind(TCommand::UserssManual1, [] { UserssManual1Click(ProgramFolder()); });
   actions_->Bind(TCommand::Tec1, [] { Tec1Click(ProgramFolder()); });
-  actions_->Bind(TCommand::HelpAbout, [] { ShowAboutBox(); });
+  // Made on first use, owned by this window as one made at start-up would be.
+  actions_->Bind(TCommand::HelpAbout, [this] {
+    CreateAboutBox(this);
+    ShowAboutBox();
+  });
   actions_->Bind(TCommand::CheckforUpdates1, [] { CheckforUpdates1Click(); });
 }
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "app/help/widgets/about_box.h"
 #include "app/shell/widgets/command_icons.h"
 #include "app/shell/widgets/main_form.h"
 #include "common/unit_catalogue.h"
@@ -30,7 +29,6 @@ int RunProgram(int argc, char** argv, const std::function<void(TMainForm&)>& whe
   std::error_code noFolder;
   SetStartFolder(std::filesystem::current_path(noFolder).string());
   TMainForm mainForm;
-  CreateAboutBox(&mainForm);
   mainForm.FormShow(QApplication::arguments().mid(1));
   mainForm.show();
   if (whenShown) whenShown(mainForm);

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <algorithm>
 
 #include "app/shell/widgets/main_actions.h"
 #include "platform/widgets/menu_caption.h"
@@ -15,23 +16,27 @@ TWindowMenu::TWindowMenu(QMenu* menu, QMdiArea* area, const TMainActions& action
   actions.AddTo(menu, {TCommand::WindowCascade, TCommand::WindowArrange});
   separator_ = menu->addSeparator();
   separator_->setObjectName(QStringLiteral("N1"));
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    items_[i] = menu->addAction(QString());
-    items_[i]->setCheckable(true);
-    items_[i]->setVisible(false);
-    connect(items_[i], &QAction::triggered, this, [this, i] {
-      if (QMdiSubWindow* window = windows_[i]) {
-        if (window->isMinimized()) window->showNormal();
-        area_->setActiveSubWindow(window);
-      }
-    });
-  }
   connect(menu, &QMenu::aboutToShow, this, &TWindowMenu::Refresh);
+}
+
+void TWindowMenu::AddItem() {
+  const std::size_t i = items_.size();
+  QAction* item = menu_->addAction(QString());
+  item->setCheckable(true);
+  connect(item, &QAction::triggered, this, [this, i] {
+    if (QMdiSubWindow* window = windows_[i]) {
+      if (window->isMinimized()) window->showNormal();
+      area_->setActiveSubWindow(window);
+    }
+  });
+  items_.push_back(item);
+  windows_.emplace_back();
 }
 
 void TWindowMenu::Refresh() {
   const QList<QMdiSubWindow*> children = area_->subWindowList(QMdiArea::CreationOrder);
   separator_->setVisible(!children.isEmpty());
+  while (items_.size() < std::min<std::size_t>(static_cast<std::size_t>(children.size()), kListed)) AddItem();
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const bool listed = static_cast<qsizetype>(i) < children.size();
     windows_[i] = listed ? children[static_cast<qsizetype>(i)] : nullptr;

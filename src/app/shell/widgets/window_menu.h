@@ -4,7 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <array>
+#include <vector>
 
 class QAction;
 class QMdiArea;
@@ -28,12 +28,14 @@ class TWindowMenu final : public QObject {
  private:
   // As the menu drops down: one item per child, the active one checked.
   void Refresh();
+  // The list's items are made as the first drop-down needs them.
+  void AddItem();
 
   QMenu* menu_;
   QMdiArea* area_;
   QAction* separator_ = nullptr;
-  std::array<QAction*, kListed> items_{};
-  std::array<QPointer<QMdiSubWindow>, kListed> windows_{};
+  std::vector<QAction*> items_;
+  std::vector<QPointer<QMdiSubWindow>> windows_;
 };
 
 }  // namespace app
