@@ -12,6 +12,7 @@
 
 #include "app/dialogs/widgets/options_dialog.h"
 #include "app/shell/main_form_fixture.h"
+#include "app/shell/widgets/window_menu.h"
 #include "gridtable/grid_table.h"
 #include "platform/widgets/mdi_child.h"
 #include "project/project_tables.h"
@@ -199,6 +200,45 @@ TEST_F(MainMenusTest, TheWindowListNamesEachWindowAndBringsItUp) {
   emit menu->aboutToShow();
   EXPECT_FALSE(listed[0]->isChecked());
   EXPECT_TRUE(listed[1]->isChecked());
+}
+
+TEST_F(MainMenusTest, TheWindowListFollowsTheChildrenUpToFifty) {
+  QMenu* menu = Menu("ArrangeMenu");
+  const auto listed = [menu] {
+    QList<QAction*> items;
+    for (QAction* item : menu->actions())
+      if (item->isVisible() && item->isCheckable()) items.append(item);
+    return items;
+  };
+  const auto separatorShown = [menu] { return menu->findChild<QAction*>(QStringLiteral("N1"))->isVisible(); };
+  emit menu->aboutToShow();
+  EXPECT_TRUE(listed().isEmpty());
+  EXPECT_FALSE(separatorShown());
+
+  QList<QMdiSubWindow*> frames;
+  for (int i = 1; i <= 52; ++i) {
+    auto* child = new QWidget;
+    child->setWindowTitle(QStringLiteral("Table %1").arg(i));
+    frames.append(form->MdiArea()->addSubWindow(child));
+    frames.back()->show();
+  }
+  emit menu->aboutToShow();
+  const QList<QAction*> all = listed();
+  ASSERT_EQ(all.size(), app::TWindowMenu::kListed);
+  EXPECT_EQ(all.front()->text(), "Table 1");
+  EXPECT_EQ(all.back()->text(), "Table 50");
+  EXPECT_TRUE(separatorShown());
+  all[49]->trigger();
+  EXPECT_EQ(form->MdiArea()->activeSubWindow(), frames[49]);
+
+  // Fewer children hide the items past them; the rest still bring theirs up.
+  for (int i = 51; i >= 2; --i) frames[i]->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  emit menu->aboutToShow();
+  ASSERT_EQ(listed().size(), 2);
+  EXPECT_EQ(listed()[1]->text(), "Table 2");
+  listed()[1]->trigger();
+  EXPECT_EQ(form->MdiArea()->activeSubWindow(), frames[1]);
 }
 
 }  // namespace
