@@ -32,7 +32,8 @@ TIpAddress FromIpv6(const in6_addr& ipv6) {
 // The socket address's, when it is an IPv4 or IPv6 one.
 std::optional<TIpAddress> AddressOf(const sockaddr* socketAddress) {
   if (socketAddress == nullptr) return std::nullopt;
-  if (socketAddress->sa_family == AF_INET) return FromIpv4(reinterpret_cast<const sockaddr_in*>(socketAddress)->sin_addr);
+  if (socketAddress->sa_family == AF_INET)
+    return FromIpv4(reinterpret_cast<const sockaddr_in*>(socketAddress)->sin_addr);
   if (socketAddress->sa_family == AF_INET6)
     return FromIpv6(reinterpret_cast<const sockaddr_in6*>(socketAddress)->sin6_addr);
   return std::nullopt;
@@ -42,7 +43,8 @@ std::optional<TIpAddress> AddressOf(const sockaddr* socketAddress) {
 std::optional<in_addr> CarriedIpv4(const TIpAddress& address) {
   const auto last = address.Bytes.begin() + kMappedPrefix.size();
   const bool mapped = std::equal(kMappedPrefix.begin(), kMappedPrefix.end(), address.Bytes.begin());
-  const bool unspecified = std::all_of(address.Bytes.begin(), address.Bytes.end(), [](std::uint8_t b) { return b == 0; });
+  const bool unspecified =
+      std::all_of(address.Bytes.begin(), address.Bytes.end(), [](std::uint8_t b) { return b == 0; });
   if (!mapped && !unspecified) return std::nullopt;
   in_addr ipv4{};
   std::memcpy(&ipv4, &*last, sizeof ipv4);
