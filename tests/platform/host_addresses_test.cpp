@@ -40,7 +40,9 @@ TEST(HostAddressesTest, TheIpv4AnAddressCarriesAsQtsNetworkLayerReadsIt) {
     const QHostAddress qt(QString::fromLatin1(c.text));
     const QHostAddress qtIpv4(qt.toIPv4Address(&isIpv4));
     EXPECT_EQ(ipv4.has_value(), isIpv4) << c.text;
-    if (isIpv4) EXPECT_EQ(QString::fromStdString(*ipv4), qtIpv4.toString()) << c.text;
+    if (isIpv4) {
+      EXPECT_EQ(QString::fromStdString(*ipv4), qtIpv4.toString()) << c.text;
+    }
     EXPECT_EQ(platform::IsIpv4Loopback(address), isIpv4 && qtIpv4.isLoopback()) << c.text;
   }
   for (const char* text : {"", "host", "192.0.2", "300.1.2.3", "192.0.2.7 ", "1::2::3"})
