@@ -29,32 +29,50 @@ void RegisterPlotWindowFactory(TPlotWindowFactory* factory) { windowFactory = fa
 
 TPlotWindowFactory* PlotWindowFactory() { return windowFactory; }
 
-TLine::TLine(TGraphPlot& owner) : owner_(&owner) {
-  SetPointCount(owner.PointCount());
-  Number = owner.LineCount() + 1;
+TLine::TLine(TGraphPlot& owner) : owner_(&owner) { Renew(); }
+
+void TLine::Renew() {
+  points_.clear();
+  SetPointCount(owner_->PointCount());
+  Number = owner_->LineCount() + 1;
+  Name.clear();
+  Drawn = true;
+  Listed = true;
 }
 
 TFloatPoint& TLine::Points(int32_t index) { return At(points_, index); }
 
 const TFloatPoint& TLine::Points(int32_t index) const { return At(points_, index); }
 
-void TLine::SetPointCount(int32_t count) { points_.resize(CountOf(count)); }
+// Filled from a value: the compiler copies it in wide moves, where making
+// each point in place stores and reloads every long double.
+void TLine::SetPointCount(int32_t count) { points_.resize(CountOf(count), TFloatPoint{}); }
 
 std::string TLine::GetName() const {
   if (!Name.empty()) return Name;
   return owner_->CurveName + FormatGeneral(Number, 15, DecimalSeparator());
 }
 
-TLine& TLineList::Lines(int32_t index) const { return *At(lines_, index); }
+TLine& TLineList::Lines(int32_t index) const {
+  if (index < 0 || static_cast<size_t>(index) >= count_) RaiseIndex(index);
+  return *lines_[static_cast<size_t>(index)];
+}
 
 void TLineList::SetPointCount(int32_t count) {
-  for (auto& line : lines_) line->SetPointCount(count);
+  for (size_t i = 0; i < count_; ++i) lines_[i]->SetPointCount(count);
 }
 
 void TLineList::SetLineCount(int32_t count, TGraphPlot& owner) {
-  size_t wanted = CountOf(count);
-  if (lines_.size() > wanted) lines_.resize(wanted);
-  while (lines_.size() < wanted) lines_.push_back(std::make_unique<TLine>(owner));
+  const size_t wanted = CountOf(count);
+  if (count_ > wanted) count_ = wanted;
+  // Each line is renewed or made before it counts, as it takes its number
+  // and points from the lines already there.
+  for (; count_ < wanted; ++count_) {
+    if (count_ < lines_.size())
+      lines_[count_]->Renew();
+    else
+      lines_.push_back(std::make_unique<TLine>(owner));
+  }
 }
 
 TGraphPlot::TGraphPlot() = default;

@@ -22,6 +22,8 @@ class TLine {
   // Starts with the point count of the graph's first main curve and the
   // number one above its count of main curves, whichever set it joins.
   explicit TLine(TGraphPlot& owner);
+  // Back to the state of a line just made, its points all (0, 0).
+  void Renew();
   TLine(const TLine&) = delete;
   TLine& operator=(const TLine&) = delete;
 
@@ -49,19 +51,24 @@ class TLine {
 // One of the graph's line sets; the lines belong to it.
 class TLineList {
  public:
-  int32_t Count() const { return static_cast<int32_t>(lines_.size()); }
+  int32_t Count() const { return static_cast<int32_t>(count_); }
   // An index outside the lines raises EListError.
   TLine& Lines(int32_t index) const;
   // Points of the first line; 0 without lines.
-  int32_t PointCount() const { return lines_.empty() ? 0 : lines_.front()->PointCount(); }
+  int32_t PointCount() const { return count_ == 0 ? 0 : lines_.front()->PointCount(); }
   TFloatPoint& Points(int32_t line, int32_t point) const { return Lines(line).Points(point); }
   // Every line to count points; nothing without lines.
   void SetPointCount(int32_t count);
-  // A negative count is 0; lines that remain keep points, names and flags.
+  // A negative count is 0; lines that remain keep points, names and flags,
+  // added ones are as just made.
   void SetLineCount(int32_t count, TGraphPlot& owner);
 
  private:
+  // The lines from count_ on are out of the set, kept so that a set that
+  // shrinks and grows again, as each read of the plot data does, renews
+  // them instead of making them anew.
   std::vector<std::unique_ptr<TLine>> lines_;
+  size_t count_ = 0;
 };
 
 class TGraphPlot {
