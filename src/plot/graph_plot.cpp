@@ -1,5 +1,8 @@
 #include "plot/graph_plot.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <utility>
 
 #include "common/decimal_separator.h"
@@ -44,9 +47,17 @@ TFloatPoint& TLine::Points(int32_t index) { return At(points_, index); }
 
 const TFloatPoint& TLine::Points(int32_t index) const { return At(points_, index); }
 
-// Filled from a value: the compiler copies it in wide moves, where making
-// each point in place stores and reloads every long double.
-void TLine::SetPointCount(int32_t count) { points_.resize(CountOf(count), TFloatPoint{}); }
+// Points are added as copies of a block of zeros, which moves whole blocks
+// of memory: made one by one, each long double is stored and read back.
+void TLine::SetPointCount(int32_t count) {
+  static const std::array<TFloatPoint, 256> kOrigins{};
+  const size_t wanted = CountOf(count);
+  if (wanted <= points_.size()) points_.resize(wanted);
+  while (points_.size() < wanted) {
+    const size_t added = std::min(wanted - points_.size(), kOrigins.size());
+    points_.insert(points_.end(), kOrigins.begin(), kOrigins.begin() + static_cast<std::ptrdiff_t>(added));
+  }
+}
 
 std::string TLine::GetName() const {
   if (!Name.empty()) return Name;
