@@ -12,21 +12,13 @@
 
 namespace {
 
-[[noreturn]] void RaiseIndex(int32_t index) {
-  throw EListError("List index out of bounds (" + FormatGeneral(index, 10) + ")");
-}
-
-template <class Vector>
-auto& At(Vector& items, int32_t index) {
-  if (index < 0 || static_cast<size_t>(index) >= items.size()) RaiseIndex(index);
-  return items[static_cast<size_t>(index)];
-}
-
 size_t CountOf(int32_t count) { return count < 0 ? 0 : static_cast<size_t>(count); }
 
 TPlotWindowFactory* windowFactory = nullptr;
 
 }  // namespace
+
+void RaiseListIndex(int32_t index) { throw EListError("List index out of bounds (" + FormatGeneral(index, 10) + ")"); }
 
 void RegisterPlotWindowFactory(TPlotWindowFactory* factory) { windowFactory = factory; }
 
@@ -43,10 +35,6 @@ void TLine::Renew() {
   Listed = true;
 }
 
-TFloatPoint& TLine::Points(int32_t index) { return At(points_, index); }
-
-const TFloatPoint& TLine::Points(int32_t index) const { return At(points_, index); }
-
 // Points are added as copies of a block of zeros, which moves whole blocks
 // of memory: made one by one, each long double is stored and read back.
 void TLine::SetPointCount(int32_t count) {
@@ -62,11 +50,6 @@ void TLine::SetPointCount(int32_t count) {
 std::string TLine::GetName() const {
   if (!Name.empty()) return Name;
   return owner_->CurveName + FormatGeneral(Number, 15, DecimalSeparator());
-}
-
-TLine& TLineList::Lines(int32_t index) const {
-  if (index < 0 || static_cast<size_t>(index) >= count_) RaiseIndex(index);
-  return *lines_[static_cast<size_t>(index)];
 }
 
 void TLineList::SetPointCount(int32_t count) {

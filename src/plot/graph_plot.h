@@ -3,6 +3,7 @@
 // and wall lines, the curves of panes 2 and 3), each line a list of points.
 // The plot-data reader fills it; the graph window draws from it.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,14 @@ struct TFloatPoint {
   long double Y = 0.0L;  // a layer line: the depth of the layer's bottom
 };
 
+// The index as a position in a list of count items; EListError when it is
+// outside.
+[[noreturn]] void RaiseListIndex(int32_t index);
+inline size_t ListPosition(int32_t index, size_t count) {
+  if (index < 0 || static_cast<size_t>(index) >= count) RaiseListIndex(index);
+  return static_cast<size_t>(index);
+}
+
 class TLine {
  public:
   // Starts with the point count of the graph's first main curve and the
@@ -29,8 +38,8 @@ class TLine {
 
   int32_t PointCount() const { return static_cast<int32_t>(points_.size()); }
   // An index outside the points raises EListError.
-  TFloatPoint& Points(int32_t index);
-  const TFloatPoint& Points(int32_t index) const;
+  TFloatPoint& Points(int32_t index) { return points_[ListPosition(index, points_.size())]; }
+  const TFloatPoint& Points(int32_t index) const { return points_[ListPosition(index, points_.size())]; }
   // A negative count is 0; points that remain keep their values, new ones
   // are (0, 0).
   void SetPointCount(int32_t count);
@@ -53,7 +62,7 @@ class TLineList {
  public:
   int32_t Count() const { return static_cast<int32_t>(count_); }
   // An index outside the lines raises EListError.
-  TLine& Lines(int32_t index) const;
+  TLine& Lines(int32_t index) const { return *lines_[ListPosition(index, count_)]; }
   // Points of the first line; 0 without lines.
   int32_t PointCount() const { return count_ == 0 ? 0 : lines_.front()->PointCount(); }
   TFloatPoint& Points(int32_t line, int32_t point) const { return Lines(line).Points(point); }
