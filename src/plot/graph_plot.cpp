@@ -18,8 +18,6 @@ TPlotWindowFactory* windowFactory = nullptr;
 
 }  // namespace
 
-void RaiseListIndex(int32_t index) { throw EListError("List index out of bounds (" + FormatGeneral(index, 10) + ")"); }
-
 void RegisterPlotWindowFactory(TPlotWindowFactory* factory) { windowFactory = factory; }
 
 TPlotWindowFactory* PlotWindowFactory() { return windowFactory; }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/list_index_error.h"
+
 class TGraphPlot;
 class TPlotWindow;
 
@@ -20,9 +22,8 @@ struct TFloatPoint {
 
 // The index as a position in a list of count items; EListError when it is
 // outside.
-[[noreturn]] void RaiseListIndex(int32_t index);
 inline size_t ListPosition(int32_t index, size_t count) {
-  if (index < 0 || static_cast<size_t>(index) >= count) RaiseListIndex(index);
+  if (index < 0 || static_cast<size_t>(index) >= count) RaiseListIndexError(index);
   return static_cast<size_t>(index);
 }
 
@@ -31,10 +32,10 @@ class TLine {
   // Starts with the point count of the graph's first main curve and the
   // number one above its count of main curves, whichever set it joins.
   explicit TLine(TGraphPlot& owner);
-  // Back to the state of a line just made, its points all (0, 0).
-  void Renew();
   TLine(const TLine&) = delete;
   TLine& operator=(const TLine&) = delete;
+  // Back to the state of a line just made, its points all (0, 0).
+  void Renew();
 
   int32_t PointCount() const { return static_cast<int32_t>(points_.size()); }
   // An index outside the points raises EListError.

@@ -134,7 +134,7 @@ class PlotDataReader {
     }
   }
 
-  // The first rows result rows into curve c of the result graphs and the
+  // The block's rows result rows into curve c of the result graphs and the
   // arrays.
   void ReadResultRows(int32_t c, int32_t rows) {
     TLine& def = g_.pltDef.Lines(c);
