@@ -1,5 +1,8 @@
 #include "plot/graph_plot.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <utility>
 
 #include "common/decimal_separator.h"
@@ -8,16 +11,6 @@
 #include "plot/plot_window.h"
 
 namespace {
-
-[[noreturn]] void RaiseIndex(int32_t index) {
-  throw EListError("List index out of bounds (" + FormatGeneral(index, 10) + ")");
-}
-
-template <class Vector>
-auto& At(Vector& items, int32_t index) {
-  if (index < 0 || static_cast<size_t>(index) >= items.size()) RaiseIndex(index);
-  return items[static_cast<size_t>(index)];
-}
 
 size_t CountOf(int32_t count) { return count < 0 ? 0 : static_cast<size_t>(count); }
 
@@ -29,32 +22,49 @@ void RegisterPlotWindowFactory(TPlotWindowFactory* factory) { windowFactory = fa
 
 TPlotWindowFactory* PlotWindowFactory() { return windowFactory; }
 
-TLine::TLine(TGraphPlot& owner) : owner_(&owner) {
-  SetPointCount(owner.PointCount());
-  Number = owner.LineCount() + 1;
+TLine::TLine(TGraphPlot& owner) : owner_(&owner) { Renew(); }
+
+void TLine::Renew() {
+  points_.clear();
+  SetPointCount(owner_->PointCount());
+  Number = owner_->LineCount() + 1;
+  Name.clear();
+  Drawn = true;
+  Listed = true;
 }
 
-TFloatPoint& TLine::Points(int32_t index) { return At(points_, index); }
-
-const TFloatPoint& TLine::Points(int32_t index) const { return At(points_, index); }
-
-void TLine::SetPointCount(int32_t count) { points_.resize(CountOf(count)); }
+// Points are added as copies of a block of zeros, which moves whole blocks
+// of memory: made one by one, each long double is stored and read back.
+void TLine::SetPointCount(int32_t count) {
+  static const std::array<TFloatPoint, 256> kOrigins{};
+  const size_t wanted = CountOf(count);
+  if (wanted <= points_.size()) points_.resize(wanted);
+  while (points_.size() < wanted) {
+    const size_t added = std::min(wanted - points_.size(), kOrigins.size());
+    points_.insert(points_.end(), kOrigins.begin(), kOrigins.begin() + static_cast<std::ptrdiff_t>(added));
+  }
+}
 
 std::string TLine::GetName() const {
   if (!Name.empty()) return Name;
   return owner_->CurveName + FormatGeneral(Number, 15, DecimalSeparator());
 }
 
-TLine& TLineList::Lines(int32_t index) const { return *At(lines_, index); }
-
 void TLineList::SetPointCount(int32_t count) {
-  for (auto& line : lines_) line->SetPointCount(count);
+  for (size_t i = 0; i < count_; ++i) lines_[i]->SetPointCount(count);
 }
 
 void TLineList::SetLineCount(int32_t count, TGraphPlot& owner) {
-  size_t wanted = CountOf(count);
-  if (lines_.size() > wanted) lines_.resize(wanted);
-  while (lines_.size() < wanted) lines_.push_back(std::make_unique<TLine>(owner));
+  const size_t wanted = CountOf(count);
+  if (count_ > wanted) count_ = wanted;
+  // Each line is renewed or made before it counts, as it takes its number
+  // and points from the lines already there.
+  for (; count_ < wanted; ++count_) {
+    if (count_ < lines_.size())
+      lines_[count_]->Renew();
+    else
+      lines_.push_back(std::make_unique<TLine>(owner));
+  }
 }
 
 TGraphPlot::TGraphPlot() = default;

@@ -3,11 +3,14 @@
 // and wall lines, the curves of panes 2 and 3), each line a list of points.
 // The plot-data reader fills it; the graph window draws from it.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "common/list_index_error.h"
 
 class TGraphPlot;
 class TPlotWindow;
@@ -17,6 +20,13 @@ struct TFloatPoint {
   long double Y = 0.0L;  // a layer line: the depth of the layer's bottom
 };
 
+// The index as a position in a list of count items; EListError when it is
+// outside.
+inline size_t ListPosition(int32_t index, size_t count) {
+  if (index < 0 || static_cast<size_t>(index) >= count) RaiseListIndexError(index);
+  return static_cast<size_t>(index);
+}
+
 class TLine {
  public:
   // Starts with the point count of the graph's first main curve and the
@@ -24,11 +34,13 @@ class TLine {
   explicit TLine(TGraphPlot& owner);
   TLine(const TLine&) = delete;
   TLine& operator=(const TLine&) = delete;
+  // Back to the state of a line just made, its points all (0, 0).
+  void Renew();
 
   int32_t PointCount() const { return static_cast<int32_t>(points_.size()); }
   // An index outside the points raises EListError.
-  TFloatPoint& Points(int32_t index);
-  const TFloatPoint& Points(int32_t index) const;
+  TFloatPoint& Points(int32_t index) { return points_[ListPosition(index, points_.size())]; }
+  const TFloatPoint& Points(int32_t index) const { return points_[ListPosition(index, points_.size())]; }
   // A negative count is 0; points that remain keep their values, new ones
   // are (0, 0).
   void SetPointCount(int32_t count);
@@ -49,19 +61,24 @@ class TLine {
 // One of the graph's line sets; the lines belong to it.
 class TLineList {
  public:
-  int32_t Count() const { return static_cast<int32_t>(lines_.size()); }
+  int32_t Count() const { return static_cast<int32_t>(count_); }
   // An index outside the lines raises EListError.
-  TLine& Lines(int32_t index) const;
+  TLine& Lines(int32_t index) const { return *lines_[ListPosition(index, count_)]; }
   // Points of the first line; 0 without lines.
-  int32_t PointCount() const { return lines_.empty() ? 0 : lines_.front()->PointCount(); }
+  int32_t PointCount() const { return count_ == 0 ? 0 : lines_.front()->PointCount(); }
   TFloatPoint& Points(int32_t line, int32_t point) const { return Lines(line).Points(point); }
   // Every line to count points; nothing without lines.
   void SetPointCount(int32_t count);
-  // A negative count is 0; lines that remain keep points, names and flags.
+  // A negative count is 0; lines that remain keep points, names and flags,
+  // added ones are as just made.
   void SetLineCount(int32_t count, TGraphPlot& owner);
 
  private:
+  // The lines from count_ on are out of the set, kept so that a set that
+  // shrinks and grows again, as each read of the plot data does, renews
+  // them instead of making them anew.
   std::vector<std::unique_ptr<TLine>> lines_;
+  size_t count_ = 0;
 };
 
 class TGraphPlot {

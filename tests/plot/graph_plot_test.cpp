@@ -54,6 +54,42 @@ TEST(GraphPlot, NewLinesAreNumberedAfterTheMainCurves) {
   EXPECT_TRUE(graph.Lines(1).Drawn && graph.Lines(1).Listed);
 }
 
+// A line that left the set and comes back holds nothing of what it had.
+TEST(GraphPlot, LinesAddedAgainAreAsJustMade) {
+  TGraphPlot graph;
+  graph.SetLineCount(3);
+  graph.SetPointCount(6);
+  graph.SetLayerCount(2);
+  for (TLine* line : {&graph.Lines(1), &graph.Lines(2), &graph.Layers(1)}) {
+    line->Name = "old";
+    line->Number = 40.0L;
+    line->Drawn = line->Listed = false;
+    for (int j = 0; j < line->PointCount(); ++j) line->Points(j) = {7.0L, -7.0L};
+  }
+  graph.SetLineCount(1);
+  graph.SetLayerCount(0);
+  EXPECT_THROW(graph.Lines(1), EListError);
+  EXPECT_THROW(graph.Layers(0), EListError);
+  graph.SetPointCount(2);
+  graph.SetLineCount(3);
+  graph.SetLayerCount(2);
+  for (TLine* line : {&graph.Lines(1), &graph.Lines(2), &graph.Layers(1)}) {
+    EXPECT_TRUE(line->Name.empty());
+    EXPECT_TRUE(line->Drawn && line->Listed);
+    ASSERT_EQ(line->PointCount(), 2);  // the first curve's count, not the line's own of before
+    for (int j = 0; j < 2; ++j) EXPECT_TRUE(line->Points(j).X == 0.0L && line->Points(j).Y == 0.0L);
+  }
+  EXPECT_EQ(graph.Lines(2).Number, 3.0L);
+  EXPECT_EQ(graph.Layers(1).Number, 4.0L);
+  EXPECT_EQ(graph.Layers(1).GetName(), "Curve #4");
+  // Emptied, the set takes no points; its first line comes back without its two.
+  graph.SetLineCount(0);
+  graph.SetPointCount(5);
+  EXPECT_EQ(graph.PointCount(), 0);
+  graph.SetLineCount(1);
+  EXPECT_EQ(graph.Lines(0).PointCount(), 0);
+}
+
 TEST(GraphPlot, LinesOfTheOtherSetsFollowTheMainCurves) {
   TGraphPlot graph;
   graph.SetLineCount(4);

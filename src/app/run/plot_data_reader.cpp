@@ -57,8 +57,9 @@ class PlotDataReader {
     long double depth = 0.0L, total = 0.0L, fromSoils = 0.0L, fromSurcharge = 0.0L;
   };
 
-  // One earth-pressure row into pltLD curve c and the pressure arrays.
-  PressureRow ReadPressureRow(int32_t c, int32_t j) {
+  // One earth-pressure row into curve, pltLD's curve c, and the pressure
+  // arrays.
+  PressureRow ReadPressureRow(TLine& curve, int32_t c, int32_t j) {
     PressureRow row;
     row.depth = words_.ReadFloat();
     row.total = words_.ReadFloat();
@@ -66,7 +67,7 @@ class PlotDataReader {
       row.fromSoils = words_.ReadFloat();
       row.fromSurcharge = words_.ReadFloat();
     }
-    g_.pltLD.Points(c, j) = {row.total, row.depth};
+    curve.Points(j) = {row.total, row.depth};
     // The arrays hold fewer points than the pressure rows may have.
     if (j < kResultPoints) {
       project_.PressureResults[c][j] = row.total;
@@ -86,8 +87,9 @@ class PlotDataReader {
     combine.Lines(0).Name = "Total Earth Pressure";
     combine.Lines(1).Name = "from Soils ";
     combine.Lines(2).Name = "from Surcharge Loads";
+    TLine& curve = g_.pltLD.Lines(0);
     for (int32_t j = 0; j < rows; ++j) {
-      PressureRow row = ReadPressureRow(0, j);
+      PressureRow row = ReadPressureRow(curve, 0, j);
       long double depth = project_.Units == kEnglishUnits ? row.depth / kInchesPerFoot : row.depth;
       combine.Points(0, j) = {row.total, depth};
       combine.Points(1, j) = {row.fromSoils, depth};
@@ -112,48 +114,66 @@ class PlotDataReader {
     py.SetPointCount(0);
     std::vector<int32_t> counts(static_cast<size_t>(curves));
     for (int32_t i = 0; i < curves; ++i) {
-      py.Lines(i).Number = words_.ReadFloat();
+      TLine& curve = py.Lines(i);
+      curve.Number = words_.ReadFloat();
       const int32_t points = ReadCount(INT32_MAX);
       if (static_cast<size_t>(points) * 2 > words_.WordsLeft()) throw EInOutError(kIncompleteFileText);
       if (points > py.PointCount()) py.SetPointCount(points);
       counts[static_cast<size_t>(i)] = points;
       for (int32_t j = 0; j < points; ++j) {
-        TFloatPoint& point = py.Points(i, j);
+        TFloatPoint& point = curve.Points(j);
         point.X = words_.ReadFloat();
         point.Y = words_.ReadFloat();
       }
     }
     for (int32_t i = 0; i < curves; ++i) {
+      TLine& curve = py.Lines(i);
       // A curve without points has none to repeat and stays at (0, 0).
-      for (int32_t j = std::max(counts[static_cast<size_t>(i)], 1); j < py.PointCount(); ++j)
-        py.Points(i, j) = py.Points(i, j - 1);
+      for (int32_t j = std::max(counts[static_cast<size_t>(i)], 1); j < curve.PointCount(); ++j)
+        curve.Points(j) = curve.Points(j - 1);
     }
   }
 
-  // One result row into curve c of the result graphs and the arrays.
-  void ReadResultRow(int32_t c, int32_t j) {
-    long double depth = words_.ReadFloat();
-    const long double deflection = words_.ReadFloat();
-    long double moment = words_.ReadFloat();
-    long double shear = words_.ReadFloat();
-    const long double reaction = words_.ReadFloat();
-    if (English()) {
-      depth /= kInchesPerFoot;
-      moment /= kPerKilo;
-      shear /= kPerKilo;
+  // The block's rows result rows into curve c of the result graphs and the
+  // arrays.
+  void ReadResultRows(int32_t c, int32_t rows) {
+    TLine& def = g_.pltDef.Lines(c);
+    TLine& mom = g_.pltMom.Lines(c);
+    TLine& shear = g_.pltShear.Lines(c);
+    TLine& soil = g_.pltSoil.Lines(c);
+    TLine& dms = g_.pltDMS.Lines(c);
+    TLine& dms2 = g_.pltDMS.Lines2(c);
+    TLine& dms3 = g_.pltDMS.Lines3(c);
+    TResultArray::Points& depths = project_.ResultDepths[c];
+    TResultArray::Points& deflections = project_.DeflectionResults[c];
+    TResultArray::Points& moments = project_.MomentResults[c];
+    TResultArray::Points& shears = project_.ShearResults[c];
+    TResultArray::Points& reactions = project_.ReactionResults[c];
+    for (int32_t j = 0; j < rows; ++j) {
+      long double depth = words_.ReadFloat();
+      const long double deflection = words_.ReadFloat();
+      long double moment = words_.ReadFloat();
+      long double shearValue = words_.ReadFloat();
+      const long double reaction = words_.ReadFloat();
+      if (English()) {
+        depth /= kInchesPerFoot;
+        moment /= kPerKilo;
+        shearValue /= kPerKilo;
+      }
+      def.Points(j) = {deflection, depth};
+      mom.Points(j) = {moment, depth};
+      shear.Points(j) = {shearValue, depth};
+      soil.Points(j) = {reaction, depth};
+      dms.Points(j) = {deflection, depth};
+      dms2.Points(j) = {moment, depth};
+      dms3.Points(j) = {shearValue, depth};
+      const size_t k = static_cast<size_t>(j);
+      depths[k] = depth;
+      deflections[k] = deflection;
+      moments[k] = moment;
+      shears[k] = shearValue;
+      reactions[k] = reaction;
     }
-    g_.pltDef.Points(c, j) = {deflection, depth};
-    g_.pltMom.Points(c, j) = {moment, depth};
-    g_.pltShear.Points(c, j) = {shear, depth};
-    g_.pltSoil.Points(c, j) = {reaction, depth};
-    g_.pltDMS.Points(c, j) = {deflection, depth};
-    g_.pltDMS.Points2(c, j) = {moment, depth};
-    g_.pltDMS.Points3(c, j) = {shear, depth};
-    project_.ResultDepths[c][j] = depth;
-    project_.DeflectionResults[c][j] = deflection;
-    project_.MomentResults[c][j] = moment;
-    project_.ShearResults[c][j] = shear;
-    project_.ReactionResults[c][j] = reaction;
   }
 
   void SetResultCurveCounts(int32_t count) {
@@ -185,8 +205,7 @@ class PlotDataReader {
     words_.ReadInteger();
     MatchPanesToDeflection();
     g_.pltDMS.ShowThree = true;
-    if (def.LineCount() > 0)
-      for (int32_t j = 0; j < rows; ++j) ReadResultRow(0, j);
+    if (def.LineCount() > 0) ReadResultRows(0, rows);
     SetResultCurveCounts(caseCount_);
     MatchPanesToDeflection();
   }
@@ -238,7 +257,8 @@ class PlotDataReader {
     const int32_t pressureRows = ReadCount(kMaxPressureRows);
     if (pressureRows > ld.PointCount()) ld.SetPointCount(pressureRows);
     project_.PressurePointCount = std::max(project_.PressurePointCount, pressureRows);
-    for (int32_t j = 0; j < pressureRows; ++j) ReadPressureRow(c, j);
+    TLine& curve = ld.Lines(c);
+    for (int32_t j = 0; j < pressureRows; ++j) ReadPressureRow(curve, c, j);
     ReadUnitsFlag(c);
     ReadPYCurves();
 
@@ -255,7 +275,7 @@ class PlotDataReader {
     g_.pltDMS.SetPointCount2(def.PointCount());
     g_.pltDMS.SetPointCount3(def.PointCount());
     words_.ReadInteger();
-    for (int32_t j = 0; j < rows; ++j) ReadResultRow(c, j);
+    ReadResultRows(c, rows);
     SetResultCurveCounts(caseCount_);
     ld.SetLineCount(caseCount_);
   }
@@ -266,22 +286,38 @@ class PlotDataReader {
     ld.SetLineCount(caseCount_);
     ld.SetPointCount(project_.PressurePointCount);
     if (ld.PointCount() == 0 || ld.LineCount() < 2) return;
-    for (int32_t c = 0; c < ld.LineCount(); ++c)
-      for (int32_t j = 1; j < ld.PointCount(); ++j)
-        if (IsPadding(ld.Points(c, j))) ld.Points(c, j) = ld.Points(c, j - 1);
+    for (int32_t c = 0; c < ld.LineCount(); ++c) {
+      TLine& curve = ld.Lines(c);
+      for (int32_t j = 1; j < curve.PointCount(); ++j)
+        if (IsPadding(curve.Points(j))) curve.Points(j) = curve.Points(j - 1);
+    }
   }
 
-  // Point j of curve c of graph, when padding, and the arrays repeat point
-  // j - 1; so does the same point of the pltDMS pane that shows the values.
-  void FillOutResultPoint(TGraphPlot& graph, TResultArray& values, TLineList* pane, int32_t c, int32_t j) {
-    TFloatPoint& point = graph.Points(c, j);
+  // Case c of one result graph: its curve, its values and depths in the
+  // arrays, and the curve of the pltDMS pane that shows the same values.
+  struct ResultCurve {
+    TLine& curve;
+    TResultArray::Points& values;
+    TResultArray::Points& depths;
+    TLine* pane;
+  };
+
+  // Point j of the curve, when padding, and the arrays repeat point j - 1;
+  // so does the pane's point.
+  static void FillOutResultPoint(const ResultCurve& result, int32_t j) {
+    TFloatPoint& point = result.curve.Points(j);
     if (!IsPadding(point)) return;
-    TResultArray& depths = project_.ResultDepths;
-    point = {values[c][j - 1], depths[c][j - 1]};
-    values[c][j] = values[c][j - 1];
-    depths[c][j] = depths[c][j - 1];
+    const size_t k = static_cast<size_t>(j);
+    point = {result.values[k - 1], result.depths[k - 1]};
+    result.values[k] = result.values[k - 1];
+    result.depths[k] = result.depths[k - 1];
+    if (result.pane) result.pane->Points(j) = result.pane->Points(j - 1);
+  }
+
+  ResultCurve ResultCurveOf(TGraphPlot& graph, TResultArray& values, TLineList* pane, int32_t c) {
     // A later block may add cases that the panes were never given.
-    if (pane && c < pane->Count()) pane->Points(c, j) = pane->Points(c, j - 1);
+    TLine* paneCurve = pane && c < pane->Count() ? &pane->Lines(c) : nullptr;
+    return {graph.Lines(c), values[c], project_.ResultDepths[c], paneCurve};
   }
 
   void FillOutResults() {
@@ -293,12 +329,12 @@ class PlotDataReader {
     }
     if (def.PointCount() == 0 || def.LineCount() < 2) return;
     for (int32_t c = 0; c < caseCount_; ++c) {
-      for (int32_t j = 1; j < def.PointCount(); ++j) {
-        FillOutResultPoint(def, project_.DeflectionResults, &g_.pltDMS.LineList(), c, j);
-        FillOutResultPoint(g_.pltMom, project_.MomentResults, &g_.pltDMS.LineList2(), c, j);
-        FillOutResultPoint(g_.pltShear, project_.ShearResults, &g_.pltDMS.LineList3(), c, j);
-        FillOutResultPoint(g_.pltSoil, project_.ReactionResults, nullptr, c, j);
-      }
+      const ResultCurve results[] = {ResultCurveOf(def, project_.DeflectionResults, &g_.pltDMS.LineList(), c),
+                                     ResultCurveOf(g_.pltMom, project_.MomentResults, &g_.pltDMS.LineList2(), c),
+                                     ResultCurveOf(g_.pltShear, project_.ShearResults, &g_.pltDMS.LineList3(), c),
+                                     ResultCurveOf(g_.pltSoil, project_.ReactionResults, nullptr, c)};
+      for (int32_t j = 1; j < def.PointCount(); ++j)
+        for (const ResultCurve& result : results) FillOutResultPoint(result, j);
     }
   }
 
