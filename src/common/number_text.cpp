@@ -135,59 +135,67 @@ std::string FromCharsForm(std::string_view text, char decimalSeparator) {
 }  // namespace
 
 std::optional<long double> ParseReal(std::string_view text, char decimalSeparator) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  auto isDigit = [](char c) { return static_cast<unsigned>(c - '0') < 10U; };
   std::uint64_t mantissa = 0;
   int significant = 0;       // digits in mantissa, leading zeros not counted
   int scale = 0;             // power of ten the mantissa is to be multiplied by
   bool exact = true;         // the mantissa holds every digit
-  size_t i = 0;
-  auto digitsFrom = [&](size_t& pos, bool fraction) {
-    size_t start = pos;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-      int digit = text[pos] - '0';
-      if (significant == 0 && digit == 0) {
-        if (fraction) --scale;
-        continue;
-      }
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
+  }
+  // Whole digits, then the fraction's: leading zeros only move the scale in
+  // the fraction, digits past the 19th only in the whole part.
+  const char* const wholeStart = p;
+  while (p != end && *p == '0') ++p;
+  for (; p != end && isDigit(*p); ++p) {
+    if (significant < 19) {
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+      ++significant;
+    } else {
+      if (*p != '0') exact = false;
+      ++scale;
+    }
+  }
+  size_t mantissaDigits = static_cast<size_t>(p - wholeStart);
+  if (p != end && *p == decimalSeparator) {
+    ++p;
+    const char* const fractionStart = p;
+    if (significant == 0)
+      for (; p != end && *p == '0'; ++p) --scale;
+    for (; p != end && isDigit(*p); ++p) {
       if (significant < 19) {
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit);
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
         ++significant;
-        if (fraction) --scale;
-      } else {
-        if (digit != 0) exact = false;
-        if (!fraction) ++scale;
+        --scale;
+      } else if (*p != '0') {
+        exact = false;
       }
     }
-    return pos - start;
-  };
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  size_t mantissaDigits = digitsFrom(i, false);
-  if (i < text.size() && text[i] == decimalSeparator) {
-    ++i;
-    mantissaDigits += digitsFrom(i, true);
+    mantissaDigits += static_cast<size_t>(p - fractionStart);
   }
   if (mantissaDigits == 0) return std::nullopt;
   int exponent = 0;
   bool exponentFits = true;
   bool exponentNegative = false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-      exponentNegative = text[i] == '-';
-      ++i;
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    if (p != end && (*p == '+' || *p == '-')) {
+      exponentNegative = *p == '-';
+      ++p;
     }
-    size_t start = i;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-      if (i - start < kMaxExponentDigits) exponent = exponent * 10 + (text[i] - '0');
+    const char* const start = p;
+    for (; p != end && isDigit(*p); ++p) {
+      if (p - start < kMaxExponentDigits) exponent = exponent * 10 + (*p - '0');
       else exponentFits = false;
     }
-    if (i == start) return std::nullopt;
+    if (p == start) return std::nullopt;
     if (exponentNegative) exponent = -exponent;
   }
-  if (i != text.size()) return std::nullopt;
+  if (p != end) return std::nullopt;
 
   // Fast exact path: one correctly rounded operation on exact operands.
   if (exact && exponentFits) {

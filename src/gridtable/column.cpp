@@ -31,29 +31,42 @@ void TColumn::InsertRows(TGridTable*, int index, int count) {
   if (index < 0 || index > RowCount()) RaiseListIndexError(index);
   if (count <= 0) return;
   rowList_.insert(rowList_.begin() + index, static_cast<std::size_t>(count), nullptr);
-  for (int i = 0; i < count; ++i) {
-    TData* handle;
-    if (spareHandles_.empty()) {
-      handle = &handles_.emplace_back(this, 0);
-    } else {
-      handle = spareHandles_.back();
-      spareHandles_.pop_back();
-    }
-    rowList_[static_cast<std::size_t>(index + i)] = handle;
-  }
-  Renumber(index);
+  Renumber(index + count);
 }
 
 void TColumn::DeleteRow(int row) {
   CheckRow(row);
-  spareHandles_.push_back(rowList_[static_cast<std::size_t>(row)]);
+  if (TData* handle = rowList_[static_cast<std::size_t>(row)]) spareHandles_.push_back(handle);
   rowList_.erase(rowList_.begin() + row);
   Renumber(row);
 }
 
+void TColumn::TruncateRows(int count) {
+  for (std::size_t r = rowList_.size(); r-- > static_cast<std::size_t>(count);)
+    if (rowList_[r] != nullptr) spareHandles_.push_back(rowList_[r]);
+  rowList_.resize(static_cast<std::size_t>(count));
+}
+
 void TColumn::Renumber(int first) {
   for (std::size_t r = static_cast<std::size_t>(first); r < rowList_.size(); ++r)
-    rowList_[r]->row_ = static_cast<int>(r);
+    if (rowList_[r] != nullptr) rowList_[r]->row_ = static_cast<int>(r);
+}
+
+TData* TColumn::NewHandle(int row) const {
+  TData* handle;
+  if (!spareHandles_.empty()) {
+    handle = spareHandles_.back();
+    spareHandles_.pop_back();
+  } else {
+    if (blockUsed_ == kHandleBlock) {
+      handleBlocks_.push_back(std::unique_ptr<TData[]>(new TData[kHandleBlock]));
+      blockUsed_ = 0;
+    }
+    handle = &handleBlocks_.back()[static_cast<std::size_t>(blockUsed_++)];
+    handle->column_ = const_cast<TColumn*>(this);
+  }
+  handle->row_ = row;
+  return handle;
 }
 
 int TColumn::CaptionCount() const { return static_cast<int>(captionLines_.size()); }
@@ -118,7 +131,9 @@ std::unique_ptr<TColumn> TColumn::Clone(TGridTable* table) const {
 
 TData& TColumn::Data(int row) const {
   CheckRow(row);
-  return *rowList_[static_cast<std::size_t>(row)];
+  TData*& handle = rowList_[static_cast<std::size_t>(row)];
+  if (handle == nullptr) handle = NewHandle(row);
+  return *handle;
 }
 
 int TColumn::IndexOfData(const TData* data) const { return data != nullptr && data->column_ == this ? data->row_ : -1; }

@@ -3,7 +3,6 @@
 // column-kind registry (kind numbers of the column-definition stream) and
 // the text measures a column needs for its width.
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,8 +57,9 @@ class TData {
 
  private:
   friend class TColumn;
-  TColumn* column_;
-  int row_;
+  TData() = default;
+  TColumn* column_ = nullptr;
+  int row_ = 0;
 };
 
 // A column kind: how to make a column of it, fresh or from a stream.
@@ -80,6 +80,9 @@ class TColumn {
   // Rows: value lists follow the row handles index for index.
   virtual void InsertRows(TGridTable* table, int index, int count);
   virtual void DeleteRow(int row);
+  // Keeps the first count rows (0 <= count <= RowCount()): as deleting
+  // the rows after them one by one from the last, at once.
+  virtual void TruncateRows(int count);
 
   virtual int CaptionCount() const;
   virtual std::string GetCaption(int index) const;
@@ -93,6 +96,12 @@ class TColumn {
   virtual TRowObject* GetObject(int row);
   virtual std::string GetText(int row) const;
   virtual void SetText(int row, const std::string& text);
+  // As SetFloat and SetInteger, for a reader that fills whole tables and
+  // has them shown again afterwards: value kinds store without a change
+  // notice per value; the others (an enum value can replace the row's
+  // sub-table) set as usual.
+  virtual void LoadFloat(int row, long double value) { SetFloat(row, value); }
+  virtual void LoadInteger(int row, int value) { SetInteger(row, value); }
 
   virtual bool GetChanged() const;
   virtual void ResetChanged();
@@ -125,7 +134,8 @@ class TColumn {
   virtual std::unique_ptr<TColumn> Clone(TGridTable* table) const;
 
   int RowCount() const { return static_cast<int>(rowList_.size()); }
-  // Raises EListError for a row outside 0 .. RowCount - 1.
+  // Raises EListError for a row outside 0 .. RowCount - 1. The handle is
+  // made the first time it is asked for.
   TData& Data(int row) const;
   // The handle's row; -1 for a handle of another column.
   int IndexOfData(const TData* data) const;
@@ -147,11 +157,15 @@ class TColumn {
  private:
   // Tells the handles from row first on their rows.
   void Renumber(int first);
+  TData* NewHandle(int row) const;
   // Handles live in blocks that never move and are reused once their row
-  // is gone, so that a growing table allocates no object per cell.
-  std::deque<TData> handles_;
-  std::vector<TData*> spareHandles_;
-  std::vector<TData*> rowList_;
+  // is gone; a row gets one only when asked for it, so that a table filled
+  // by a reader allocates no object per cell.
+  static constexpr int kHandleBlock = 32;
+  mutable std::vector<std::unique_ptr<TData[]>> handleBlocks_;
+  mutable int blockUsed_ = kHandleBlock;
+  mutable std::vector<TData*> spareHandles_;
+  mutable std::vector<TData*> rowList_;  // nullptr: no handle yet
   std::vector<std::string> captionLines_;
   // Where the owning table keeps it in its column list; -1 in none.
   friend class TGridTable;

@@ -167,6 +167,12 @@ void TIntColumn::SetInteger(int row, int value) {
   }
 }
 
+void TIntColumn::LoadInteger(int row, int value) {
+  CheckRow(row);
+  const auto [first, last] = GroupRange(row);
+  std::fill(cellValues_.begin() + first, cellValues_.begin() + last, value);
+}
+
 std::string TIntColumn::GetText(int row) const { return IntText(GetInteger(row)); }
 
 void TIntColumn::SetText(int row, const std::string& text) {
@@ -285,6 +291,21 @@ std::string TFloatColumn::GetCaption(int index) const {
 
 long double TFloatColumn::GetFloat(int row) const { return Value(row); }
 
+TFloatColumn* TFloatColumn::Store(int row, long double value, int& pairedRow) {
+  cellValues_[static_cast<std::size_t>(row)] = value;
+  if (TFloatColumn* bottom = PairedBottom(); bottom != nullptr && row >= 1 && row - 1 < bottom->RowCount()) {
+    pairedRow = row - 1;
+    bottom->cellValues_[static_cast<std::size_t>(pairedRow)] = value;
+    return bottom;
+  }
+  if (TFloatColumn* top = PairedTop(); top != nullptr && row + 1 < top->RowCount()) {
+    pairedRow = row + 1;
+    top->cellValues_[static_cast<std::size_t>(pairedRow)] = value;
+    return top;
+  }
+  return nullptr;
+}
+
 void TFloatColumn::SetFloat(int row, long double value) {
   CheckRow(row);
   Checked(value);
@@ -296,17 +317,21 @@ void TFloatColumn::SetFloat(int row, long double value) {
     }
     return;
   }
-  cellValues_[static_cast<std::size_t>(row)] = value;
-  TFloatColumn* bottom = PairedBottom();
-  TFloatColumn* top = PairedTop();
-  if (bottom != nullptr && row >= 1 && row - 1 < bottom->RowCount()) {
-    bottom->cellValues_[static_cast<std::size_t>(row - 1)] = value;
-    bottom->Changed(row - 1);
-  } else if (top != nullptr && row + 1 < top->RowCount()) {
-    top->cellValues_[static_cast<std::size_t>(row + 1)] = value;
-    top->Changed(row + 1);
-  }
+  int pairedRow = 0;
+  if (TFloatColumn* paired = Store(row, value, pairedRow)) paired->Changed(pairedRow);
   Changed(row);
+}
+
+void TFloatColumn::LoadFloat(int row, long double value) {
+  CheckRow(row);
+  if (!std::isfinite(value)) Checked(value);
+  if (Grouped) {
+    const auto [first, last] = GroupRange(row);
+    std::fill(cellValues_.begin() + first, cellValues_.begin() + last, value);
+    return;
+  }
+  int pairedRow = 0;
+  Store(row, value, pairedRow);
 }
 
 std::string TFloatColumn::GetText(int row) const { return FormatGeneral(GetFloat(row), 8, DecimalSeparator()); }

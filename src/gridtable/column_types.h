@@ -26,6 +26,10 @@ class TValueColumn : public TColumn {
     TColumn::DeleteRow(row);
     cellValues_.erase(cellValues_.begin() + row);
   }
+  void TruncateRows(int count) override {
+    TColumn::TruncateRows(count);
+    cellValues_.erase(cellValues_.begin() + count, cellValues_.end());
+  }
 
  protected:
   virtual T NewValue() const = 0;
@@ -90,6 +94,7 @@ class TIntColumn : public TValueColumn<int> {
   int GetInteger(int row) const override;
   // Stores and fires Changed, also for an equal value.
   void SetInteger(int row, int value) override;
+  void LoadInteger(int row, int value) override;
   std::string GetText(int row) const override;
   void SetText(int row, const std::string& text) override;
   int GetWidth(const TTextMetrics& canvas) const override;
@@ -123,6 +128,7 @@ class TFloatColumn : public TValueColumn<long double> {
   long double GetFloat(int row) const override;
   // Rejects non-finite values; always fires Changed.
   void SetFloat(int row, long double value) override;
+  void LoadFloat(int row, long double value) override;
   // General format, 8 significant digits, the display's decimal separator.
   std::string GetText(int row) const override;
   void SetText(int row, const std::string& text) override;
@@ -137,6 +143,9 @@ class TFloatColumn : public TValueColumn<long double> {
  private:
   TFloatColumn* PairedBottom() const;  // when this is a top column followed by a float column
   TFloatColumn* PairedTop() const;     // when this is a bottom column
+  // Stores a checked value in row and in the layer's other cell, which it
+  // returns with its row (nullptr when there is none).
+  TFloatColumn* Store(int row, long double value, int& pairedRow);
   TGridTable* ownerTable_;
 };
 

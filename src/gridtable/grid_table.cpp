@@ -154,7 +154,7 @@ void TGridTable::SetRowCount(int count) {
   // New rows in one insertion: no column's new rows depend on how they are
   // split into groups.
   for (const auto& column : columns_) {
-    while (column->RowCount() > count) column->DeleteRow(column->RowCount() - 1);
+    if (column->RowCount() > count) column->TruncateRows(count);
     if (column->RowCount() < count) column->InsertRows(this, column->RowCount(), count - column->RowCount());
   }
   if (count != old) FireRowsChanged();
@@ -174,17 +174,6 @@ std::string TGridTable::RowPrefix() const {
 // --- Cells and columns -----------------------------------------------------
 
 TData& TGridTable::Cells(int col, int row) const { return Columns(col).Data(row); }
-
-TColumn& TGridTable::Columns(int index) const {
-  if (index < 0 || index >= ColumnCount()) RaiseListIndexError(index);
-  return *columns_[static_cast<std::size_t>(index)];
-}
-
-int TGridTable::IndexOfColumn(const TColumn* column) const {
-  if (column == nullptr) return -1;
-  const int index = column->tableIndex_;
-  return index >= 0 && index < ColumnCount() && columns_[static_cast<std::size_t>(index)].get() == column ? index : -1;
-}
 
 int TGridTable::VisibleColumnCount() const {
   return static_cast<int>(std::count_if(columns_.begin(), columns_.end(),

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/list_index_error.h"
 #include "common/unit_system.h"
 #include "gridtable/column.h"
 #include "gridtable/table_editor.h"
@@ -81,8 +82,16 @@ class TGridTable : public TRowObject {
   TData& Cells(int col, int row) const;
   int GetInteger(int col, int row) const { return Cells(col, row).AsInteger(); }
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
-  TColumn& Columns(int index) const;
-  int IndexOfColumn(const TColumn* column) const;
+  TColumn& Columns(int index) const {
+    if (index < 0 || index >= ColumnCount()) RaiseListIndexError(index);
+    return *columns_[static_cast<std::size_t>(index)];
+  }
+  int IndexOfColumn(const TColumn* column) const {
+    if (column == nullptr) return -1;
+    const int index = column->tableIndex_;
+    return index >= 0 && index < ColumnCount() && columns_[static_cast<std::size_t>(index)].get() == column ? index
+                                                                                                            : -1;
+  }
   int VisibleColumnCount() const;
   TColumn& VisibleColumns(int index) const;   // "Index out of bounds"
   int VisibleIndexOf(const TColumn* column) const;

@@ -57,6 +57,12 @@ void TTableColumn::DeleteRow(int row) {
   RenumberRows(row);
 }
 
+void TTableColumn::TruncateRows(int count) {
+  TColumn::TruncateRows(count);
+  // The last first, as deleting them one by one would.
+  while (static_cast<int>(rowObjects_.size()) > count) rowObjects_.pop_back();
+}
+
 TGridTable* TTableColumn::GetTable(int row) {
   TRowObject* object = GetObject(row);
   if (object == nullptr) return nullptr;

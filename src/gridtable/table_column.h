@@ -26,6 +26,7 @@ class TTableColumn : public TColumn {
 
   void InsertRows(TGridTable* table, int index, int count) override;
   void DeleteRow(int row) override;
+  void TruncateRows(int count) override;
   // nullptr when the row holds nothing; EInvalidCast for another object.
   TGridTable* GetTable(int row) override;
   TRowObject* GetObject(int row) override;

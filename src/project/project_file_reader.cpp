@@ -178,19 +178,19 @@ void TProjectFileReader::ReadIterationLine() {
 void TProjectFileReader::ReadTableBlocks(bool longTerm) {
   if (p_.ApplyRestraints)
     for (int r = 0; r < t_.SoilLayer.RowCount(); ++r) {
-      t_.SoilLayer.Columns(SoilLayerCol::Case).SetInteger(r, ReadInRange(1, 2));
+      t_.SoilLayer.Columns(SoilLayerCol::Case).LoadInteger(r, ReadInRange(1, 2));
       ReadIntegers(t_.SoilLayer, r, {SoilLayerCol::Node});
       ReadFloats(t_.SoilLayer, r, {SoilLayerCol::Deflection, SoilLayerCol::Slope});
     }
   for (int r = 0; r < t_.PileSect.RowCount(); ++r) {
     ReadIntegers(t_.PileSect, r, {PileSectCol::FromNode, PileSectCol::ToNode});
-    t_.PileSect.Columns(PileSectCol::Interpolate).SetInteger(r, ReadInRange(1, 2));
+    t_.PileSect.Columns(PileSectCol::Interpolate).LoadInteger(r, ReadInRange(1, 2));
     ReadFloats(t_.PileSect, r, {PileSectCol::Stiffness});
   }
 
   if (ReadRowCount(t_.BoundCond, kLoadWords) > 0) p_.ApplyConcentratedLoads = true;
   for (int r = 0; r < t_.BoundCond.RowCount(); ++r) {
-    t_.BoundCond.Columns(BoundCondCol::Interpolate).SetInteger(r, ReadInRange(1, 2));
+    t_.BoundCond.Columns(BoundCondCol::Interpolate).LoadInteger(r, ReadInRange(1, 2));
     ReadIntegers(t_.BoundCond, r, {BoundCondCol::FromNode, BoundCondCol::ToNode});
     ReadFloats(t_.BoundCond, r, {BoundCondCol::LateralLoad, BoundCondCol::Moment, BoundCondCol::AxialLoad});
   }
@@ -198,12 +198,12 @@ void TProjectFileReader::ReadTableBlocks(bool longTerm) {
   if (ReadRowCount(t_.SoilStrength, kSpringWords) > 0) p_.ApplyLateralSprings = true;
   for (int r = 0; r < t_.SoilStrength.RowCount(); ++r) {
     ReadIntegers(t_.SoilStrength, r, {SoilStrengthCol::FromNode, SoilStrengthCol::ToNode});
-    t_.SoilStrength.Columns(SoilStrengthCol::Interpolate).SetInteger(r, ReadInRange(1, 2));
+    t_.SoilStrength.Columns(SoilStrengthCol::Interpolate).LoadInteger(r, ReadInRange(1, 2));
     ReadFloats(t_.SoilStrength, r, {SoilStrengthCol::LateralSpring, SoilStrengthCol::RotationalSpring});
   }
 
   for (int r = 0; r < t_.PYMod.RowCount(); ++r) {
-    t_.PYMod.Columns(PYModCol::Depth).SetFloat(r, ReadScaled(english_ ? 1.0L / kInchesPerFoot : 1.0L));
+    t_.PYMod.Columns(PYModCol::Depth).LoadFloat(r, ReadScaled(english_ ? 1.0L / kInchesPerFoot : 1.0L));
     ReadFloats(t_.PYMod, r, {PYModCol::PMultiplier, PYModCol::YMultiplier});
   }
   p_.ApplyPYModifiers = t_.PYMod.RowCount() > 0;
@@ -212,8 +212,8 @@ void TProjectFileReader::ReadTableBlocks(bool longTerm) {
   TGridTable& loads = longTerm ? t_.LongDist : t_.DistLoad;
   const int count = ReadRowCount(loads, kDistributedWords);
   for (int r = 0; r < loads.RowCount(); ++r) {
-    loads.Columns(DistLoadCol::Depth).SetFloat(r, ReadScaled(english_ ? 1.0L / kInchesPerFoot : 1.0L));
-    loads.Columns(DistLoadCol::Load).SetFloat(r, ReadScaled(english_ ? kInchesPerFoot : 1.0L));
+    loads.Columns(DistLoadCol::Depth).LoadFloat(r, ReadScaled(english_ ? 1.0L / kInchesPerFoot : 1.0L));
+    loads.Columns(DistLoadCol::Load).LoadFloat(r, ReadScaled(english_ ? kInchesPerFoot : 1.0L));
   }
   if (!longTerm) p_.EarthPressureOption = 1;
   p_.UserEarthPressure = count > 0;
@@ -242,7 +242,7 @@ void TProjectFileReader::ReadGeneratedBlock(bool longTerm) {
   if (CurrentFormat()) {
     if (ReadRowCount(surcharge, kSurchargeWords) > 0) p_.ApplySurcharge = true;
     for (int r = 0; r < surcharge.RowCount(); ++r) {
-      surcharge.Columns(SurchargeCol::LoadType).SetInteger(r, ReadInRange(1, 3));
+      surcharge.Columns(SurchargeCol::LoadType).LoadInteger(r, ReadInRange(1, 3));
       ReadFloats(surcharge, r, {SurchargeCol::Magnitude, SurchargeCol::Distance, SurchargeCol::StripWidth});
     }
   } else if (p_.SurchargeDistance > 0.0L) {
@@ -250,10 +250,10 @@ void TProjectFileReader::ReadGeneratedBlock(bool longTerm) {
     surcharge.SetRowCount(3);
     const long double magnitudes[3] = {p_.SurchargePointLoad, p_.SurchargeLineLoad, p_.SurchargeStripLoad};
     for (int r = 0; r < 3; ++r) {
-      surcharge.Columns(SurchargeCol::LoadType).SetInteger(r, r + 1);
-      surcharge.Columns(SurchargeCol::Magnitude).SetFloat(r, magnitudes[r]);
-      surcharge.Columns(SurchargeCol::Distance).SetFloat(r, p_.SurchargeDistance);
-      surcharge.Columns(SurchargeCol::StripWidth).SetFloat(r, p_.SurchargeStripWidth);
+      surcharge.Columns(SurchargeCol::LoadType).LoadInteger(r, r + 1);
+      surcharge.Columns(SurchargeCol::Magnitude).LoadFloat(r, magnitudes[r]);
+      surcharge.Columns(SurchargeCol::Distance).LoadFloat(r, p_.SurchargeDistance);
+      surcharge.Columns(SurchargeCol::StripWidth).LoadFloat(r, p_.SurchargeStripWidth);
     }
     p_.ApplySurcharge = true;
   }
@@ -270,15 +270,15 @@ void TProjectFileReader::ReadSoilLayers(TGridTable& soil) {
   ReadRowCount(soil, 2 + 2 * kSoilFileValues);
   for (int i = 0; i < soil.RowCount(); ++i) {
     const int type = ReadSoilType();
-    soil.Columns(SoilCol::Type).SetInteger(i, type);
-    soil.Columns(SoilCol::Depth).SetFloat(i, ReadScaled(english_ ? 1.0L / kInchesPerFoot : 1.0L));
+    soil.Columns(SoilCol::Type).LoadInteger(i, type);
+    soil.Columns(SoilCol::Depth).LoadFloat(i, ReadScaled(english_ ? 1.0L / kInchesPerFoot : 1.0L));
     TGridTable& parameters = LayerParameters(soil, i);
     const TSoilType& layout = SoilType(type);
     for (int row = 0; row < 2; ++row)
       for (int v = 0; v < kSoilFileValues; ++v) {
         const long double value = ReadScaled(SoilFileFactor(layout, v, english_));
         const int col = layout.FileColumns[v];
-        if (col != kNoSoilColumn) parameters.Columns(col).SetFloat(row, value);
+        if (col != kNoSoilColumn) parameters.Columns(col).LoadFloat(row, value);
       }
   }
 }
@@ -289,12 +289,12 @@ void TProjectFileReader::ReadOldestSoilLayers(TGridTable& soil) {
   ReadRowCount(soil, 2);
   for (int i = 0; i < soil.RowCount(); ++i) {
     const int type = ReadSoilType();
-    soil.Columns(SoilCol::Type).SetInteger(i, type);
+    soil.Columns(SoilCol::Type).LoadInteger(i, type);
     const long double thickness = ReadFloat();
     const long double above = i == 0 ? 0.0L : soil.Columns(SoilCol::Depth).GetFloat(i - 1);
     const long double depth = above + thickness;
     if (!std::isfinite(depth)) r_.RejectWord(kFloatExpected);
-    soil.Columns(SoilCol::Depth).SetFloat(i, depth);
+    soil.Columns(SoilCol::Depth).LoadFloat(i, depth);
     const TSoilType& layout = SoilType(type);
     if (!layout.InOldestLayout) continue;
     TGridTable& parameters = LayerParameters(soil, i);
@@ -302,7 +302,7 @@ void TProjectFileReader::ReadOldestSoilLayers(TGridTable& soil) {
       const long double value = ReadFloat();
       const int col = layout.FileColumns[v];
       if (col == kNoSoilColumn) continue;
-      for (int row = 0; row < parameters.RowCount(); ++row) parameters.Columns(col).SetFloat(row, value);
+      for (int row = 0; row < parameters.RowCount(); ++row) parameters.Columns(col).LoadFloat(row, value);
     }
   }
 }
@@ -314,8 +314,8 @@ void TProjectFileReader::ReadExternalCurves() {
     ReadIntegers(sets, r, {PYCurvesCol::Node});
     TGridTable& curve = *sets.Columns(PYCurvesCol::Curve).GetTable(r);
     ReadRowCount(curve, kPointWords);
-    sets.Columns(PYCurvesCol::PMultiplier).SetFloat(r, 1.0L);
-    sets.Columns(PYCurvesCol::YMultiplier).SetFloat(r, 1.0L);
+    sets.Columns(PYCurvesCol::PMultiplier).LoadFloat(r, 1.0L);
+    sets.Columns(PYCurvesCol::YMultiplier).LoadFloat(r, 1.0L);
     if (CurrentFormat()) ReadFloats(sets, r, {PYCurvesCol::PMultiplier, PYCurvesCol::YMultiplier});
     for (int point = 0; point < curve.RowCount(); ++point)
       ReadFloats(curve, point, {PYCurveCol::Deflection, PYCurveCol::Resistance});
@@ -378,11 +378,11 @@ long double TProjectFileReader::ReadScaled(long double factor) {
 }
 
 void TProjectFileReader::ReadFloats(TGridTable& table, int row, std::initializer_list<int> columns) {
-  for (int col : columns) table.Columns(col).SetFloat(row, r_.ReadFloat());
+  for (int col : columns) table.Columns(col).LoadFloat(row, r_.ReadFloat());
 }
 
 void TProjectFileReader::ReadIntegers(TGridTable& table, int row, std::initializer_list<int> columns) {
-  for (int col : columns) table.Columns(col).SetInteger(row, r_.ReadInteger());
+  for (int col : columns) table.Columns(col).LoadInteger(row, r_.ReadInteger());
 }
 
 namespace {

@@ -73,6 +73,8 @@ class TProjectFileReader {
 // constructor). An error that stops the reading is shown, after the line
 // `about` when one is given (a file that cannot be read at all names itself
 // in its error); then every project table is raised to its MinRows and the
-// project is marked not modified.
+// project is marked not modified. Values go into the tables without a
+// notice per cell: the caller has an open window show them again
+// (TGridTable::ValuesReplaced), as after any read that replaces them.
 TReadOutcome ReadProjectFile(const std::string& fileName, int format, TProgramData& project,
                              void (TProjectFileReader::*entry)(), const std::string& about = {});

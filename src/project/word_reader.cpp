@@ -1,6 +1,8 @@
 #include "project/word_reader.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "common/decimal_separator.h"
@@ -16,6 +18,91 @@ constexpr char kEndOfFile = 26;
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
+// A sign and up to nine digits, the way most integers are written: read
+// as ParseReal would, without its general cases.
+std::optional<int32_t> PlainInteger(std::string_view word) {
+  size_t i = !word.empty() && (word[0] == '-' || word[0] == '+') ? 1 : 0;
+  if (i == word.size() || word.size() - i > 9) return std::nullopt;
+  int32_t value = 0;
+  for (; i < word.size(); ++i) {
+    const unsigned digit = static_cast<unsigned>(word[i] - '0');
+    if (digit > 9) return std::nullopt;
+    value = value * 10 + static_cast<int32_t>(digit);
+  }
+  return word[0] == '-' ? -value : value;
+}
+
+struct TTextCounts {
+  size_t words = 0;
+  size_t lineEnds = 0;
+};
+
+// Counts as ScanWord splits: a word starts at a character above 32 when
+// only characters of 32 or below stand between it and the line's start or
+// the last blank or tab. One pass, character by character.
+TTextCounts CountExactly(std::string_view text) {
+  TTextCounts counts;
+  bool inWord = false;
+  for (const char c : text) {
+    if (c == '\r') ++counts.lineEnds;
+    if (c == ' ' || c == '\t' || c == '\r') {
+      inWord = false;
+    } else if (!IsBlankOrControl(c) && !inWord) {
+      inWord = true;
+      ++counts.words;
+    }
+  }
+  return counts;
+}
+
+// Eight bytes at a time, one flag in the top bit of each byte's lane.
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+constexpr uint64_t kTops = 0x8080808080808080ULL;
+constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+// Bytes above limit (below 127); no lane carries into the next.
+constexpr uint64_t Above(uint64_t bytes, unsigned limit) {
+  return (((bytes & kLow7) + kOnes * (127 - limit)) | bytes) & kTops;
+}
+constexpr uint64_t Equal(uint64_t bytes, unsigned char c) {
+  const uint64_t x = bytes ^ (kOnes * c);
+  return ~(((x & kLow7) + kLow7) | x) & kTops;
+}
+constexpr size_t CountFlags(uint64_t flags) { return static_cast<size_t>(((flags >> 7) * kOnes) >> 56); }
+
+// The same counts eight bytes at a time: a word starts at a character above
+// 32 right after one of 32 or below (or the text's start). That is the rule
+// above unless a control character other than a tab or CR follows a word's
+// character (a lone LF, say), which can join two parts into one word; such
+// a text is counted exactly.
+TTextCounts CountText(std::string_view text) {
+  if constexpr (std::endian::native != std::endian::little) return CountExactly(text);
+  TTextCounts counts;
+  uint64_t joins = 0;
+  uint64_t wordCharBefore = 0;  // the last byte's flag, in the lowest lane
+  size_t i = 0;
+  auto add = [&](uint64_t bytes, uint64_t used) {
+    const uint64_t wordChars = Above(bytes, 32) & used;
+    const uint64_t before = (wordChars << 8) | wordCharBefore;
+    const uint64_t controls = ~Above(bytes, 31) & ~Equal(bytes, '\t') & ~Equal(bytes, '\r') & kTops & used;
+    counts.words += CountFlags(wordChars & ~before);
+    counts.lineEnds += CountFlags(Equal(bytes, '\r') & used);
+    joins |= before & controls;
+    wordCharBefore = wordChars >> 56;
+  };
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t bytes;
+    std::memcpy(&bytes, text.data() + i, 8);
+    add(bytes, kTops);
+  }
+  if (i < text.size()) {
+    uint64_t bytes = 0;
+    const size_t rest = text.size() - i;
+    std::memcpy(&bytes, text.data() + i, rest);
+    add(bytes, kTops >> (8 * (8 - rest)));
+  }
+  return joins != 0 ? CountExactly(text) : counts;
+}
+
 std::string Decimal(size_t value) { return FormatGeneral(static_cast<long double>(value), 20); }
 
 }  // namespace
@@ -27,24 +114,12 @@ TWordReader TWordReader::FromText(std::string text) { return TWordReader(std::mo
 TWordReader::TWordReader(std::string text, TText) : text_(std::move(text)) {
   size_t end = text_.find(kEndOfFile);
   if (end != std::string::npos) text_.resize(end);
-  // One pass that counts as ScanWord splits: a word starts at a character
-  // above 32 when only characters of 32 or below stand between it and the
-  // line's start or the last blank or tab.
-  bool inWord = false;
-  size_t lineEnds = 0;
-  for (char c : text_) {
-    if (c == '\r') ++lineEnds;
-    if (c == ' ' || c == '\t' || c == '\r') {
-      inWord = false;
-    } else if (!IsBlankOrControl(c) && !inWord) {
-      inWord = true;
-      ++totalWords_;
-    }
-  }
+  const TTextCounts counts = CountText(text_);
+  totalWords_ = counts.words;
   // Every line end starts a line, except one that ends the text; an empty
   // text still holds one line.
   const bool endsWithLineEnd = text_.ends_with('\r') || text_.ends_with("\r\n");
-  lineCount_ = 1 + lineEnds - (endsWithLineEnd ? 1 : 0);
+  lineCount_ = 1 + counts.lineEnds - (endsWithLineEnd ? 1 : 0);
   EnterLine(0);
 }
 
@@ -63,14 +138,21 @@ void TWordReader::EnterLine(size_t begin) {
 // A word starts after characters of code 32 or below and ends before a blank
 // or a tab; the last word of a line loses its trailing control characters.
 std::optional<std::string_view> TWordReader::ScanWord(size_t& pos, size_t end) const {
-  while (pos < end && IsBlankOrControl(text_[pos])) ++pos;
-  if (pos == end) return std::nullopt;
-  const size_t begin = pos;
-  while (pos < end && text_[pos] != ' ' && text_[pos] != '\t') ++pos;
-  size_t wordEnd = pos;
-  if (pos == end)
-    while (IsBlankOrControl(text_[wordEnd - 1])) --wordEnd;
-  return std::string_view(text_).substr(begin, wordEnd - begin);
+  const char* const text = text_.data();
+  const char* p = text + pos;
+  const char* const stop = text + end;
+  while (p != stop && IsBlankOrControl(*p)) ++p;
+  if (p == stop) {
+    pos = end;
+    return std::nullopt;
+  }
+  const char* const begin = p;
+  while (p != stop && *p != ' ' && *p != '\t') ++p;
+  pos = static_cast<size_t>(p - text);
+  const char* wordEnd = p;
+  if (p == stop)
+    while (IsBlankOrControl(wordEnd[-1])) --wordEnd;
+  return std::string_view(begin, static_cast<size_t>(wordEnd - begin));
 }
 
 size_t TWordReader::CountWords(size_t pos, size_t end) const {
@@ -121,7 +203,9 @@ long double TWordReader::ReadFloat() {
 }
 
 int32_t TWordReader::ReadInteger() {
-  auto value = ParseReal(TakeWord(kIntegerExpected), DecimalSeparator());
+  const std::string_view word = TakeWord(kIntegerExpected);
+  if (const auto whole = PlainInteger(word)) return *whole;
+  auto value = ParseReal(word, DecimalSeparator());
   if (!value || *value != std::truncl(*value) || *value < -2147483648.0L || *value > 2147483647.0L)
     RejectWord(kIntegerExpected);
   return static_cast<int32_t>(*value);
