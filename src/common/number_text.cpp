@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +23,36 @@ constexpr std::array<long double, 28> kExactPowers = [] {
 }();
 
 constexpr int kMaxExponentDigits = 6;
+
+constexpr std::uint64_t kWholePowers[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// Eight bytes of text at once, the first in the lowest byte.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// How many of the eight bytes, from the first, are decimal digits.
+int LeadingDigits(std::uint64_t bytes) {
+  if constexpr (!kLittleEndian) return 0;
+  constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+  constexpr std::uint64_t kThrees = 0x3030303030303030ULL;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  // A digit has 3 in its high nibble, also after adding 6; a carry out of
+  // a byte above 0xF9 only reaches bytes after a non-digit.
+  const std::uint64_t other =
+      ((bytes & kHighNibbles) ^ kThrees) | (((bytes + 0x0606060606060606ULL) & kHighNibbles) ^ kThrees);
+  const std::uint64_t nonDigits = (((other & kLow7) + kLow7) | other) & ~kLow7;
+  return nonDigits == 0 ? 8 : std::countr_zero(nonDigits) / 8;
+}
+
+// The value of the first count (1 to 8) digits of the eight bytes.
+std::uint64_t DigitsValue(std::uint64_t bytes, int count) {
+  // The digits moved to the last bytes, zeros before them.
+  std::uint64_t v = (bytes & 0x0F0F0F0F0F0F0F0FULL) << (8 * (8 - count));
+  v = v * 10 + (v >> 8);
+  v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+       (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+      32;
+  return v & 0xFFFFFFFFULL;
+}
 
 }  // namespace
 
@@ -135,9 +167,35 @@ std::string FromCharsForm(std::string_view text, char decimalSeparator) {
 }  // namespace
 
 std::optional<long double> ParseReal(std::string_view text, char decimalSeparator) {
+  size_t length = 0;
+  const long double value = ParseRealAt(text, decimalSeparator, length);
+  if (length == 0 || length != text.size()) return std::nullopt;
+  return value;
+}
+
+long double ParseRealAt(std::string_view text, char decimalSeparator, size_t& length) {
+  // Returned in a register rather than as an optional in memory: a long
+  // double read back right after being stored waits for the store.
+  auto noNumber = [&length] {
+    length = 0;
+    return 0.0L;
+  };
+  length = 0;
   const char* p = text.data();
   const char* const end = p + text.size();
   auto isDigit = [](char c) { return static_cast<unsigned>(c - '0') < 10U; };
+  // Up to eight digits at once into the mantissa while it has room for
+  // them; the loops after take what is left, one by one.
+  auto takeDigits = [](const char*& at, const char* stop, std::uint64_t& m, int& digits) {
+    if (stop - at < 8) return;
+    std::uint64_t bytes;
+    std::memcpy(&bytes, at, 8);
+    const int count = LeadingDigits(bytes);
+    if (count == 0 || digits + count > 19) return;
+    m = m * kWholePowers[static_cast<size_t>(count)] + DigitsValue(bytes, count);
+    digits += count;
+    at += count;
+  };
   std::uint64_t mantissa = 0;
   int significant = 0;       // digits in mantissa, leading zeros not counted
   int scale = 0;             // power of ten the mantissa is to be multiplied by
@@ -151,6 +209,7 @@ std::optional<long double> ParseReal(std::string_view text, char decimalSeparato
   // the fraction, digits past the 19th only in the whole part.
   const char* const wholeStart = p;
   while (p != end && *p == '0') ++p;
+  takeDigits(p, end, mantissa, significant);
   for (; p != end && isDigit(*p); ++p) {
     if (significant < 19) {
       mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
@@ -166,6 +225,9 @@ std::optional<long double> ParseReal(std::string_view text, char decimalSeparato
     const char* const fractionStart = p;
     if (significant == 0)
       for (; p != end && *p == '0'; ++p) --scale;
+    const int before = significant;
+    takeDigits(p, end, mantissa, significant);
+    scale -= significant - before;
     for (; p != end && isDigit(*p); ++p) {
       if (significant < 19) {
         mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
@@ -177,7 +239,7 @@ std::optional<long double> ParseReal(std::string_view text, char decimalSeparato
     }
     mantissaDigits += static_cast<size_t>(p - fractionStart);
   }
-  if (mantissaDigits == 0) return std::nullopt;
+  if (mantissaDigits == 0) return noNumber();
   int exponent = 0;
   bool exponentFits = true;
   bool exponentNegative = false;
@@ -192,10 +254,11 @@ std::optional<long double> ParseReal(std::string_view text, char decimalSeparato
       if (p - start < kMaxExponentDigits) exponent = exponent * 10 + (*p - '0');
       else exponentFits = false;
     }
-    if (p == start) return std::nullopt;
+    if (p == start) return noNumber();
     if (exponentNegative) exponent = -exponent;
   }
-  if (p != end) return std::nullopt;
+  length = static_cast<size_t>(p - text.data());
+  text = text.substr(0, length);
 
   // Fast exact path: one correctly rounded operation on exact operands.
   if (exact && exponentFits) {
@@ -214,8 +277,8 @@ std::optional<long double> ParseReal(std::string_view text, char decimalSeparato
   if (ec == std::errc::result_out_of_range) {
     // Underflow reads as zero, as the platform's conversion did; overflow fails.
     if (exponentNegative) return 0.0L;
-    return std::nullopt;
+    return noNumber();
   }
-  if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(value)) return std::nullopt;
+  if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(value)) return noNumber();
   return value;
 }

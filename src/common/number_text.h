@@ -2,6 +2,7 @@
 // The one formatter and parser of number text. Both ignore the C locale
 // (Qt sets it from the environment); the decimal separator is an argument.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,3 +23,7 @@ std::string FormatFixed(long double value, int precision, int decimals, char dec
 // optional exponent ("E" or "e", optional sign, digits). Leading or trailing
 // blanks, "inf", "nan", hex and an out-of-range value give nothing.
 std::optional<long double> ParseReal(std::string_view text, char decimalSeparator = '.');
+// The same for the number text starts with: its value and its length, up to
+// the first character that cannot continue it. Length 0 (and 0) when no
+// number starts there (also "1e" followed by no digit) or it is out of range.
+long double ParseRealAt(std::string_view text, char decimalSeparator, size_t& length);

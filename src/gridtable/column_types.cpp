@@ -250,10 +250,15 @@ TFloatColumn* TFloatColumn::PairedBottom() const {
 }
 
 TFloatColumn* TFloatColumn::PairedTop() const {
-  if (ownerTable_ == nullptr) return nullptr;
-  const int index = ownerTable_->IndexOfColumn(this);
-  TFloatColumn* previous = index < 1 ? nullptr : FloatColumnAt(*ownerTable_, index - 1);
-  return previous != nullptr && previous->TopDepth ? previous : nullptr;
+  // The column before stays the same once this one is in its table.
+  if (!previousKnown_) {
+    if (ownerTable_ == nullptr) return nullptr;
+    const int index = ownerTable_->IndexOfColumn(this);
+    if (index < 0) return nullptr;
+    previous_ = FloatColumnAt(*ownerTable_, index - 1);
+    previousKnown_ = true;
+  }
+  return previous_ != nullptr && previous_->TopDepth ? previous_ : nullptr;
 }
 
 void TFloatColumn::InsertRows(TGridTable* table, int index, int count) {
@@ -322,7 +327,7 @@ void TFloatColumn::SetFloat(int row, long double value) {
   Changed(row);
 }
 
-void TFloatColumn::LoadFloat(int row, long double value) {
+void TFloatColumn::LoadAnyFloat(int row, long double value) {
   CheckRow(row);
   if (!std::isfinite(value)) Checked(value);
   if (Grouped) {

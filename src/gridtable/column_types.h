@@ -2,6 +2,7 @@
 // The value column kinds: enumeration (0), integer (1), float with a units
 // code (2) and string (4). The table column (3) is in table_column.h.
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -128,7 +129,17 @@ class TFloatColumn : public TValueColumn<long double> {
   long double GetFloat(int row) const override;
   // Rejects non-finite values; always fires Changed.
   void SetFloat(int row, long double value) override;
-  void LoadFloat(int row, long double value) override;
+  // Inline for the usual cell, a finite value in a row of an ungrouped
+  // column that is no layer's top or bottom: a reader that knows the kind
+  // calls it directly (TFloatColumn::LoadFloat), so that the value stays
+  // in a register.
+  void LoadFloat(int row, long double value) override {
+    if (row >= 0 && row < RowCount() && std::isfinite(value) && !Grouped && !TopDepth && !MayFollowTop()) {
+      cellValues_[static_cast<std::size_t>(row)] = value;
+      return;
+    }
+    LoadAnyFloat(row, value);
+  }
   // General format, 8 significant digits, the display's decimal separator.
   std::string GetText(int row) const override;
   void SetText(int row, const std::string& text) override;
@@ -143,10 +154,14 @@ class TFloatColumn : public TValueColumn<long double> {
  private:
   TFloatColumn* PairedBottom() const;  // when this is a top column followed by a float column
   TFloatColumn* PairedTop() const;     // when this is a bottom column
+  bool MayFollowTop() const { return !previousKnown_ || (previous_ != nullptr && previous_->TopDepth); }
+  void LoadAnyFloat(int row, long double value);
   // Stores a checked value in row and in the layer's other cell, which it
   // returns with its row (nullptr when there is none).
   TFloatColumn* Store(int row, long double value, int& pairedRow);
   TGridTable* ownerTable_;
+  mutable TFloatColumn* previous_ = nullptr;  // the float column before, once known
+  mutable bool previousKnown_ = false;
 };
 
 // Free text; Width is the minimum column width in inches.

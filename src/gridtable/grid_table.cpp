@@ -213,8 +213,8 @@ void TGridTable::AddColumn(std::unique_ptr<TColumn> column) {
   added.OnChange = [this](TColumn& sender, int row) { ColumnChanged(sender, row); };
   added.OnSelect = [this](TColumn& sender, int row) { ColumnSelect(sender, row); };
   added.OnGetRowGroup = [this](TColumn&, int& group) { group = rowGroup_; };
-  if (auto* enumColumn = dynamic_cast<TEnumColumn*>(&added))
-    enumColumn->OnItemsChange = [this](TEnumColumn& sender) { EnumItemsChanged(sender); };
+  if (&added.ClassType() == &TEnumColumn::Class)
+    static_cast<TEnumColumn&>(added).OnItemsChange = [this](TEnumColumn& sender) { EnumItemsChanged(sender); };
   // In the list before it gets rows, so that a table column's template
   // list is in step with column 0 when its rows create their sub-tables.
   added.tableIndex_ = ColumnCount();
@@ -231,14 +231,15 @@ void TGridTable::AddColumn(std::unique_ptr<TColumn> column) {
     added.AllocateControls(controlParent_, controlParent_->FirstVisibleRow(), controlParent_->VisibleRows());
 }
 
+// By kind rather than by a cast, as every sub-table made runs through here.
 void TGridTable::SyncTableColumns() {
   if (columns_.empty()) return;
-  const auto* enumColumn = dynamic_cast<const TEnumColumn*>(columns_.front().get());
-  const int entries = enumColumn != nullptr ? static_cast<int>(enumColumn->Items().size()) : 1;
+  const TColumn& first = *columns_.front();
+  const int entries =
+      &first.ClassType() == &TEnumColumn::Class ? static_cast<int>(static_cast<const TEnumColumn&>(first).Items().size()) : 1;
   for (const auto& column : columns_) {
-    auto* tableColumn = dynamic_cast<TTableColumn*>(column.get());
-    if (tableColumn == nullptr) continue;
-    TGridTableList& templates = tableColumn->Templates();
+    if (&column->ClassType() != &TTableColumn::Class) continue;
+    TGridTableList& templates = static_cast<TTableColumn&>(*column).Templates();
     while (templates.Count() < entries) templates.AddIndex(-1);
     while (templates.Count() > entries) templates.Delete(templates.Count() - 1);
   }

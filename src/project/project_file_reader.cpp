@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/unit_system.h"
+#include "gridtable/column_types.h"
 #include "gridtable/grid_table.h"
 #include "platform/prompt.h"
 #include "platform/whole_file.h"
@@ -378,7 +379,18 @@ long double TProjectFileReader::ReadScaled(long double factor) {
 }
 
 void TProjectFileReader::ReadFloats(TGridTable& table, int row, std::initializer_list<int> columns) {
-  for (int col : columns) table.Columns(col).LoadFloat(row, r_.ReadFloat());
+  // Float cells are most of a file: read straight into the float column's
+  // own entry, with no call between that could make the value wait in
+  // memory on the way.
+  for (int col : columns) {
+    TColumn& column = table.Columns(col);
+    if (&column.ClassType() == &TFloatColumn::Class) {
+      const long double value = r_.ReadFloat();
+      static_cast<TFloatColumn&>(column).TFloatColumn::LoadFloat(row, value);
+    } else {
+      column.LoadFloat(row, r_.ReadFloat());
+    }
+  }
 }
 
 void TProjectFileReader::ReadIntegers(TGridTable& table, int row, std::initializer_list<int> columns) {

@@ -18,18 +18,21 @@ constexpr char kEndOfFile = 26;
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-// A sign and up to nine digits, the way most integers are written: read
-// as ParseReal would, without its general cases.
-std::optional<int32_t> PlainInteger(std::string_view word) {
-  size_t i = !word.empty() && (word[0] == '-' || word[0] == '+') ? 1 : 0;
-  if (i == word.size() || word.size() - i > 9) return std::nullopt;
+// A sign and up to nine digits at the start of text, the way most integers
+// are written, with its length: read as ParseReal would, without its
+// general cases.
+std::optional<int32_t> PlainInteger(std::string_view text, size_t& length) {
+  size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  const size_t first = i;
   int32_t value = 0;
-  for (; i < word.size(); ++i) {
-    const unsigned digit = static_cast<unsigned>(word[i] - '0');
-    if (digit > 9) return std::nullopt;
+  for (; i < text.size() && i - first < 9; ++i) {
+    const unsigned digit = static_cast<unsigned>(text[i] - '0');
+    if (digit > 9) break;
     value = value * 10 + static_cast<int32_t>(digit);
   }
-  return word[0] == '-' ? -value : value;
+  if (i == first) return std::nullopt;
+  length = i;
+  return text[0] == '-' ? -value : value;
 }
 
 struct TTextCounts {
@@ -167,23 +170,44 @@ void TWordReader::NextLine() {
   if (!Eof()) EnterLine(nextLine_);
 }
 
-std::string_view TWordReader::TakeWord(std::string_view expectation) {
-  std::optional<std::string_view> word;
-  if (!Eof()) word = ScanWord(cursor_, lineEnd_);
-  if (!word) {
-    if (!Eof()) NextLine();
-    if (Eof()) throw EInOutError(kIncompleteFileText);
-    // Only one line is passed over: a second line without words sits where
-    // a value belongs.
-    word = ScanWord(cursor_, lineEnd_);
-    if (!word) {
-      lineWordsTaken_ = 1;
-      throw EEmptyLineError(WordError(expectation));
-    }
+size_t TWordReader::SkipBlanks(size_t pos) const {
+  const char* const text = text_.data();
+  while (pos != lineEnd_ && IsBlankOrControl(text[pos])) ++pos;
+  return pos;
+}
+
+size_t TWordReader::WordStart(std::string_view expectation) {
+  if (!Eof()) {
+    const size_t start = SkipBlanks(cursor_);
+    if (start != lineEnd_) return start;
+    cursor_ = lineEnd_;
+    NextLine();
   }
+  if (Eof()) throw EInOutError(kIncompleteFileText);
+  // Only one line is passed over: a second line without words sits where
+  // a value belongs.
+  const size_t start = SkipBlanks(cursor_);
+  if (start == lineEnd_) {
+    cursor_ = lineEnd_;
+    lineWordsTaken_ = 1;
+    throw EEmptyLineError(WordError(expectation));
+  }
+  return start;
+}
+
+bool TWordReader::EndsWord(size_t pos) const { return pos == lineEnd_ || text_[pos] == ' ' || text_[pos] == '\t'; }
+
+void TWordReader::Take(size_t end) {
+  cursor_ = end;
   ++lineWordsTaken_;
   ++takenWords_;
-  return *word;
+}
+
+std::string_view TWordReader::TakeWord(std::string_view expectation) {
+  size_t pos = WordStart(expectation);
+  const std::string_view word = *ScanWord(pos, lineEnd_);
+  Take(pos);
+  return word;
 }
 
 std::string TWordReader::WordError(std::string_view expectation) const {
@@ -196,15 +220,32 @@ void TWordReader::RejectWord(std::string_view expectation) const { throw EInOutE
 
 std::string TWordReader::NextWord() { return std::string(TakeWord(kWordExpected)); }
 
+// Numbers are read where they stand; a word that is more than a number
+// (or none) is taken whole and read again, for its error or its trimmed
+// control characters.
 long double TWordReader::ReadFloat() {
-  auto value = ParseReal(TakeWord(kFloatExpected), '.');
-  if (!value) RejectWord(kFloatExpected);
-  return *value;
+  const size_t start = WordStart(kFloatExpected);
+  size_t length = 0;
+  // Up to the end of the text: no number runs past a line end.
+  const long double value = ParseRealAt(std::string_view(text_).substr(start), '.', length);
+  if (length > 0 && EndsWord(start + length)) {
+    Take(start + length);
+    return value;
+  }
+  const auto word = ParseReal(TakeWord(kFloatExpected), '.');
+  if (!word) RejectWord(kFloatExpected);
+  return *word;
 }
 
 int32_t TWordReader::ReadInteger() {
+  const size_t start = WordStart(kIntegerExpected);
+  size_t length = 0;
+  if (const auto whole = PlainInteger(std::string_view(text_).substr(start, lineEnd_ - start), length);
+      whole && EndsWord(start + length)) {
+    Take(start + length);
+    return *whole;
+  }
   const std::string_view word = TakeWord(kIntegerExpected);
-  if (const auto whole = PlainInteger(word)) return *whole;
   auto value = ParseReal(word, DecimalSeparator());
   if (!value || *value != std::truncl(*value) || *value < -2147483648.0L || *value > 2147483647.0L)
     RejectWord(kIntegerExpected);

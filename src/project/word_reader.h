@@ -52,6 +52,14 @@ class TWordReader {
   size_t CountWords(size_t pos, size_t end) const;
   void EnterLine(size_t begin);
   void NextLine();
+  // The first character above 32 from pos on in the current line, or its end.
+  size_t SkipBlanks(size_t pos) const;
+  // Where the next word starts, passing over at most one line end; raises
+  // when there is none.
+  size_t WordStart(std::string_view expectation);
+  bool EndsWord(size_t pos) const;
+  // The word that ends at end (in the current line) is taken.
+  void Take(size_t end);
   std::string_view TakeWord(std::string_view expectation);
 
   std::string text_;

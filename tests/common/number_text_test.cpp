@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <random>
 #include <string>
 
 
@@ -89,3 +91,71 @@ TEST(NumberText, FastAndGeneralPathsAgree) {
   EXPECT_EQ(FormatGeneral(-123456789012345678.0L, 18), "-123456789012345678");
   EXPECT_EQ(FormatGeneral(123456789.0L, 9), "123456789");
 }
+
+namespace {
+
+TEST(NumberText, ParseRealAtEndsWhereTheNumberEnds) {
+  struct Case {
+    const char* text;
+    size_t length;  // 0: no number
+    long double value;
+  };
+  const Case cases[] = {
+      {"12.5 7", 4, 12.5L},
+      {"-3e2\r\n4", 4, -300.0L},
+      {"+.5e-2,1", 6, 0.005L},
+      {"100.875\t100.875\r\n", 7, 100.875L},
+      {"7", 1, 7.0L},
+      {"0000000000.0000000001x", 21, 1e-10L},
+      {"123456789012x", 12, 123456789012.0L},
+      {"1e", 0, 0.0L},
+      {"1ex", 0, 0.0L},
+      {"1e+ 2", 0, 0.0L},
+      {"-.", 0, 0.0L},
+      {"abc", 0, 0.0L},
+      {"1e99999 x", 0, 0.0L},
+  };
+  for (const Case& c : cases) {
+    size_t length = 99;
+    const long double value = ParseRealAt(c.text, '.', length);
+    EXPECT_EQ(length, c.length) << c.text;
+    if (c.length > 0) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+  size_t length = 0;
+  EXPECT_EQ(ParseRealAt("2,25;", ',', length), 2.25L);
+  EXPECT_EQ(length, 4u);
+}
+
+// Every count of whole and fraction digits, leading zeros or not, alone or
+// with more text after it, reads as the correctly rounded conversion does.
+TEST(NumberText, EveryDigitCountReadsAsFromChars) {
+  std::mt19937 random(20121);
+  auto digits = [&](int count, bool leadingZeros) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+      text += static_cast<char>('0' + (leadingZeros && i < count / 2 ? 0 : random() % 10));
+    return text;
+  };
+  for (int whole = 0; whole <= 22; ++whole)
+    for (int fraction = -1; fraction <= 22; ++fraction)
+      for (bool leadingZeros : {false, true}) {
+        std::string text = digits(whole, leadingZeros);
+        if (fraction >= 0) text += "." + digits(fraction, leadingZeros && whole == 0);
+        if (whole + std::max(fraction, 0) == 0) continue;
+        if (random() % 3 == 0) text += "e-" + std::to_string(random() % 30);
+        long double reference = 0.0L;
+        std::from_chars(text.data(), text.data() + text.size(), reference);
+        const auto alone = ParseReal(text);
+        ASSERT_TRUE(alone) << text;
+        EXPECT_EQ(*alone, reference) << text;
+        for (const char* after : {" ", "\t12345678", "\r\n"}) {
+          size_t length = 0;
+          EXPECT_EQ(ParseRealAt(text + after, '.', length), reference) << text;
+          EXPECT_EQ(length, text.size()) << text;
+        }
+      }
+}
+
+}  // namespace

@@ -246,6 +246,46 @@ TEST(FloatColumn, TopDepthPairsKeepLayersContinuous) {
   EXPECT_EQ(table.Cells(1, 1).AsFloat(), 9.0L);
 }
 
+// What a reader stores reaches no window cell by cell, by the same rules
+// as a setter; an enum value still sets as usual.
+TEST(Columns, LoadedValuesKeepTheSettersRulesWithoutNotices) {
+  TGridTable table;
+  auto& top = AppendFloatColumn(table, {"Top"}, "L2");
+  top.TopDepth = true;
+  AppendFloatColumn(table, {"Bottom"}, "L2");
+  auto& ints = AppendIntColumn(table, {"N"}, 0, 0, 99);
+  AppendEnumColumn(table, {"Case"}, {"A", "B"});
+  AppendFloatColumn(table, {"Load"}, "F");
+  table.SetRowGroup(2);
+  ints.Grouped = true;
+  table.SetRowCount(4);
+  int changes = 0;
+  table.OnCellChanged = [&](int, int) { ++changes; };
+
+  const long double layers[3][2] = {{0, 2}, {2, 5}, {5, 9}};
+  for (int r = 0; r < 3; ++r) {
+    table.Columns(0).LoadFloat(r, layers[r][0]);
+    table.Columns(1).LoadFloat(r, layers[r][1]);
+  }
+  table.Columns(0).LoadFloat(1, 3);
+  EXPECT_EQ(table.Columns(1).GetFloat(0), 3.0L);
+  table.Columns(1).LoadFloat(1, 6);
+  EXPECT_EQ(table.Columns(0).GetFloat(2), 6.0L);
+  table.Columns(2).LoadInteger(3, 8);
+  EXPECT_EQ(table.Columns(2).GetInteger(2), 8);
+  table.Columns(4).LoadFloat(3, 1.5L);
+  EXPECT_EQ(table.Columns(4).GetFloat(3), 1.5L);
+  EXPECT_EQ(changes, 0);
+  table.Columns(3).LoadInteger(1, 2);
+  EXPECT_EQ(changes, 1);
+
+  EXPECT_THROW(table.Columns(4).LoadFloat(4, 1), EListError);
+  EXPECT_THROW(table.Columns(4).LoadFloat(0, std::numeric_limits<long double>::infinity()), EOverflow);
+  EXPECT_THROW(table.Columns(4).LoadFloat(0, std::numeric_limits<long double>::quiet_NaN()), EInvalidOp);
+  EXPECT_THROW(table.Columns(2).LoadFloat(0, 1), EInvalidCast);
+  EXPECT_EQ(table.Columns(4).GetFloat(0), 0.0L);
+}
+
 TEST(FloatColumn, TopDepthBeforeAnotherKindFailsOnInsert) {
   TGridTable table;
   auto& top = AppendFloatColumn(table, {"Top"}, "");

@@ -39,6 +39,28 @@ struct SoilTables {
   TGridTable soil;
 };
 
+// Rows cut at once free their sub-tables and handles as deleting them one
+// by one would; rows that come back get fresh ones that know their rows.
+TEST(TableColumn, FewerRowsFreeTheirSubTables) {
+  SoilTables t;
+  t.soil.SetRowCount(5);
+  const size_t tables = GridTables().size();
+  TData& second = t.soil.Cells(1, 1);
+  t.soil.Cells(1, 4).SetFloat(4);
+  t.soil.SetRowCount(2);
+  EXPECT_EQ(GridTables().size(), tables - 3);
+  EXPECT_EQ(second.Row(), 1);
+  t.soil.SetRowCount(4);
+  EXPECT_EQ(GridTables().size(), tables - 1);
+  for (int r = 0; r < 4; ++r) {
+    EXPECT_EQ(t.soil.Cells(1, r).Row(), r);
+    EXPECT_EQ(t.Sub(r).RowNumber(), r + 1);
+  }
+  EXPECT_EQ(t.soil.Cells(1, 3).AsFloat(), 0.0L);
+  t.soil.SetRowCount(0);
+  EXPECT_EQ(GridTables().size(), tables - 5);
+}
+
 TEST(TableColumn, SubTableIsACopyOfTheTemplateTheEnumChooses) {
   SoilTables t;
   t.soil.SetRowCount(2);

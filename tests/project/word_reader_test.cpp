@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/decimal_separator.h"
+#include "common/number_text.h"
 #include "platform/whole_file.h"
 #include "support/fixtures.h"
 
@@ -128,6 +130,52 @@ TEST_P(WordReaderTest, WordSeparators) {
   // Bytes above 127 are ordinary characters, not separators.
   EXPECT_EQ(Words("\xe9t\xe9 \xa0x"), (W{"\xe9t\xe9", "\xa0x"}));
   EXPECT_EQ(Words("a\x01 \x02" "b\r\x03\nc\r\n"), (W{"a\x01", "b", "c"}));
+  // Longer texts, words across every byte boundary, with and without a
+  // control character that joins two parts of a word.
+  EXPECT_EQ(Words("alpha beta\tgamma\r\ndelta  epsilon\r\n zeta eta theta"),
+            (W{"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta"}));
+  EXPECT_EQ(Words("aaaaaaaaaa\nbbbbbbbbbb cccccccccc\x05 d"), (W{"aaaaaaaaaa\nbbbbbbbbbb", "cccccccccc\x05", "d"}));
+  EXPECT_EQ(Words("1 2\n3 4\n5 6\n"), (W{"1", "2\n3", "4\n5", "6"}));
+}
+
+// Numbers are read where they stand; whatever a word holds besides, the
+// value or the error is the one its whole word gives.
+TEST_P(WordReaderTest, NumbersReadAsTheirWholeWords) {
+  const std::string texts[] = {
+      "1.5\x01\r\n2",      "1.5x 2",        "12345678901 2.5",         "  -0.000012345678\t9e3\r\n",
+      "5.\r\n.5 1e 7",      "1 2\n3 4",     "100.875\t100.875\r\n3", "0000000000123.5000000000 4\x02",
+      "2147483647 -2147483648 2147483648 +7 -0 0012 1234567890 12x 5\x01",
+  };
+  for (const std::string& text : texts)
+    for (const bool asFloat : {true, false}) {
+      TWordReader reader = Reader(text);
+      TWordReader words = Reader(text);
+      for (size_t i = 0, n = words.WordsLeft(); i < n; ++i) {
+        std::string got;
+        try {
+          got = asFloat ? FormatGeneral(reader.ReadFloat(), 20) : std::to_string(reader.ReadInteger());
+        } catch (const EInOutError& e) {
+          got = e.Message();
+        }
+        const std::string word = words.NextWord();
+        const auto value = ParseReal(word, '.');
+        std::string expected;
+        if (asFloat && value)
+          expected = FormatGeneral(*value, 20);
+        else if (!asFloat && value && *value == std::truncl(*value) && *value >= -2147483648.0L &&
+                 *value <= 2147483647.0L)
+          expected = std::to_string(static_cast<int32_t>(*value));
+        else
+          try {
+            words.RejectWord(asFloat ? "A floating point number was expected but not found."
+                                     : "An integer was expected but not found.");
+          } catch (const EInOutError& e) {
+            expected = e.Message();
+          }
+        EXPECT_EQ(got, expected) << text << " word " << i;
+        EXPECT_EQ(reader.WordsLeft(), words.WordsLeft()) << text;
+      }
+    }
 }
 
 TEST_P(WordReaderTest, EmptyFile) {
