@@ -141,21 +141,14 @@ void TWordReader::EnterLine(size_t begin) {
 // A word starts after characters of code 32 or below and ends before a blank
 // or a tab; the last word of a line loses its trailing control characters.
 std::optional<std::string_view> TWordReader::ScanWord(size_t& pos, size_t end) const {
-  const char* const text = text_.data();
-  const char* p = text + pos;
-  const char* const stop = text + end;
-  while (p != stop && IsBlankOrControl(*p)) ++p;
-  if (p == stop) {
-    pos = end;
-    return std::nullopt;
-  }
-  const char* const begin = p;
-  while (p != stop && *p != ' ' && *p != '\t') ++p;
-  pos = static_cast<size_t>(p - text);
-  const char* wordEnd = p;
-  if (p == stop)
-    while (IsBlankOrControl(wordEnd[-1])) --wordEnd;
-  return std::string_view(begin, static_cast<size_t>(wordEnd - begin));
+  while (pos < end && IsBlankOrControl(text_[pos])) ++pos;
+  if (pos == end) return std::nullopt;
+  const size_t begin = pos;
+  while (pos < end && text_[pos] != ' ' && text_[pos] != '\t') ++pos;
+  size_t wordEnd = pos;
+  if (pos == end)
+    while (IsBlankOrControl(text_[wordEnd - 1])) --wordEnd;
+  return std::string_view(text_).substr(begin, wordEnd - begin);
 }
 
 size_t TWordReader::CountWords(size_t pos, size_t end) const {
