@@ -251,8 +251,10 @@ long double ParseRealAt(std::string_view text, char decimalSeparator, size_t& le
     }
     const char* const start = p;
     for (; p != end && isDigit(*p); ++p) {
-      if (p - start < kMaxExponentDigits) exponent = exponent * 10 + (*p - '0');
-      else exponentFits = false;
+      if (p - start < kMaxExponentDigits)
+        exponent = exponent * 10 + (*p - '0');
+      else
+        exponentFits = false;
     }
     if (p == start) return noNumber();
     if (exponentNegative) exponent = -exponent;

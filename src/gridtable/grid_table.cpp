@@ -235,8 +235,9 @@ void TGridTable::AddColumn(std::unique_ptr<TColumn> column) {
 void TGridTable::SyncTableColumns() {
   if (columns_.empty()) return;
   const TColumn& first = *columns_.front();
-  const int entries =
-      &first.ClassType() == &TEnumColumn::Class ? static_cast<int>(static_cast<const TEnumColumn&>(first).Items().size()) : 1;
+  const int entries = &first.ClassType() == &TEnumColumn::Class
+                          ? static_cast<int>(static_cast<const TEnumColumn&>(first).Items().size())
+                          : 1;
   for (const auto& column : columns_) {
     if (&column->ClassType() != &TTableColumn::Class) continue;
     TGridTableList& templates = static_cast<TTableColumn&>(*column).Templates();

@@ -63,8 +63,7 @@ std::string RangeExpected(int first, int last) {
 
 }  // namespace
 
-TProjectFileReader::TProjectFileReader(TProgramData& project, TProjectTables& tables, TWordReader& reader,
-                                       int format)
+TProjectFileReader::TProjectFileReader(TProgramData& project, TProjectTables& tables, TWordReader& reader, int format)
     : p_(project), t_(tables), r_(reader), format_(format) {}
 
 void TProjectFileReader::Read() {
@@ -318,8 +317,7 @@ void TProjectFileReader::ReadExternalCurves() {
     sets.Columns(PYCurvesCol::PMultiplier).LoadFloat(r, 1.0L);
     sets.Columns(PYCurvesCol::YMultiplier).LoadFloat(r, 1.0L);
     if (CurrentFormat()) ReadFloats(sets, r, {PYCurvesCol::PMultiplier, PYCurvesCol::YMultiplier});
-    for (int point = 0; point < curve.RowCount(); ++point)
-      ReadFloats(curve, point, {PYCurveCol::Deflection, PYCurveCol::Resistance});
+    ReadPoints(curve, PYCurveCol::Deflection, PYCurveCol::Resistance);
   }
 }
 
@@ -330,8 +328,7 @@ void TProjectFileReader::ReadMomentCurves() {
     ReadIntegers(sets, r, {MEICurvesCol::FromNode, MEICurvesCol::ToNode});
     TGridTable& curve = *sets.Columns(MEICurvesCol::Curve).GetTable(r);
     ReadRowCount(curve, kPointWords);
-    for (int point = 0; point < curve.RowCount(); ++point)
-      ReadFloats(curve, point, {RowsCol::Moment, RowsCol::Rigidity});
+    ReadPoints(curve, RowsCol::Moment, RowsCol::Rigidity);
   }
 }
 
@@ -393,6 +390,25 @@ void TProjectFileReader::ReadFloats(TGridTable& table, int row, std::initializer
   }
 }
 
+// Most values of a file are the points of curves: both columns and their
+// kind are found once per curve.
+void TProjectFileReader::ReadPoints(TGridTable& curve, int xColumn, int yColumn) {
+  TColumn& x = curve.Columns(xColumn);
+  TColumn& y = curve.Columns(yColumn);
+  if (&x.ClassType() != &TFloatColumn::Class || &y.ClassType() != &TFloatColumn::Class) {
+    for (int point = 0; point < curve.RowCount(); ++point) ReadFloats(curve, point, {xColumn, yColumn});
+    return;
+  }
+  auto& xs = static_cast<TFloatColumn&>(x);
+  auto& ys = static_cast<TFloatColumn&>(y);
+  for (int point = 0; point < curve.RowCount(); ++point) {
+    const long double xValue = r_.ReadFloat();
+    xs.TFloatColumn::LoadFloat(point, xValue);
+    const long double yValue = r_.ReadFloat();
+    ys.TFloatColumn::LoadFloat(point, yValue);
+  }
+}
+
 void TProjectFileReader::ReadIntegers(TGridTable& table, int row, std::initializer_list<int> columns) {
   for (int col : columns) table.Columns(col).LoadInteger(row, r_.ReadInteger());
 }
@@ -429,8 +445,8 @@ TReadOutcome ReadGuarded(const TOpenReader& open, int format, TProgramData& proj
 }
 
 // A whole project data file into a new project, over emptied tables.
-std::unique_ptr<TProgramData> ReadNewProject(std::unique_ptr<TProgramData> project, const TOpenReader& open,
-                                             int format, TReadOutcome* outcome) {
+std::unique_ptr<TProgramData> ReadNewProject(std::unique_ptr<TProgramData> project, const TOpenReader& open, int format,
+                                             TReadOutcome* outcome) {
   for (auto* table : ProjectTables().All()) table->SetRowCount(0);
   const TReadOutcome result = ReadGuarded(open, format, *project, &TProjectFileReader::Read);
   project->CurrentLayout = true;
@@ -449,7 +465,8 @@ std::unique_ptr<TProgramData> TProgramData::CreateFromFile(const std::string& fi
                                                            TReadOutcome* outcome) {
   auto project = std::make_unique<TProgramData>();
   project->FileName = fileName;
-  return ReadNewProject(std::move(project), [&] { return TWordReader(fileName); }, format, outcome);
+  return ReadNewProject(
+      std::move(project), [&] { return TWordReader(fileName); }, format, outcome);
 }
 
 std::unique_ptr<TProgramData> TProgramData::CreateFromText(std::string text, int format, TReadOutcome* outcome) {

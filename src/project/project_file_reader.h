@@ -60,6 +60,8 @@ class TProjectFileReader {
   long double ReadFloat();
   long double ReadScaled(long double factor);
   void ReadFloats(TGridTable& table, int row, std::initializer_list<int> columns);
+  // Every row of a curve: an x and a y value each.
+  void ReadPoints(TGridTable& curve, int xColumn, int yColumn);
   void ReadIntegers(TGridTable& table, int row, std::initializer_list<int> columns);
 
   TProgramData& p_;

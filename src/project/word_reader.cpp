@@ -5,6 +5,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/decimal_separator.h"
 #include "common/number_text.h"
 #include "platform/whole_file.h"
@@ -83,6 +87,29 @@ TTextCounts CountText(std::string_view text) {
   uint64_t joins = 0;
   uint64_t wordCharBefore = 0;  // the last byte's flag, in the lowest lane
   size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time where the processor has them, one bit each.
+  const __m128i spaces = _mm_set1_epi8(32);
+  const __m128i tabs = _mm_set1_epi8('\t');
+  const __m128i lineEnds = _mm_set1_epi8('\r');
+  unsigned before16 = 0;
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    // Unsigned: a byte is above 32 when it is not its minimum with 32.
+    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, spaces), bytes);
+    const unsigned wordChars = ~static_cast<unsigned>(_mm_movemask_epi8(low)) & 0xFFFFU;
+    const unsigned atOrBelow31 =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes)));
+    const unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineEnds)));
+    const unsigned tabBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabs)));
+    const unsigned previous = ((wordChars << 1) | before16) & 0xFFFFU;
+    counts.words += static_cast<size_t>(std::popcount(wordChars & ~previous));
+    counts.lineEnds += static_cast<size_t>(std::popcount(crs));
+    joins |= previous & atOrBelow31 & ~crs & ~tabBits;
+    before16 = wordChars >> 15;
+  }
+  wordCharBefore = static_cast<uint64_t>(before16) << 7;
+#endif
   auto add = [&](uint64_t bytes, uint64_t used) {
     const uint64_t wordChars = Above(bytes, 32) & used;
     const uint64_t before = (wordChars << 8) | wordCharBefore;

@@ -142,8 +142,14 @@ TEST_P(WordReaderTest, WordSeparators) {
 // value or the error is the one its whole word gives.
 TEST_P(WordReaderTest, NumbersReadAsTheirWholeWords) {
   const std::string texts[] = {
-      "1.5\x01\r\n2",      "1.5x 2",        "12345678901 2.5",         "  -0.000012345678\t9e3\r\n",
-      "5.\r\n.5 1e 7",      "1 2\n3 4",     "100.875\t100.875\r\n3", "0000000000123.5000000000 4\x02",
+      "1.5\x01\r\n2",
+      "1.5x 2",
+      "12345678901 2.5",
+      "  -0.000012345678\t9e3\r\n",
+      "5.\r\n.5 1e 7",
+      "1 2\n3 4",
+      "100.875\t100.875\r\n3",
+      "0000000000123.5000000000 4\x02",
       "2147483647 -2147483648 2147483648 +7 -0 0012 1234567890 12x 5\x01",
   };
   for (const std::string& text : texts)
