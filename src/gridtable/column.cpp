@@ -30,21 +30,26 @@ TColumn::~TColumn() = default;
 void TColumn::InsertRows(TGridTable*, int index, int count) {
   if (index < 0 || index > RowCount()) RaiseListIndexError(index);
   if (count <= 0) return;
+  rowCount_ += count;
+  if (rowList_.empty()) return;
   rowList_.insert(rowList_.begin() + index, static_cast<std::size_t>(count), nullptr);
   Renumber(index + count);
 }
 
 void TColumn::DeleteRow(int row) {
   CheckRow(row);
+  --rowCount_;
+  if (rowList_.empty()) return;
   if (TData* handle = rowList_[static_cast<std::size_t>(row)]) spareHandles_.push_back(handle);
   rowList_.erase(rowList_.begin() + row);
   Renumber(row);
 }
 
 void TColumn::TruncateRows(int count) {
+  rowCount_ = count;
   for (std::size_t r = rowList_.size(); r-- > static_cast<std::size_t>(count);)
     if (rowList_[r] != nullptr) spareHandles_.push_back(rowList_[r]);
-  rowList_.resize(static_cast<std::size_t>(count));
+  if (!rowList_.empty()) rowList_.resize(static_cast<std::size_t>(count));
 }
 
 void TColumn::Renumber(int first) {
@@ -131,6 +136,7 @@ std::unique_ptr<TColumn> TColumn::Clone(TGridTable* table) const {
 
 TData& TColumn::Data(int row) const {
   CheckRow(row);
+  if (rowList_.empty()) rowList_.resize(static_cast<std::size_t>(rowCount_), nullptr);
   TData*& handle = rowList_[static_cast<std::size_t>(row)];
   if (handle == nullptr) handle = NewHandle(row);
   return *handle;

@@ -133,7 +133,7 @@ class TColumn {
   // Grouped, no rows; kinds copy their settings.
   virtual std::unique_ptr<TColumn> Clone(TGridTable* table) const;
 
-  int RowCount() const { return static_cast<int>(rowList_.size()); }
+  int RowCount() const { return rowCount_; }
   // Raises EListError for a row outside 0 .. RowCount - 1. The handle is
   // made the first time it is asked for.
   TData& Data(int row) const;
@@ -165,7 +165,10 @@ class TColumn {
   mutable std::vector<std::unique_ptr<TData[]>> handleBlocks_;
   mutable int blockUsed_ = kHandleBlock;
   mutable std::vector<TData*> spareHandles_;
-  mutable std::vector<TData*> rowList_;  // nullptr: no handle yet
+  // Empty until a handle is first asked for, then one entry per row
+  // (nullptr: no handle yet).
+  mutable std::vector<TData*> rowList_;
+  int rowCount_ = 0;
   std::vector<std::string> captionLines_;
   // Where the owning table keeps it in its column list; -1 in none.
   friend class TGridTable;
