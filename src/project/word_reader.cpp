@@ -76,6 +76,17 @@ constexpr uint64_t Equal(uint64_t bytes, unsigned char c) {
 }
 constexpr size_t CountFlags(uint64_t flags) { return static_cast<size_t>(((flags >> 7) * kOnes) >> 56); }
 
+#if defined(__SSE2__)
+// The set bits of a 16-bit mask, in place: std::popcount is a library call
+// on processors not known to count bits themselves.
+constexpr size_t CountBits(unsigned bits) {
+  bits -= (bits >> 1) & 0x5555U;
+  bits = (bits & 0x3333U) + ((bits >> 2) & 0x3333U);
+  bits = (bits + (bits >> 4)) & 0x0F0FU;
+  return (bits + (bits >> 8)) & 0x1FU;
+}
+#endif
+
 // The same counts eight bytes at a time: a word starts at a character above
 // 32 right after one of 32 or below (or the text's start). That is the rule
 // above unless a control character other than a tab or CR follows a word's
@@ -103,8 +114,8 @@ TTextCounts CountText(std::string_view text) {
     const unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineEnds)));
     const unsigned tabBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabs)));
     const unsigned previous = ((wordChars << 1) | before16) & 0xFFFFU;
-    counts.words += static_cast<size_t>(std::popcount(wordChars & ~previous));
-    counts.lineEnds += static_cast<size_t>(std::popcount(crs));
+    counts.words += CountBits(wordChars & ~previous);
+    counts.lineEnds += CountBits(crs);
     joins |= previous & atOrBelow31 & ~crs & ~tabBits;
     before16 = wordChars >> 15;
   }
