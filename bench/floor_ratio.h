@@ -16,4 +16,5 @@ struct FloorOf {
 
 #define FLOOR_OF_JOIN2(a, b) a##b
 #define FLOOR_OF_JOIN(a, b) FLOOR_OF_JOIN2(a, b)
-#define FLOOR_OF(work, floor, aim) const bench::FloorOf FLOOR_OF_JOIN(floorOf, __LINE__){work, floor, aim}
+#define FLOOR_OF(work, floor, aim) \
+  const bench::FloorOf FLOOR_OF_JOIN(floorOf, __LINE__) { work, floor, aim }

@@ -72,8 +72,7 @@ void BM_PolylineFloor(benchmark::State& run) {
   for (int32_t c = 0; c < kCurves; ++c) {
     QPolygon polygon;
     for (int32_t j = 0; j < kPoints; ++j) {
-      const TDevicePoint p =
-          ToScreen(graph.graphs.pltDef.Points(c, j), graph.state.Plot, graph.view.Ranges[0], true);
+      const TDevicePoint p = ToScreen(graph.graphs.pltDef.Points(c, j), graph.state.Plot, graph.view.Ranges[0], true);
       polygon << QPoint(p.X, p.Y);
     }
     curves.push_back(polygon);

@@ -30,11 +30,18 @@ struct UnitName {
 
 // In the order the codes are looked for; the bare letter comes last.
 constexpr std::array<UnitName, 6> kForceNames{{
-    {"F6", "slug", "Mg"}, {"F5", "sec", "sec"}, {"F4", "lb-sec2/in", "Mg"},
-    {"F2", "tons", "kN"}, {"F1", "kips", "kN"}, {"F", "lbs", "kN"},
+    {"F6", "slug", "Mg"},
+    {"F5", "sec", "sec"},
+    {"F4", "lb-sec2/in", "Mg"},
+    {"F2", "tons", "kN"},
+    {"F1", "kips", "kN"},
+    {"F", "lbs", "kN"},
 }};
 constexpr std::array<UnitName, 4> kLengthNames{{
-    {"L2", "ft", "m"}, {"L1", "in", "mm"}, {"L3", "rad", "rad"}, {"L", "in", "m"},
+    {"L2", "ft", "m"},
+    {"L1", "in", "mm"},
+    {"L3", "rad", "rad"},
+    {"L", "in", "m"},
 }};
 
 // No unit name holds a code letter, so replacing from the start ends.

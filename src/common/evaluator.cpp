@@ -31,8 +31,15 @@ namespace {
 // Binary minus is told apart from unary minus while splitting, so it never
 // needs a mark inside the text.
 enum class Op : char {
-  Power = '^', Times = '*', Divide = '/', Modulo = '%', And = '&',
-  Plus = '+', Minus = '-', Or = '|', Equal = '=',
+  Power = '^',
+  Times = '*',
+  Divide = '/',
+  Modulo = '%',
+  And = '&',
+  Plus = '+',
+  Minus = '-',
+  Or = '|',
+  Equal = '=',
 };
 
 // An operand's text; a canonical one is the number text of its own value
@@ -50,10 +57,15 @@ struct FlatExpression {
 
 bool IsOperatorChar(char c) {
   switch (c) {
-    case '^': case '*': case '/': case '%': case '&': case '+': case '|': case '=':
-      return true;
-    default:
-      return false;
+    case '^':
+    case '*':
+    case '/':
+    case '%':
+    case '&':
+    case '+':
+    case '|':
+    case '=': return true;
+    default: return false;
   }
 }
 
@@ -63,11 +75,19 @@ bool IsUnaryMinus(const std::string& text, size_t pos) {
   if (pos == 0) return true;
   char before = text[pos - 1];
   switch (before) {
-    case '%': case '&': case '*': case '+': case '/': case '=': case '^': case '|':
-    case '~': case 'E': case 'e': case '-':
-      return true;
-    default:
-      return IsFunctionName(std::string_view(text).substr(0, pos));
+    case '%':
+    case '&':
+    case '*':
+    case '+':
+    case '/':
+    case '=':
+    case '^':
+    case '|':
+    case '~':
+    case 'E':
+    case 'e':
+    case '-': return true;
+    default: return IsFunctionName(std::string_view(text).substr(0, pos));
   }
 }
 
@@ -121,8 +141,13 @@ Operand Apply(Op op, const Operand& leftOperand, const Operand& rightOperand) {
 int PassOf(Op op) {
   switch (op) {
     case Op::Power: return 1;
-    case Op::Times: case Op::Divide: case Op::Modulo: case Op::And: return 2;
-    case Op::Plus: case Op::Minus: case Op::Or: return 3;
+    case Op::Times:
+    case Op::Divide:
+    case Op::Modulo:
+    case Op::And: return 2;
+    case Op::Plus:
+    case Op::Minus:
+    case Op::Or: return 3;
     case Op::Equal: return 4;
   }
   return 0;

@@ -74,9 +74,12 @@ long double HexValue(std::string_view digits) {
   std::uint32_t value = 0;
   for (char c : digits) {
     int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else RaiseEntryError("invalid use of $ (hex function)");
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else
+      RaiseEntryError("invalid use of $ (hex function)");
     value = value << 4 | static_cast<std::uint32_t>(digit);
   }
   return static_cast<std::int32_t>(value);

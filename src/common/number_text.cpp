@@ -130,11 +130,10 @@ std::string FormatFixed(long double value, int precision, int decimals, char dec
   if (text.empty() || wholeDigits(text) > precision) return FormatGeneral(value, precision, decimalSeparator);
   // Digits from the first non-zero one on count against the precision.
   const size_t first = text.find_first_of("123456789");
-  const int significant =
-      first == std::string::npos
-          ? 0
-          : static_cast<int>(std::count_if(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(),
-                                           [](char c) { return c != '.'; }));
+  const int significant = first == std::string::npos
+                              ? 0
+                              : static_cast<int>(std::count_if(text.begin() + static_cast<std::ptrdiff_t>(first),
+                                                               text.end(), [](char c) { return c != '.'; }));
   int places = decimals;
   if (significant > precision) {
     places = decimals - (significant - precision);
@@ -197,9 +196,9 @@ long double ParseRealAt(std::string_view text, char decimalSeparator, size_t& le
     at += count;
   };
   std::uint64_t mantissa = 0;
-  int significant = 0;       // digits in mantissa, leading zeros not counted
-  int scale = 0;             // power of ten the mantissa is to be multiplied by
-  bool exact = true;         // the mantissa holds every digit
+  int significant = 0;  // digits in mantissa, leading zeros not counted
+  int scale = 0;        // power of ten the mantissa is to be multiplied by
+  bool exact = true;    // the mantissa holds every digit
   bool negative = false;
   if (p != end && (*p == '+' || *p == '-')) {
     negative = *p == '-';
@@ -270,7 +269,8 @@ long double ParseRealAt(std::string_view text, char decimalSeparator, size_t& le
     if (power >= 0 && power < static_cast<int>(kExactPowers.size()))
       return negative ? -(m * kExactPowers[static_cast<size_t>(power)]) : m * kExactPowers[static_cast<size_t>(power)];
     if (power < 0 && -power < static_cast<int>(kExactPowers.size()))
-      return negative ? -(m / kExactPowers[static_cast<size_t>(-power)]) : m / kExactPowers[static_cast<size_t>(-power)];
+      return negative ? -(m / kExactPowers[static_cast<size_t>(-power)])
+                      : m / kExactPowers[static_cast<size_t>(-power)];
   }
 
   const std::string normal = FromCharsForm(text, decimalSeparator);

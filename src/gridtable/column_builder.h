@@ -12,15 +12,12 @@
 
 using TCaptionLines = std::vector<std::string>;
 
-TEnumColumn& AppendEnumColumn(TGridTable& table, TCaptionLines captions,
-                              std::vector<std::string> items);
-TIntColumn& AppendIntColumn(TGridTable& table, TCaptionLines captions, int defaultValue,
-                            int minValue, int maxValue);
-TFloatColumn& AppendFloatColumn(TGridTable& table, TCaptionLines captions,
-                                std::string unitsCode, long double defaultValue = 0.0L);
+TEnumColumn& AppendEnumColumn(TGridTable& table, TCaptionLines captions, std::vector<std::string> items);
+TIntColumn& AppendIntColumn(TGridTable& table, TCaptionLines captions, int defaultValue, int minValue, int maxValue);
+TFloatColumn& AppendFloatColumn(TGridTable& table, TCaptionLines captions, std::string unitsCode,
+                                long double defaultValue = 0.0L);
 // templateIdentifiers: Identifier of the template per enum value of column 0
 // (one entry when column 0 is no enum column); -1 for none.
-TTableColumn& AppendTableColumn(TGridTable& table, TCaptionLines captions,
-                                std::vector<int> templateIdentifiers);
-TStringColumn& AppendStringColumn(TGridTable& table, TCaptionLines captions,
-                                  std::string defaultValue = {}, long double widthInches = 1.0L);
+TTableColumn& AppendTableColumn(TGridTable& table, TCaptionLines captions, std::vector<int> templateIdentifiers);
+TStringColumn& AppendStringColumn(TGridTable& table, TCaptionLines captions, std::string defaultValue = {},
+                                  long double widthInches = 1.0L);

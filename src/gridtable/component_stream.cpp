@@ -18,10 +18,10 @@ void PackExtended(long double value, unsigned char out[10]) {
   const long double magnitude = std::fabs(value);
   if (magnitude != 0.0L) {
     int exponent = 0;
-    const long double fraction = std::frexp(magnitude, &exponent);   // [0.5, 1)
+    const long double fraction = std::frexp(magnitude, &exponent);  // [0.5, 1)
     biased = exponent - 1 + kExponentBias;
     int shift = 64;
-    if (biased <= 0) {            // below the normal range: denormal form
+    if (biased <= 0) {  // below the normal range: denormal form
       shift += biased - 1;
       biased = 0;
     }
@@ -48,13 +48,9 @@ bool UnpackExtended(const unsigned char in[10], long double& value) {
 
 }  // namespace
 
-void TStreamWriter::Put(const void* data, std::size_t size) {
-  bytes_.append(static_cast<const char*>(data), size);
-}
+void TStreamWriter::Put(const void* data, std::size_t size) { bytes_.append(static_cast<const char*>(data), size); }
 
-void TStreamWriter::PutTag(TValueType tag) {
-  bytes_.push_back(static_cast<char>(tag));
-}
+void TStreamWriter::PutTag(TValueType tag) { bytes_.push_back(static_cast<char>(tag)); }
 
 void TStreamWriter::WriteInteger(std::int32_t value) {
   unsigned char raw[4];
@@ -87,9 +83,7 @@ void TStreamWriter::WriteString(std::string_view value) {
   Put(value.data(), value.size());
 }
 
-void TStreamWriter::WriteBoolean(bool value) {
-  PutTag(value ? TValueType::True : TValueType::False);
-}
+void TStreamWriter::WriteBoolean(bool value) { PutTag(value ? TValueType::True : TValueType::False); }
 
 void TStreamWriter::WriteFloat(long double value) {
   if (!std::isfinite(value)) throw EInvalidOp(kInvalidOpText);
@@ -127,9 +121,7 @@ std::int32_t TStreamReader::ReadInteger() {
     case TValueType::Int8: size = 1; break;
     case TValueType::Int16: size = 2; break;
     case TValueType::Int32: size = 4; break;
-    default:
-      pos_ = start;
-      throw EReadError(kInvalidPropertyValueText);
+    default: pos_ = start; throw EReadError(kInvalidPropertyValueText);
   }
   unsigned char raw[4];
   Take(raw, size);
@@ -157,9 +149,7 @@ std::string TStreamReader::ReadString() {
       for (int i = 0; i < 4; ++i) length |= static_cast<std::uint32_t>(raw[i]) << (8 * i);
       break;
     }
-    default:
-      pos_ = start;
-      throw EReadError(kInvalidPropertyValueText);
+    default: pos_ = start; throw EReadError(kInvalidPropertyValueText);
   }
   if (length > bytes_.size() - pos_) throw EReadError(kStreamReadErrorText);
   std::string value(bytes_.substr(pos_, length));

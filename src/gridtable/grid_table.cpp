@@ -63,8 +63,7 @@ TGridTable::~TGridTable() {
   tables.erase(std::find(tables.begin(), tables.end(), this));
 }
 
-std::unique_ptr<TGridTable> TGridTable::CreateCopy(TGridTable* owner, int rowNumber,
-                                                   const TGridTable& templateTable) {
+std::unique_ptr<TGridTable> TGridTable::CreateCopy(TGridTable* owner, int rowNumber, const TGridTable& templateTable) {
   auto table = std::make_unique<TGridTable>(owner);
   table->caption_ = templateTable.caption_;
   table->comments_ = templateTable.comments_;
@@ -176,8 +175,8 @@ std::string TGridTable::RowPrefix() const {
 TData& TGridTable::Cells(int col, int row) const { return Columns(col).Data(row); }
 
 int TGridTable::VisibleColumnCount() const {
-  return static_cast<int>(std::count_if(columns_.begin(), columns_.end(),
-                                        [](const auto& column) { return column->Visible; }));
+  return static_cast<int>(
+      std::count_if(columns_.begin(), columns_.end(), [](const auto& column) { return column->Visible; }));
 }
 
 TColumn& TGridTable::VisibleColumns(int index) const {
@@ -270,8 +269,8 @@ void TGridTable::EnumItemsChanged(TEnumColumn& column) {
 // --- Changed flags and units -----------------------------------------------
 
 bool TGridTable::GetChanged() const {
-  return changed_ || std::any_of(columns_.begin(), columns_.end(),
-                                 [](const auto& column) { return column->GetChanged(); });
+  return changed_ ||
+         std::any_of(columns_.begin(), columns_.end(), [](const auto& column) { return column->GetChanged(); });
 }
 
 void TGridTable::SetChanged(bool value) {

@@ -26,8 +26,7 @@ class TGridTable : public TRowObject {
 
   // A sub-table for row rowNumber (1-based) of owner: template's Caption,
   // Comments, TopLeft, limits and columns (no values), MinRows rows.
-  static std::unique_ptr<TGridTable> CreateCopy(TGridTable* owner, int rowNumber,
-                                                const TGridTable& templateTable);
+  static std::unique_ptr<TGridTable> CreateCopy(TGridTable* owner, int rowNumber, const TGridTable& templateTable);
 
   TGridTable* Owner() const { return owner_; }
 
@@ -45,10 +44,10 @@ class TGridTable : public TRowObject {
   int MinRows() const { return minRows_; }
   // Below 1 raises "Value must be greater than 0".
   void SetMinRows(int minRows);
-  int MaxRows() const { return maxRows_; }       // 0: no limit
+  int MaxRows() const { return maxRows_; }  // 0: no limit
   void SetMaxRows(int maxRows) { maxRows_ = maxRows; }
   int RowGroup() const { return rowGroup_; }
-  void SetRowGroup(int rowGroup);                 // at least 1
+  void SetRowGroup(int rowGroup);  // at least 1
   bool HardwiredButton() const { return hardwiredButton_; }
   void SetHardwiredButton(bool value) { hardwiredButton_ = value; }
   TWindowParent* FormParent() const { return formParent_; }
@@ -93,7 +92,7 @@ class TGridTable : public TRowObject {
                                                                                                             : -1;
   }
   int VisibleColumnCount() const;
-  TColumn& VisibleColumns(int index) const;   // "Index out of bounds"
+  TColumn& VisibleColumns(int index) const;  // "Index out of bounds"
   int VisibleIndexOf(const TColumn* column) const;
   int HeaderRows() const;
   bool ValidCell(int col, int row) const;
@@ -150,13 +149,10 @@ class TGridTable : public TRowObject {
 
   // Row-object hooks relayed by table columns (col: the column's index).
   std::function<void(TGridTable&, int col, int row, TRowObject* data)> OnButtonClick;
-  std::function<void(TGridTable&, int col, int row, TRowObject* data, std::string& caption)>
-      OnGetButtonCaption;
+  std::function<void(TGridTable&, int col, int row, TRowObject* data, std::string& caption)> OnGetButtonCaption;
   std::function<void(TGridTable&, int col, int row, TRowObject* data, bool& changed)> OnGetChanged;
   std::function<void(TGridTable&, int col, int row, TRowObject* data)> OnHide;
-  std::function<void(TGridTable&, int col, int row, int enumType,
-                     std::unique_ptr<TRowObject>& data)>
-      OnInitRow;
+  std::function<void(TGridTable&, int col, int row, int enumType, std::unique_ptr<TRowObject>& data)> OnInitRow;
   std::function<void(TGridTable&, int col, int row, TRowObject* data)> OnResetChanged;
   std::function<void(TGridTable&, int col, TRowObject* data, int row)> OnSetRow;
   std::function<void(TGridTable&, int col, int row, TRowObject* data, int value)> OnSetUnits;
@@ -193,6 +189,6 @@ class TGridTable : public TRowObject {
 
 // Every table that exists, in order of creation.
 const std::vector<TGridTable*>& GridTables();
-TGridTable* GridTableByIndex(int index);                 // nullptr when outside
-int GridTableIndexOf(const TGridTable* table);           // -1 when absent
-int GridTableIndexOfIdentifier(int identifier);          // first match, -1 when none
+TGridTable* GridTableByIndex(int index);         // nullptr when outside
+int GridTableIndexOf(const TGridTable* table);   // -1 when absent
+int GridTableIndexOfIdentifier(int identifier);  // first match, -1 when none

@@ -60,11 +60,10 @@ class TTableEditor {
   virtual void Release() = 0;
 
   // User picks an item: onPick; the box takes the focus: onFocus.
-  virtual std::unique_ptr<TComboControl> CreateCombo(
-      const std::vector<std::string>& items, std::function<void(TComboControl&)> onPick,
-      std::function<void(TComboControl&)> onFocus) = 0;
-  virtual std::unique_ptr<TButtonControl> CreateButton(
-      std::function<void(TButtonControl&)> onClick) = 0;
+  virtual std::unique_ptr<TComboControl> CreateCombo(const std::vector<std::string>& items,
+                                                     std::function<void(TComboControl&)> onPick,
+                                                     std::function<void(TComboControl&)> onFocus) = 0;
+  virtual std::unique_ptr<TButtonControl> CreateButton(std::function<void(TButtonControl&)> onClick) = 0;
 };
 
 class TTableEditorFactory {

@@ -41,8 +41,8 @@ TGridView FitView(const TGridMetrics& metrics, TGridView view, TGridSize room) {
   }
 }
 
-TLayoutChoice MeasureLayout(const TGridMetrics& metrics, const TGridView& current, TDragKind drag,
-                            TGridSize proposed, int mode) {
+TLayoutChoice MeasureLayout(const TGridMetrics& metrics, const TGridView& current, TDragKind drag, TGridSize proposed,
+                            int mode) {
   const int cols = ColumnCount(metrics);
   if (cols < 1) throw Exception("There must be at least 2 columns in grid");
   const bool someColumns = mode == 1 || mode == 3;
@@ -67,8 +67,7 @@ TLayoutChoice MeasureLayout(const TGridMetrics& metrics, const TGridView& curren
       w += Width(metrics, next++);
       ++view.colCount;
     } while (next < cols && (w < metrics.minWidth || w + Width(metrics, next) < proposed.width));
-    while (view.firstCol > 0 &&
-           (w < metrics.minWidth || w + Width(metrics, view.firstCol - 1) < proposed.width)) {
+    while (view.firstCol > 0 && (w < metrics.minWidth || w + Width(metrics, view.firstCol - 1) < proposed.width)) {
       --view.firstCol;
       w += Width(metrics, view.firstCol);
       ++view.colCount;
@@ -100,16 +99,15 @@ TLayoutChoice MeasureLayout(const TGridMetrics& metrics, const TGridView& curren
   return choice;
 }
 
-TLayoutChoice ChooseLayout(const TGridMetrics& metrics, const TGridView& current, TDragKind drag,
-                           TGridSize proposed) {
+TLayoutChoice ChooseLayout(const TGridMetrics& metrics, const TGridView& current, TDragKind drag, TGridSize proposed) {
   TLayoutChoice best;
   std::int64_t bestExcess = 0;
   bool first = true;
   for (int mode : {0, 2, 1, 3}) {
     const TLayoutChoice candidate = MeasureLayout(metrics, current, drag, proposed, mode);
-    const std::int64_t excess =
-        std::int64_t{std::max(candidate.size.width, proposed.width)} * std::max(candidate.size.height, proposed.height) -
-        std::int64_t{proposed.width} * proposed.height;
+    const std::int64_t excess = std::int64_t{std::max(candidate.size.width, proposed.width)} *
+                                    std::max(candidate.size.height, proposed.height) -
+                                std::int64_t{proposed.width} * proposed.height;
     if (first || excess < bestExcess) {
       best = candidate;
       bestExcess = excess;

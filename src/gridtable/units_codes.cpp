@@ -19,18 +19,17 @@ const std::array<std::array<const char*, kSlots>, 3> kUnitNames{{
 }};
 
 // English units in one SI unit, per slot.
-constexpr std::array<long double, kSlots> kFactors{
-    224.8089237L, 0.2248089237L, 0.1124044745L, 39.37007874L, 0.03937007874L,
-    3.280839895L, 5.7101483L,    1.0L,          1.0L,         68.364249L};
+constexpr std::array<long double, kSlots> kFactors{224.8089237L,   0.2248089237L, 0.1124044745L, 39.37007874L,
+                                                   0.03937007874L, 3.280839895L,  5.7101483L,    1.0L,
+                                                   1.0L,           68.364249L};
 
 // Tokens in the order their names are put in: two-character tokens first.
 struct TTokenSlot {
   const char* Token;
   int Slot;
 };
-constexpr std::array<TTokenSlot, kSlots> kTokenOrder{{{"F2", 2}, {"F1", 1}, {"F4", 6}, {"F5", 7},
-                                                      {"F6", 9}, {"F", 0}, {"L3", 8}, {"L2", 5},
-                                                      {"L1", 4}, {"L", 3}}};
+constexpr std::array<TTokenSlot, kSlots> kTokenOrder{
+    {{"F2", 2}, {"F1", 1}, {"F4", 6}, {"F5", 7}, {"F6", 9}, {"F", 0}, {"L3", 8}, {"L2", 5}, {"L1", 4}, {"L", 3}}};
 
 // c is NUL past the end of the code, which the message shows as nothing.
 int ExponentDigit(char c) {
@@ -101,6 +100,7 @@ std::string UnitsText(const std::string& code, int system) {
   if (!IsUnitSystem(system)) return code;
   std::string text = code;
   for (const TTokenSlot& entry : kTokenOrder)
-    text = ReplaceAll(text, entry.Token, kUnitNames[static_cast<std::size_t>(system - 1)][static_cast<std::size_t>(entry.Slot)]);
+    text = ReplaceAll(text, entry.Token,
+                      kUnitNames[static_cast<std::size_t>(system - 1)][static_cast<std::size_t>(entry.Slot)]);
   return text;
 }

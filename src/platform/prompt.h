@@ -13,16 +13,16 @@ enum class Answer { Ok, Yes, No, Cancel };
 
 struct FileDialogRequest {
   std::string title;
-  std::string filter;       // "Text|*.kv4d|All Files|*.*" pairs, as the program's filters
-  int filterIndex = 1;      // 1-based, as chosen before the dialog opens
-  std::string defaultExt;   // without the dot
+  std::string filter;      // "Text|*.kv4d|All Files|*.*" pairs, as the program's filters
+  int filterIndex = 1;     // 1-based, as chosen before the dialog opens
+  std::string defaultExt;  // without the dot
   std::string initialDir;
-  std::string fileName;     // preset name
+  std::string fileName;  // preset name
 };
 
 struct FileChoice {
-  std::string fileName;     // absolute path
-  int filterIndex = 1;      // the filter chosen when the dialog closed
+  std::string fileName;  // absolute path
+  int filterIndex = 1;   // the filter chosen when the dialog closed
 };
 
 class Prompter {

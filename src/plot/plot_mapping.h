@@ -28,5 +28,5 @@ struct TCurveTrace {
 // Points 0 to lastPoint of line (within its own count); a point that is not
 // finite is left out of both. Markers at point 0 and every `markers`-th
 // point; none when markers is not above 0. The trace's buffers are reused.
-void TraceCurve(const TLine& line, int32_t lastPoint, const TDeviceRect& target, const TPlotRanges& ranges,
-                bool xOnTop, int32_t markers, TCurveTrace& trace);
+void TraceCurve(const TLine& line, int32_t lastPoint, const TDeviceRect& target, const TPlotRanges& ranges, bool xOnTop,
+                int32_t markers, TCurveTrace& trace);

@@ -24,9 +24,8 @@ class ColumnBuilder {
     const TLineList& layers = graph_.LayerList();
     if (layers.Count() < 1 || layers.Lines(0).PointCount() < 1) return {};
     // Both wall lines must be there for the graph to have a wall.
-    const int32_t wallIndex = graph_.WallLineCount > 0 && graph_.WallLineCount + 2 <= layers.Count()
-                                  ? graph_.WallLineCount
-                                  : 0;
+    const int32_t wallIndex =
+        graph_.WallLineCount > 0 && graph_.WallLineCount + 2 <= layers.Count() ? graph_.WallLineCount : 0;
     const bool wall = wallIndex > 0 && graph_.ShowWall;
     const int32_t visited = wallIndex == 0 ? layers.Count() : layers.Count() - (wall ? 1 : 2);
     if (wall) {
@@ -45,8 +44,12 @@ class ColumnBuilder {
         const int32_t row = Row(point.Y);
         if (!wall) {
           const int32_t bottom = std::min(i == visited - 1 ? row : row + 1, state_.Plot.Bottom);
-          shapes_.push_back({{soil_.Left, previousBottom, soil_.Right - 1, bottom}, pattern, false, line.GetName(),
-                             previousBottom, row});
+          shapes_.push_back({{soil_.Left, previousBottom, soil_.Right - 1, bottom},
+                             pattern,
+                             false,
+                             line.GetName(),
+                             previousBottom,
+                             row});
           previousBottom = row;
         } else if (i == wallIndex) {
           Add({a_, soil_.Top, b_ - 1, row}, 0, true);

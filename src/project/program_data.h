@@ -88,8 +88,8 @@ class TProgramData {
   int PressureColumnCount = 4;
   int AnalysisType = 1;
   int AnalysisSubtype = 0;
-  int EarthPressureMode = 0;   // line 2: 0 none, 1 user, 2 triangular, 3 trapezoidal
-  int PYCurveMode = 0;         // line 2: 0 none, 1 external only, 2 generated
+  int EarthPressureMode = 0;  // line 2: 0 none, 1 user, 2 triangular, 3 trapezoidal
+  int PYCurveMode = 0;        // line 2: 0 none, 1 external only, 2 generated
   int MEICurveCount = 0;
   int PressurePointCount = 0;
   TResultArray PressureResults;
@@ -100,39 +100,39 @@ class TProgramData {
   TResultArray ShearResults;
   TResultArray ReactionResults;
   int Increments = 0;
-  long double IncrementLength = 0.0L;         // L
-  long double MaxDeflection = 100.0L;         // L
-  long double ClosureTolerance = 0.00001L;    // L
-  long double FreeHeight = 0.0L;              // L
-  long double BackfillSurcharge = 0.0L;       // F/L^2
+  long double IncrementLength = 0.0L;             // L
+  long double MaxDeflection = 100.0L;             // L
+  long double ClosureTolerance = 0.00001L;        // L
+  long double FreeHeight = 0.0L;                  // L
+  long double BackfillSurcharge = 0.0L;           // F/L^2
   std::array<long double, 2> WaterTableDepths{};  // L: backfill side, excavation side
   long double ActivePressureFactor = 1.0L;
-  long double SurchargeDistance = 0.0L;       // L, the single surcharge of the older layout
-  long double SurchargePointLoad = 0.0L;      // F
-  long double SurchargeLineLoad = 0.0L;       // F/L
-  long double SurchargeStripLoad = 0.0L;      // F/L^2
-  long double SurchargeStripWidth = 0.0L;     // L
-  bool ApplyExternalPYCurves = false;  // table PYCurves
-  bool ApplyMEICurves = false;         // table MEICurves
-  bool ApplyPYModifiers = false;       // table PYMod
-  bool UserEarthPressure = false;      // table DistLoad
-  bool ApplyConcentratedLoads = false; // table BoundCond
-  bool ApplyLateralSprings = false;    // table SoilStrength
-  bool ApplySurcharge = false;         // table SurchargeTable
+  long double SurchargeDistance = 0.0L;    // L, the single surcharge of the older layout
+  long double SurchargePointLoad = 0.0L;   // F
+  long double SurchargeLineLoad = 0.0L;    // F/L
+  long double SurchargeStripLoad = 0.0L;   // F/L^2
+  long double SurchargeStripWidth = 0.0L;  // L
+  bool ApplyExternalPYCurves = false;      // table PYCurves
+  bool ApplyMEICurves = false;             // table MEICurves
+  bool ApplyPYModifiers = false;           // table PYMod
+  bool UserEarthPressure = false;          // table DistLoad
+  bool ApplyConcentratedLoads = false;     // table BoundCond
+  bool ApplyLateralSprings = false;        // table SoilStrength
+  bool ApplySurcharge = false;             // table SurchargeTable
   int WallConfigCode = 1;
-  bool ApplyRestraints = false;        // table SoilLayer
-  bool LongTermAnalysis = false;       // tables LongDist and LongSoil
+  bool ApplyRestraints = false;   // table SoilLayer
+  bool LongTermAnalysis = false;  // tables LongDist and LongSoil
   int GenerateEarthPressure = 0;
-  int EarthPressureOption = 0;         // Options menu: 1 user, 2 triangular, 3 trapezoidal, 0 none
+  int EarthPressureOption = 0;  // Options menu: 1 user, 2 triangular, 3 trapezoidal, 0 none
   int GeneratePYCurves = 1;
   int StageCount = 1;
-  int LongTermMarker = 0;              // 0, or 9 when a long-term block follows
+  int LongTermMarker = 0;  // 0, or 9 when a long-term block follows
   int CurrentStage = 1;
-  long double BackfillSlope = 0.0L;    // degrees
+  long double BackfillSlope = 0.0L;  // degrees
   int SectionType = 2;
   std::array<long double, 4> MaterialProperties{};  // F/L^2, never written to a file
-  long double ActiveWidth = 0.0L;      // L
-  long double PYWidth = 0.0L;          // L
+  long double ActiveWidth = 0.0L;                   // L
+  long double PYWidth = 0.0L;                       // L
   bool CurrentLayout = true;
 };
 

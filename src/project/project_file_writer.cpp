@@ -37,8 +37,7 @@ std::string Join(std::initializer_list<std::string> values, char separator = '\t
 
 class TPartWriter {
  public:
-  TPartWriter(TProgramData& project, TProjectTables& tables, Lines& out)
-      : p_(project), t_(tables), out_(out) {}
+  TPartWriter(TProgramData& project, TProjectTables& tables, Lines& out) : p_(project), t_(tables), out_(out) {}
 
   // Option resets, the derived line-2 modes, lines 2 and 3 and blocks 4 to
   // 12. generatedAsTwo: a generated earth pressure is written as 2 (the
@@ -153,18 +152,17 @@ class TPartWriter {
   void WriteGenerated(const TGridTable& soil) {
     out_.push_back(Join({FloatText(p_.FreeHeight), FloatText(p_.ActiveWidth), FloatText(p_.PYWidth),
                          FloatText(p_.WaterTableDepths[0]), FloatText(p_.WaterTableDepths[1]),
-                         FloatText(p_.ActivePressureFactor), IntText(p_.WallConfigCode),
-                         FloatText(p_.BackfillSlope)}));
-    out_.push_back(Join({FloatText(p_.BackfillSurcharge), FloatText(p_.SurchargeDistance),
-                         FloatText(p_.SurchargePointLoad), FloatText(p_.SurchargeLineLoad),
-                         FloatText(p_.SurchargeStripLoad), FloatText(p_.SurchargeStripWidth)}));
+                         FloatText(p_.ActivePressureFactor), IntText(p_.WallConfigCode), FloatText(p_.BackfillSlope)}));
+    out_.push_back(
+        Join({FloatText(p_.BackfillSurcharge), FloatText(p_.SurchargeDistance), FloatText(p_.SurchargePointLoad),
+              FloatText(p_.SurchargeLineLoad), FloatText(p_.SurchargeStripLoad), FloatText(p_.SurchargeStripWidth)}));
     TGridTable& surcharge = t_.SurchargeTable;
     if (!p_.ApplySurcharge) surcharge.SetRowCount(0);
     out_.push_back(IntText(surcharge.RowCount()));
     for (int r = 0; r < surcharge.RowCount(); ++r)
-      out_.push_back(Join({Int(surcharge, SurchargeCol::LoadType, r), Float(surcharge, SurchargeCol::Magnitude, r),
-                           Float(surcharge, SurchargeCol::Distance, r),
-                           Float(surcharge, SurchargeCol::StripWidth, r)}));
+      out_.push_back(
+          Join({Int(surcharge, SurchargeCol::LoadType, r), Float(surcharge, SurchargeCol::Magnitude, r),
+                Float(surcharge, SurchargeCol::Distance, r), Float(surcharge, SurchargeCol::StripWidth, r)}));
 
     out_.push_back(IntText(soil.RowCount()));
     const bool english = p_.Units == kEnglishUnits;

@@ -48,6 +48,7 @@ std::vector<TTableDefinition> Build() {
   const TColumnDefinition cohesion = Float({"Cohesive", "Strength,"}, "F/L2^2");
   const TColumnDefinition compressive = Float({"Uniaxial Compressive", "Strength,"}, "F/L^2");
 
+  // clang-format off
   return {
       {"PileSect", 15, "Wall Stiffness", 1, 10, true, "Section",
        "The nodal number at the top of the wall is set to be 0.\rValues of Flexural Stiffness (EI) must be "
@@ -141,6 +142,7 @@ std::vector<TTableDefinition> Build() {
         Float({"Cohesion,", ""}, "F/L2^2"), Float({"Friction", "Angle (deg.)"}, ""), Float({"E50"}, ""),
         Float({"K,", ""}, "F/L^3")}},
   };
+  // clang-format on
 }
 
 }  // namespace

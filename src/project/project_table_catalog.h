@@ -12,21 +12,21 @@ enum class TColumnDefinitionKind { Enum, Integer, Float, Table };
 struct TColumnDefinition {
   TColumnDefinitionKind Kind;
   std::vector<std::string> Captions;
-  std::vector<std::string> Items;      // enum
-  int IntDefault = 0;                  // integer
+  std::vector<std::string> Items;  // enum
+  int IntDefault = 0;              // integer
   int MinValue = 0;
   int MaxValue = 0;
-  std::string UnitsCode;               // float
+  std::string UnitsCode;  // float
   long double FloatDefault = 0.0L;
-  std::vector<int> Templates;          // table: identifier per enum value of column 0
+  std::vector<int> Templates;  // table: identifier per enum value of column 0
 };
 
 struct TTableDefinition {
-  const char* Name;                    // the component name
+  const char* Name;  // the component name
   int Identifier;
   std::string Caption;
   int MinRows;
-  int MaxRows;                         // 0: no limit
+  int MaxRows;  // 0: no limit
   bool HardwiredButton;
   std::string TopLeft;
   std::string Comments;

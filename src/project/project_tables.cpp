@@ -11,18 +11,12 @@ namespace {
 
 void AppendColumn(TGridTable& table, const TColumnDefinition& c) {
   switch (c.Kind) {
-    case TColumnDefinitionKind::Enum:
-      AppendEnumColumn(table, c.Captions, c.Items);
-      break;
+    case TColumnDefinitionKind::Enum: AppendEnumColumn(table, c.Captions, c.Items); break;
     case TColumnDefinitionKind::Integer:
       AppendIntColumn(table, c.Captions, c.IntDefault, c.MinValue, c.MaxValue);
       break;
-    case TColumnDefinitionKind::Float:
-      AppendFloatColumn(table, c.Captions, c.UnitsCode, c.FloatDefault);
-      break;
-    case TColumnDefinitionKind::Table:
-      AppendTableColumn(table, c.Captions, c.Templates);
-      break;
+    case TColumnDefinitionKind::Float: AppendFloatColumn(table, c.Captions, c.UnitsCode, c.FloatDefault); break;
+    case TColumnDefinitionKind::Table: AppendTableColumn(table, c.Captions, c.Templates); break;
   }
 }
 

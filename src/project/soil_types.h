@@ -32,8 +32,8 @@ struct TSoilType {
   int CohesionValue;
   // Version 2.0 files hold this type's parameters.
   bool InOldestLayout;
-  const char* PlotLabel;  // in the soil column of the result graphs
-  int PlotPattern;        // its fill
+  const char* PlotLabel;    // in the soil column of the result graphs
+  int PlotPattern;          // its fill
   const char* ProfileName;  // beside the layer in the wall profile view
   TSoilStrengths ProfileStrengths;
 };

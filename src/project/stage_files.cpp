@@ -21,8 +21,7 @@ std::vector<Lines> CutIntoStages(const Lines& lines) {
   std::vector<Lines> stages(1);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const bool tested = i > 0 && i + 1 < lines.size();
-    if (tested && stages.size() < kMaxStages && lines[i].find(kStageMark) != std::string::npos)
-      stages.emplace_back();
+    if (tested && stages.size() < kMaxStages && lines[i].find(kStageMark) != std::string::npos) stages.emplace_back();
     stages.back().push_back(lines[i]);
   }
   return stages;
@@ -100,8 +99,7 @@ void JoinStageFiles(const std::string& destName, const std::string& baseName, in
   // Write every target first and remove the sources only then, so a failure
   // leaves the stage files of baseName complete. Writing from the text read
   // above also works across file systems, where a rename cannot.
-  for (int stage = 1; stage <= stageCount; ++stage)
-    WriteTextLines(StageFileName(destName, stage), stages[stage - 1]);
+  for (int stage = 1; stage <= stageCount; ++stage) WriteTextLines(StageFileName(destName, stage), stages[stage - 1]);
   for (int stage = 1; stage <= stageCount; ++stage) {
     std::error_code ignored;  // the text is safe under the new name already
     std::filesystem::remove(StageFileName(baseName, stage), ignored);

@@ -12,11 +12,19 @@ struct UnitsCase {
 
 TEST(EntryText, ExpandsUnitCodes) {
   const UnitsCase cases[] = {
-      {"F/L2^2", "lbs/ft^2", "kN/m^2"}, {"F/L^2", "lbs/in^2", "kN/m^2"}, {"L", "in", "m"},
+      {"F/L2^2", "lbs/ft^2", "kN/m^2"},
+      {"F/L^2", "lbs/in^2", "kN/m^2"},
+      {"L", "in", "m"},
       {"F1/F", "kips/F", "kN/F"},  // only the first force code found is named
-      {"F-L1", "lbs-in", "kN-mm"}, {"F4", "lb-sec2/in", "Mg"}, {"F6/L3", "slug/rad", "Mg/rad"},
-      {"F5", "sec", "sec"}, {"F2/L2", "tons/ft", "kN/m"}, {"deg.", "deg.", "deg."}, {"in", "in", "in"},
-      {"L2/L", "ft/L", "m/L"}, {"", "", ""},
+      {"F-L1", "lbs-in", "kN-mm"},
+      {"F4", "lb-sec2/in", "Mg"},
+      {"F6/L3", "slug/rad", "Mg/rad"},
+      {"F5", "sec", "sec"},
+      {"F2/L2", "tons/ft", "kN/m"},
+      {"deg.", "deg.", "deg."},
+      {"in", "in", "in"},
+      {"L2/L", "ft/L", "m/L"},
+      {"", "", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ExpandUnits(c.code, 1), c.english) << c.code;

@@ -10,9 +10,7 @@ TEST(FileNames, ExtensionsChangeOnlyInTheNamePart) {
   } cases[] = {
       {"/a.b/wall", ".kv4p", "/a.b/wall.kv4p"},       // a dotted folder is no extension
       {"/a/wall.x.kv4d", ".kv4p", "/a/wall.x.kv4p"},  // only the last extension goes
-      {"/a/wall.kv4d", ".st3", "/a/wall.st3"},
-      {"wall", ".kv4o", "wall.kv4o"},
-      {"/a/.kv4d", ".kv4r", "/a/.kv4r"},
+      {"/a/wall.kv4d", ".st3", "/a/wall.st3"},       {"wall", ".kv4o", "wall.kv4o"}, {"/a/.kv4d", ".kv4r", "/a/.kv4r"},
   };
   for (const auto& c : cases) EXPECT_EQ(ChangeFileExt(c.path, c.ext), c.changed) << c.path;
   EXPECT_EQ(ExtractFileExt("/a.b/wall"), "");

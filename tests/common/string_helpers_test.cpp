@@ -41,12 +41,8 @@ TEST(StringHelpers, ReplaceAllResumesPastTheInsertedText) {
     const char* result;
   };
   const Case cases[] = {
-      {"F/F", "F", "lbs", "lbs/lbs"},
-      {"aa", "a", "b", "ba"},  // the second a directly follows the first replacement
-      {"F/F", "F", "F", "F/F"},
-      {"abc", "", "x", "abc"},
-      {"xaxa", "a", "aa", "xaaxaa"},
-      {"", "a", "b", ""},
+      {"F/F", "F", "lbs", "lbs/lbs"}, {"aa", "a", "b", "ba"},  // the second a directly follows the first replacement
+      {"F/F", "F", "F", "F/F"},       {"abc", "", "x", "abc"}, {"xaxa", "a", "aa", "xaaxaa"}, {"", "a", "b", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ReplaceAll(c.text, c.old, c.replacement), c.result) << c.text;
 }

@@ -26,7 +26,7 @@ TEST(UnitCatalogue, IsBuiltAsListed) {
     int baseIndex;
   };
   const Expected expected[] = {
-      {"Length", 12, "m", 2}, {"Time", 13, "s", 2},  {"Force", 11, "N", 0},
+      {"Length", 12, "m", 2},     {"Time", 13, "s", 2},   {"Force", 11, "N", 0},
       {"Temperature", 4, "C", 0}, {"Angle", 7, "deg", 4}, {"Computer Bits", 10, "B", 5},
   };
   for (int i = 0; i < 6; ++i) {

@@ -52,11 +52,9 @@ TEST(ComponentStream, StringsBooleansListsAndExtendedReals) {
   writer.WriteFloat(-2.5L);
   writer.WriteFloat(0.0L);
   writer.WriteListEnd();
-  const std::string expected = Bytes({6, 4, 'C', 'l', 'a', 'y', 9, 8, 1,
-                                      5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F,
-                                      5, 0, 0, 0, 0, 0, 0, 0, 0xA0, 0x00, 0xC0,
-                                      5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                      0});
+  const std::string expected =
+      Bytes({6, 4, 'C', 'l', 'a', 'y', 9,    8,    1,    5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F, 5, 0,
+             0, 0, 0,   0,   0,   0,   0xA0, 0x00, 0xC0, 5, 0, 0, 0, 0, 0, 0, 0, 0,    0,    0,    0});
   EXPECT_EQ(writer.Bytes(), expected);
 
   TStreamReader reader(expected);
@@ -95,10 +93,8 @@ TEST(ComponentStream, ReaderNeverReadsPastTheEnd) {
     std::string bytes;
     std::function<void(TStreamReader&)> read;
   } damaged[] = {
-      {Bytes({}), readInteger},
-      {Bytes({3, 1}), readInteger},
-      {Bytes({6, 5, 'a'}), readString},
-      {Bytes({12, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}), readString},
+      {Bytes({}), readInteger},         {Bytes({3, 1}), readInteger},
+      {Bytes({6, 5, 'a'}), readString}, {Bytes({12, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}), readString},
       {Bytes({5, 0, 0, 0}), readFloat},
   };
   for (const auto& c : damaged) {
@@ -187,13 +183,13 @@ TEST(ColumnStream, OlderFormsAreRead) {
   rest.WriteString("b");
   rest.WriteString("c");
   rest.WriteListEnd();
-  rest.WriteInteger(2);                 // float column, older form
+  rest.WriteInteger(2);  // float column, older form
   bytes += rest.Bytes();
   bytes += BaseDefinition({"Depth"});
   TStreamWriter floatPart;
   floatPart.WriteBoolean(false);
   floatPart.WriteString("F/L");
-  floatPart.WriteInteger(3);            // table column, older form
+  floatPart.WriteInteger(3);  // table column, older form
   bytes += floatPart.Bytes() + BaseDefinition({"Sub"});
   TStreamWriter tablePart;
   tablePart.WriteString("FLEXCOLUMN");

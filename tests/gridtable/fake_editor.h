@@ -67,7 +67,11 @@ class FakeEditor final : public TTableEditor {
     caption = table_.Caption() + " " + table_.RowPrefix();
     visibleRows = std::min(table_.RowCount(), 10);
     table_.AttachForm(
-        this, [this](int col, int row) { updatedCells.push_back({col, row}); }, [this] { Refresh(); });
+        this,
+        [this](int col, int row) {
+          updatedCells.push_back({col, row});
+        },
+        [this] { Refresh(); });
   }
   bool IsModal() const override { return modal_; }
   void SetCaption(const std::string& value) override { caption = value; }
@@ -102,9 +106,7 @@ class FakeEditor final : public TTableEditor {
   }
 
   FakeCombo& Combo(int col, int index) { return static_cast<FakeCombo&>(*table_.Columns(col).GetControl(index)); }
-  FakeButton& Button(int col, int index) {
-    return static_cast<FakeButton&>(*table_.Columns(col).GetControl(index));
-  }
+  FakeButton& Button(int col, int index) { return static_cast<FakeButton&>(*table_.Columns(col).GetControl(index)); }
   TGridTable& Table() { return table_; }
 
   std::string caption;
@@ -146,7 +148,7 @@ class FakeFactory final : public TTableEditorFactory {
 
 inline void FakeEditor::Release() {
   table_.DetachForm();
-  factory_.Remove(this);   // deletes this
+  factory_.Remove(this);  // deletes this
 }
 
 }  // namespace gridtest

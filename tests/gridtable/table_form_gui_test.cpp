@@ -358,7 +358,7 @@ TEST_F(TableFormTest, DropDownSetsTheEnumValue) {
 TEST_F(TableFormTest, TheWheelChangesADropDownOnlyWhileItHasTheFocus) {
   struct Case {
     bool focused;
-    int value;           // of the first row afterwards
+    int value;  // of the first row afterwards
     bool gridScrolled;
   };
   const Case cases[] = {{false, 1, true}, {true, 2, false}};

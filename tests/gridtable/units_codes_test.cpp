@@ -25,9 +25,9 @@ struct CodeCase {
 const CodeCase kProjectCodes[] = {
     {"", "", "", "", 1.0L},
     {"F", "lbs", "kN", "F", kLbs},
-    {"F-L", "lbs-in", "kN-m", "F-L", kLbs * kIn},
-    {"F-L^2", "lbs-in^2", "kN-m^2", "F-L^2", kLbs * kIn * kIn},
-    {"F-L/RAD.", "lbs-in/RAD.", "kN-m/RAD.", "F-L/RAD.", kLbs * kIn},
+    {"F-L", "lbs-in", "kN-m", "F-L", kLbs* kIn},
+    {"F-L^2", "lbs-in^2", "kN-m^2", "F-L^2", kLbs* kIn* kIn},
+    {"F-L/RAD.", "lbs-in/RAD.", "kN-m/RAD.", "F-L/RAD.", kLbs* kIn},
     {"F/L", "lbs/in", "kN/m", "F/L", kLbs / kIn},
     {"F/L2", "lbs/ft", "kN/m", "F/L", kLbs / kFt},
     {"F/L^2", "lbs/in^2", "kN/m^2", "F/L^2", kLbs / (kIn * kIn)},
@@ -83,8 +83,8 @@ TEST(UnitsCodes, ExponentThatIsNoDigitFailsWithConversionError) {
   EXPECT_THROW(UnitTermFactor("F^"), EConvertError);
   EXPECT_THROW(UnitTermFactor("L2x"), EConvertError);
   EXPECT_THROW(UnitsFactor(1, 1, "F/L2x"), EConvertError);
-  for (const auto& [code, message] : {std::pair{"F^", "'' is not a valid integer value"},
-                                      {"F^x", "'x' is not a valid integer value"}}) {
+  for (const auto& [code, message] :
+       {std::pair{"F^", "'' is not a valid integer value"}, {"F^x", "'x' is not a valid integer value"}}) {
     try {
       UnitTermFactor(code);
       ADD_FAILURE() << code;

@@ -20,8 +20,9 @@ TEST(GuardedCall, ShowsWhatWasThrownAndReportsTheFailure) {
     throw std::filesystem::filesystem_error("status", std::filesystem::path("/p/W\xc3\xa4nde.kv4d"),
                                             std::make_error_code(std::errc::filename_too_long));
   }));
-  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"The file W\xe4nde cannot be read.",
-                                                      "filesystem error: status: File name too long [/p/W\xe4nde.kv4d]"}));
+  EXPECT_EQ(prompt.Texts(),
+            (std::vector<std::string>{"The file W\xe4nde cannot be read.",
+                                      "filesystem error: status: File name too long [/p/W\xe4nde.kv4d]"}));
 }
 
 }  // namespace

@@ -15,10 +15,10 @@
 namespace {
 
 TEST(QtFilters, ShowEachPatternOnceAndAllFilesAsEveryFile) {
-  const QStringList filters =
-      platform::QtFilters("Korven 2012 (*.kv4d)|*.kv4d|Korven 3.0 (*.kvd)|*.kvd|Programs|*.exe;*.com|All Files (*.*)|*.*");
-  EXPECT_EQ(filters, (QStringList{"Korven 2012 (*.kv4d)", "Korven 3.0 (*.kvd)", "Programs (*.exe *.com)",
-                                  "All Files (*)"}));
+  const QStringList filters = platform::QtFilters(
+      "Korven 2012 (*.kv4d)|*.kv4d|Korven 3.0 (*.kvd)|*.kvd|Programs|*.exe;*.com|All Files (*.*)|*.*");
+  EXPECT_EQ(filters,
+            (QStringList{"Korven 2012 (*.kv4d)", "Korven 3.0 (*.kvd)", "Programs (*.exe *.com)", "All Files (*)"}));
 }
 
 TEST(QtPrompter, ShowsMessagesAsPlainText) {

@@ -19,7 +19,7 @@ TEST(GraphUnits, CodesReadAsUnitNamesOfTheSystem) {
       {"L2", "ft", "m"},
       {"F/L", "lbs/in", "kN/m"},
       {"L-F/Rad.", "in-lbs/Rad.", "m-kN/Rad."},
-      {"F1/F", "kips/F", "kN/F"},    // only the first kind present is replaced
+      {"F1/F", "kips/F", "kN/F"},  // only the first kind present is replaced
       {"L2/L", "ft/L", "m/L"},
       {"F2-L1/F1", "tons-in/F1", "kN-mm/F1"},
       {"F/L^2", "lbs/in^2", "kN/m^2"},

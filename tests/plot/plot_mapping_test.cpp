@@ -16,14 +16,12 @@ TEST(PlotMapping, ToScreenPutsTheRangesOnTheRectangleEitherWayUp) {
     TDevicePoint expected;
   };
   const Case cases[] = {
-      {{-3, 0}, true, {41, 41}},      // depth plots: Y grows downward
-      {{7, 250}, true, {769, 569}},
-      {{-3, 0}, false, {41, 569}},    // Y grows upward from the bottom
-      {{7, 250}, false, {769, 41}},
-      {{2, 125}, true, {405, 305}},
+      {{-3, 0}, true, {41, 41}},                                      // depth plots: Y grows downward
+      {{7, 250}, true, {769, 569}},     {{-3, 0}, false, {41, 569}},  // Y grows upward from the bottom
+      {{7, 250}, false, {769, 41}},     {{2, 125}, true, {405, 305}},
       {{-13, 500}, true, {-687, 1097}},  // outside the ranges: outside the rectangle
-      {{0.5L, 0}, true, {296, 41}},     // 254.8 rounds to 255
-      {{-2.25L, 0}, true, {96, 41}},    // 54.6 rounds to 55
+      {{0.5L, 0}, true, {296, 41}},      // 254.8 rounds to 255
+      {{-2.25L, 0}, true, {96, 41}},     // 54.6 rounds to 55
   };
   for (const Case& c : cases)
     EXPECT_EQ(ToScreen(c.point, kPlot, kRanges, c.xOnTop), c.expected) << static_cast<double>(c.point.X);

@@ -23,13 +23,13 @@ TEST(PlotRanges, CalcExtentsRoundsEachAxisOutwardToItsStep) {
     TPlotRanges expected;
   };
   const Case cases[] = {
-      {{{0, 0}, {1, 250}}, {0, 1, 0, 250}},            // leading digits below 3: a tenth of the power
+      {{{0, 0}, {1, 250}}, {0, 1, 0, 250}},  // leading digits below 3: a tenth of the power
       {{{0, 0}, {1, 251}}, {0, 1, 0, 260}},
       {{{0, 0}, {1, 350}}, {0, 1, 0, 400}},
-      {{{-3, 12}, {7, 97}}, {-3, 7, 0, 100}},          // 0 is always inside
+      {{{-3, 12}, {7, 97}}, {-3, 7, 0, 100}},  // 0 is always inside
       {{{0.5L, -0.5L}, {0.7L, -0.2L}}, {0, 0.7L, -0.5L, 0}},
       {{{2, 5}, {2, 5}}, {0, 2, 0, 5}},
-      {{}, {-0.01L, 0.01L, -0.01L, 0.01L}},            // no points: a flat 0 on both axes
+      {{}, {-0.01L, 0.01L, -0.01L, 0.01L}},  // no points: a flat 0 on both axes
       {{{0, 0}, {0, 0}}, {-0.01L, 0.01L, -0.01L, 0.01L}},
   };
   for (const Case& c : cases) {
@@ -74,8 +74,8 @@ TEST(PlotRanges, AnAxisWithoutAUsableStepGivesNoRanges) {
 }
 
 TEST(PlotRanges, RoundAwayFromZeroAndPowersOfTen) {
-  const std::pair<long double, int32_t> rounded[] = {
-      {2.1L, 3}, {2.0L, 2}, {0.0L, 0}, {-0.0L, 0}, {-2.1L, -3}, {-2.0L, -2}, {1e30L, INT32_MAX}, {-1e30L, INT32_MIN}};
+  const std::pair<long double, int32_t> rounded[] = {{2.1L, 3},   {2.0L, 2},   {0.0L, 0},          {-0.0L, 0},
+                                                     {-2.1L, -3}, {-2.0L, -2}, {1e30L, INT32_MAX}, {-1e30L, INT32_MIN}};
   for (const auto& [value, expected] : rounded)
     EXPECT_EQ(RoundAwayFromZero(value), expected) << static_cast<double>(value);
   EXPECT_EQ(RoundAwayFromZero(std::numeric_limits<long double>::quiet_NaN()), INT32_MIN);

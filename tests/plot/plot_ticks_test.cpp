@@ -28,12 +28,12 @@ TEST(PlotTicks, StepsAndIndexRangesOfThePartsExamples) {
 TEST(PlotTicks, MajorStepsAreOneTwoFiveOrTenTimesAPowerOfTen) {
   // One interval per 10 pixels: raw step = span / 10.
   const std::pair<long double, long double> cases[] = {
-      {15, 1},      // raw 1.5: m 1
-      {20, 2},      // raw 2: m 2
-      {49, 2},      // raw 4.9: m 4
-      {50, 5},      // raw 5
-      {89, 5},      // raw 8.9
-      {90, 10},     // raw 9
+      {15, 1},          // raw 1.5: m 1
+      {20, 2},          // raw 2: m 2
+      {49, 2},          // raw 4.9: m 4
+      {50, 5},          // raw 5
+      {89, 5},          // raw 8.9
+      {90, 10},         // raw 9
       {0.07L, 0.005L},  // raw 0.007
   };
   for (const auto& [span, major] : cases) {
@@ -62,12 +62,12 @@ TEST(PlotTicks, NoTicksForATargetTooSmallOrAStepThatIsNotUsable) {
     int32_t fh;
   };
   const Case cases[] = {
-      {{0, 0, 83, 560}, {0, 1, 0, 1}, 14},      // under 6 fh wide
-      {{0, 0, 840, 83}, {0, 1, 0, 1}, 14},      // under 6 fh high
-      {{10, 10, 10, 10}, {0, 1, 0, 1}, 14},     // no size at all
-      {{0, 0, 840, 560}, {0, 1, 0, 1}, 0},      // no font height
-      {{0, 0, 840, 560}, {5, 5, 0, 1}, 14},     // a flat range
-      {{0, 0, 840, 560}, {0, 1, 1, 0}, 14},     // a reversed one
+      {{0, 0, 83, 560}, {0, 1, 0, 1}, 14},   // under 6 fh wide
+      {{0, 0, 840, 83}, {0, 1, 0, 1}, 14},   // under 6 fh high
+      {{10, 10, 10, 10}, {0, 1, 0, 1}, 14},  // no size at all
+      {{0, 0, 840, 560}, {0, 1, 0, 1}, 0},   // no font height
+      {{0, 0, 840, 560}, {5, 5, 0, 1}, 14},  // a flat range
+      {{0, 0, 840, 560}, {0, 1, 1, 0}, 14},  // a reversed one
       {{0, 0, 840, 560}, {0, nan, 0, 1}, 14},
       {{0, 0, 840, 560}, {0, 1, 0, std::numeric_limits<long double>::infinity()}, 14},
       {{0, 0, 840, 560}, {1e20L, 1e20L + 1e5L, 0, 1}, 14},  // too many steps from 0
@@ -78,9 +78,9 @@ TEST(PlotTicks, NoTicksForATargetTooSmallOrAStepThatIsNotUsable) {
 
 TEST(PlotTicks, LabelsHaveFourSignificantDigits) {
   const std::pair<long double, const char*> cases[] = {
-      {20, "20"},          {0.25L, "0.25"},     {1250, "1250"},   {0, "0"},           {-0.0L, "0"},
-      {150000, "1.5E5"},   {0.00002L, "2E-5"},  {12346, "1.235E4"}, {9999.4L, "9999"}, {0.0001L, "0.0001"},
-      {-2.4L, "-2.4"},     {0.6000000000000000001L, "0.6"},
+      {20, "20"},        {0.25L, "0.25"},     {1250, "1250"},     {0, "0"},
+      {-0.0L, "0"},      {150000, "1.5E5"},   {0.00002L, "2E-5"}, {12346, "1.235E4"},
+      {9999.4L, "9999"}, {0.0001L, "0.0001"}, {-2.4L, "-2.4"},    {0.6000000000000000001L, "0.6"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(TickLabel(value), text) << static_cast<double>(value);
   SetDecimalSeparator(',');

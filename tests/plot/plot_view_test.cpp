@@ -13,7 +13,8 @@ void Fill(TGraphPlot& graph, int32_t count, int32_t points) {
   graph.SetLineCount(count);
   graph.SetPointCount(points);
   for (int32_t i = 0; i < count; ++i)
-    for (int32_t j = 0; j < points; ++j) graph.Points(i, j) = {static_cast<long double>(j), static_cast<long double>(i + j)};
+    for (int32_t j = 0; j < points; ++j)
+      graph.Points(i, j) = {static_cast<long double>(j), static_cast<long double>(i + j)};
 }
 
 TEST(PlotView, SetupTakesTheRangesOfEachLineSetAndKeepsTheFirstAsZoomLimits) {

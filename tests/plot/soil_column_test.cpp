@@ -88,9 +88,8 @@ TEST(SoilColumn, LayersBelowTheGroundInFrontTakeBothSidesOrTheFullWidth) {
   Fill(graph, {{"A", 3, 15}, {"B", 0, 20}, {"C", 13, 28}}, true);
   graph.ShowWall = true;
   const std::vector<TSoilShape> expected{
-      Piece({692, 41, 723, 306}, 3),  // the first layer reaches below 12 ft
-      Piece({738, 252, 768, 306}, 3),
-      Piece({692, 305, 768, 394}, 0),  // below it: the full width
+      Piece({692, 41, 723, 306}, 3),                                        // the first layer reaches below 12 ft
+      Piece({738, 252, 768, 306}, 3),      Piece({692, 305, 768, 394}, 0),  // below it: the full width
       Piece({692, 393, 768, 534}, 0),  // the last soil layer ends on its row; 13 has no fill
       Piece({722, 41, 737, 569}, 0, true),
   };

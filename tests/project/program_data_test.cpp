@@ -1,3 +1,5 @@
+#include "project/program_data.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include "gridtable/units_codes.h"
 #include "project/fake_main_host.h"
 #include "project/main_services.h"
-#include "project/program_data.h"
 #include "project/project_notice.h"
 #include "project/project_tables.h"
 
@@ -48,14 +49,14 @@ TEST_F(ProgramDataTest, NewProjectDefaults) {
   EXPECT_EQ(p.SectionType, 2);
   EXPECT_TRUE(p.CurrentLayout);
   EXPECT_EQ(p.Increments, 0);
-  for (long double v : {p.IncrementLength, p.FreeHeight, p.BackfillSurcharge, p.WaterTableDepths[0],
-                        p.WaterTableDepths[1], p.PYWidth, p.ActiveWidth, p.BackfillSlope, p.SurchargeDistance,
-                        p.SurchargePointLoad, p.SurchargeLineLoad, p.SurchargeStripLoad, p.SurchargeStripWidth,
-                        p.MaterialProperties[0], p.MaterialProperties[3]})
+  for (long double v :
+       {p.IncrementLength, p.FreeHeight, p.BackfillSurcharge, p.WaterTableDepths[0], p.WaterTableDepths[1], p.PYWidth,
+        p.ActiveWidth, p.BackfillSlope, p.SurchargeDistance, p.SurchargePointLoad, p.SurchargeLineLoad,
+        p.SurchargeStripLoad, p.SurchargeStripWidth, p.MaterialProperties[0], p.MaterialProperties[3]})
     EXPECT_EQ(v, 0.0L);
-  for (bool flag : {p.ApplyExternalPYCurves, p.ApplyMEICurves, p.ApplyPYModifiers, p.UserEarthPressure,
-                    p.ApplyConcentratedLoads, p.ApplyLateralSprings, p.ApplySurcharge, p.ApplyRestraints,
-                    p.LongTermAnalysis})
+  for (bool flag :
+       {p.ApplyExternalPYCurves, p.ApplyMEICurves, p.ApplyPYModifiers, p.UserEarthPressure, p.ApplyConcentratedLoads,
+        p.ApplyLateralSprings, p.ApplySurcharge, p.ApplyRestraints, p.LongTermAnalysis})
     EXPECT_FALSE(flag);
   EXPECT_EQ(p.PressurePointCount, 0);
   EXPECT_EQ(p.MomentResults[10][300], 0.0L);
@@ -114,11 +115,23 @@ TEST(FloatTextTest, GeneralFormatWithEightDigits) {
     const char* text;
   };
   const Case cases[] = {
-      {100.0L, "100"},           {0.00001L, "1E-5"},        {0.0001L, "0.0001"},   {123456789.0L, "1.2345679E8"},
-      {12345678.0L, "12345678"}, {-2.5L, "-2.5"},           {0.0L, "0"},           {-0.0L, "0"},
-      {99999999.5L, "1E8"},      {99999999.4L, "99999999"}, {0.00005L, "5E-5"},    {0.0000999999999L, "0.0001"},
-      {0.069444444444L, "0.069444444"}, {1.0L / 3.0L, "0.33333333"}, {-1234.5678901L, "-1234.5679"},
-      {1e20L, "1E20"},           {-2.5e-10L, "-2.5E-10"},
+      {100.0L, "100"},
+      {0.00001L, "1E-5"},
+      {0.0001L, "0.0001"},
+      {123456789.0L, "1.2345679E8"},
+      {12345678.0L, "12345678"},
+      {-2.5L, "-2.5"},
+      {0.0L, "0"},
+      {-0.0L, "0"},
+      {99999999.5L, "1E8"},
+      {99999999.4L, "99999999"},
+      {0.00005L, "5E-5"},
+      {0.0000999999999L, "0.0001"},
+      {0.069444444444L, "0.069444444"},
+      {1.0L / 3.0L, "0.33333333"},
+      {-1234.5678901L, "-1234.5679"},
+      {1e20L, "1E20"},
+      {-2.5e-10L, "-2.5E-10"},
   };
   for (const Case& c : cases) EXPECT_EQ(FloatText(c.value), c.text) << static_cast<double>(c.value);
 }

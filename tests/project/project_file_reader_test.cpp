@@ -218,26 +218,26 @@ TEST_F(ReaderTest, InvalidFilesAreReportedWithTheirLine) {
   const BadFile cases[] = {
       {"truncated in the concentrated loads", "0\r\n0\r\n0\t0\t0\t0\t0\t1", "2\r\n1\t0\t1\t5\t0\t0\r\n",
        "This file either invalid or incomplete.", TReadOutcome::Partial, true},
-      {"truncated in the soil layers", "0 0 0.0  0 0 0.0  \r\n0\r\n", "0 0 ",
-       "This file either invalid or incomplete.", TReadOutcome::Partial, true},
-      {"a real for an integer", "0 0\t100", "1.5 0\t100", "Error on Line 3 Item 1\rAn integer was expected but not found.",
-       TReadOutcome::Partial},
+      {"truncated in the soil layers", "0 0 0.0  0 0 0.0  \r\n0\r\n", "0 0 ", "This file either invalid or incomplete.",
+       TReadOutcome::Partial, true},
+      {"a real for an integer", "0 0\t100", "1.5 0\t100",
+       "Error on Line 3 Item 1\rAn integer was expected but not found.", TReadOutcome::Partial},
       {"letters for a real", "\t1E-5\t", "\tabc\t",
        "Error on Line 3 Item 4\rA floating point number was expected but not found.", TReadOutcome::Partial},
       {"an infinite real", "\t1E-5\t", "\t1E99999\t",
        "Error on Line 3 Item 4\rA floating point number was expected but not found.", TReadOutcome::Partial},
       {"a huge row count", "1 0\t1\t", "1 0\t2000000000\t", "This file either invalid or incomplete.",
        TReadOutcome::Partial},
-      {"a stage count of 6", "2 0 1 0", "2 0 6 0", "Error on Line 2 Item 8\rA stage count from 1 to 5 was expected but not found.",
-       TReadOutcome::Partial},
-      {"a stage count of 0", "2 0 1 0", "2 0 0 0", "Error on Line 2 Item 8\rA stage count from 1 to 5 was expected but not found.",
-       TReadOutcome::Partial},
+      {"a stage count of 6", "2 0 1 0", "2 0 6 0",
+       "Error on Line 2 Item 8\rA stage count from 1 to 5 was expected but not found.", TReadOutcome::Partial},
+      {"a stage count of 0", "2 0 1 0", "2 0 0 0",
+       "Error on Line 2 Item 8\rA stage count from 1 to 5 was expected but not found.", TReadOutcome::Partial},
       {"an earth-pressure mode of 4", "0\t0\t2 0", "0\t4\t2 0",
        "Error on Line 2 Item 5\rA whole number from 0 to 3 was expected but not found.", TReadOutcome::Partial},
       {"a choice outside its items", "0\t1\t1\t0", "0\t1\t3\t0",
        "Error on Line 4 Item 3\rA whole number from 1 to 2 was expected but not found.", TReadOutcome::Partial},
-      {"a soil type of 9", "1 0 \r\n", "9 0 \r\n", "Error on Line 11 Item 1\rA soil type from 1 to 7 was expected but not found.",
-       TReadOutcome::Failed},
+      {"a soil type of 9", "1 0 \r\n", "9 0 \r\n",
+       "Error on Line 11 Item 1\rA soil type from 1 to 7 was expected but not found.", TReadOutcome::Failed},
       {"an empty line among the values", "0\r\n0\r\n0\t0", "0\r\n\r\n0\r\n0\t0",
        "Error on Line 6 Item 1\rAn integer was expected but not found.", TReadOutcome::Failed},
   };
@@ -288,8 +288,8 @@ TEST_F(ReaderTest, TextInMemoryReadsAsTheFileDoes) {
     const char* name;
     int format;
   };
-  for (const Case& c : {Case{"version3.kvd", 2}, Case{"version2.kvd", 3}, Case{"new_si.kv4d", 1},
-                        Case{"fuzz/mode4_format1.kv4d", 1}}) {
+  for (const Case& c :
+       {Case{"version3.kvd", 2}, Case{"version2.kvd", 3}, Case{"new_si.kv4d", 1}, Case{"fuzz/mode4_format1.kv4d", 1}}) {
     SCOPED_TRACE(c.name);
     const std::string path = testsupport::FixturePath(std::string("project/") + c.name);
     const TReadOutcome fromFile = OpenProject(path, c.format);

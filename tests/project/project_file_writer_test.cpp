@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/errors.h"
-
 #include "common/decimal_separator.h"
 #include "gridtable/grid_table.h"
+#include "platform/errors.h"
 #include "project/fake_main_host.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
@@ -109,7 +108,7 @@ TEST_F(WriterTest, SoilParameterRowsFollowTheSoilType) {
   };
   // Sub-table column c holds 10 + c in row 0.
   const Case cases[] = {
-      {1, "10 11 0.0  12 13 0.0  "}, {2, "10 11 0.0  12 13 0.0  "}, {3, "10 11 0.0  12 13 0.0  "},
+      {1, "10 11 0.0  12 13 0.0  "},   {2, "10 11 0.0  12 13 0.0  "}, {3, "10 11 0.0  12 13 0.0  "},
       {4, "10 0.0  11 0.0  12 0.0  "}, {5, "10 12 11 13 14 0.0  "},   {6, "10 11 0.0  0.0  0.0  0.0  "},
       {7, "10 11 0.0  12 13 14 "},
   };
@@ -136,8 +135,8 @@ TEST_F(WriterTest, SoilParameterRowsFollowTheSoilType) {
 }
 
 TEST_F(WriterTest, TablesOfOptionsThatAreOffAreEmptiedOthersKept) {
-  for (TGridTable* table : {&t.BoundCond, &t.SoilLayer, &t.PYCurves, &t.PYMod, &t.SoilStrength,
-                            &t.SurchargeTable, &t.MEICurves, &t.DistLoad, &t.LongDist, &t.LongSoil})
+  for (TGridTable* table : {&t.BoundCond, &t.SoilLayer, &t.PYCurves, &t.PYMod, &t.SoilStrength, &t.SurchargeTable,
+                            &t.MEICurves, &t.DistLoad, &t.LongDist, &t.LongSoil})
     table->SetRowCount(3);
   t.PileSect.SetRowCount(2);
   t.PileSect.Cells(2, 1).SetInteger(2);
@@ -146,8 +145,7 @@ TEST_F(WriterTest, TablesOfOptionsThatAreOffAreEmptiedOthersKept) {
   EXPECT_EQ(lines[4], "0\t1\t1\t0") << "last stiffness row is constant";
   EXPECT_EQ(lines[5], "0") << "no concentrated loads";
   EXPECT_EQ(lines[6], "0") << "no springs";
-  for (TGridTable* table : {&t.BoundCond, &t.SoilLayer, &t.PYCurves, &t.PYMod, &t.SoilStrength,
-                            &t.SurchargeTable})
+  for (TGridTable* table : {&t.BoundCond, &t.SoilLayer, &t.PYCurves, &t.PYMod, &t.SoilStrength, &t.SurchargeTable})
     EXPECT_EQ(table->RowCount(), 0) << table->Caption();
   for (TGridTable* table : {&t.MEICurves, &t.DistLoad, &t.LongDist, &t.LongSoil})
     EXPECT_EQ(table->RowCount(), 3) << table->Caption();
@@ -173,8 +171,8 @@ TEST_F(WriterTest, ModesAreDerivedFromTheOptions) {
       {false, 2, 1, 1, false, 2, 2, 4},
   };
   for (const ModeCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "user " << c.user << " option " << c.option << " generate "
-                                    << c.generateEarth << "/" << c.generatePY << " external " << c.external);
+    SCOPED_TRACE(testing::Message() << "user " << c.user << " option " << c.option << " generate " << c.generateEarth
+                                    << "/" << c.generatePY << " external " << c.external);
     NewProject();
     TProgramData& p = *ProgramData;
     p.FileName = dir.File("modes.kv4d");

@@ -42,8 +42,8 @@ TEST(StageFileName, ReplacesOrAppendsTheExtension) {
     int stage;
     const char* expected;
   } cases[] = {
-      {"/d/A.kv4d", 1, "/d/A.st1"},   {"/d/A.kvd", 5, "/d/A.st5"},     {"/d/A", 2, "/d/A.st2"},
-      {"/d.x/A", 3, "/d.x/A.st3"},    {"/d/A.b.kv4d", 4, "/d/A.b.st4"}, {"/d/A.st1", 1, "/d/A.st1"},
+      {"/d/A.kv4d", 1, "/d/A.st1"}, {"/d/A.kvd", 5, "/d/A.st5"},      {"/d/A", 2, "/d/A.st2"},
+      {"/d.x/A", 3, "/d.x/A.st3"},  {"/d/A.b.kv4d", 4, "/d/A.b.st4"}, {"/d/A.st1", 1, "/d/A.st1"},
   };
   for (const auto& c : cases) EXPECT_EQ(StageFileName(c.name, c.stage), c.expected) << c.name;
   EXPECT_THROW(StageFileName("/d/A.kv4d", 6), EAssertionFailed);

@@ -106,7 +106,10 @@ TEST_P(WordReaderTest, LineEnds) {
       {"LF CR", "a\n\rb", {"a\n", "b"}},
       {"empty lines kept", "a\r\r\nb\r\n\r\n", {"a", "", "b", ""}},
       {"Ctrl+Z ends the file", std::string("a\r\nb\x1a\r\nc\r\n"), {"a", "b"}},
-      {"Ctrl+Z first", std::string("\x1a" "a"), {""}},
+      {"Ctrl+Z first",
+       std::string("\x1a"
+                   "a"),
+       {""}},
       {"empty file", "", {""}},
       {"a single line end", "\r\n", {""}},
   };
@@ -125,11 +128,18 @@ TEST_P(WordReaderTest, WordSeparators) {
   EXPECT_EQ(Words("1 \t2"), (W{"1", "2"}));
   EXPECT_EQ(Words("  \t1 2  \t \r\n 3 "), (W{"1", "2", "3"}));
   // Other control characters only trim; inside a word they stay.
-  EXPECT_EQ(Words("\x01" "a\x02" "b \x03 c\x04"), (W{"a\x02" "b", "c"}));
+  EXPECT_EQ(Words("\x01"
+                  "a\x02"
+                  "b \x03 c\x04"),
+            (W{"a\x02"
+               "b",
+               "c"}));
   EXPECT_EQ(Words("1\n2 3"), (W{"1\n2", "3"}));
   // Bytes above 127 are ordinary characters, not separators.
   EXPECT_EQ(Words("\xe9t\xe9 \xa0x"), (W{"\xe9t\xe9", "\xa0x"}));
-  EXPECT_EQ(Words("a\x01 \x02" "b\r\x03\nc\r\n"), (W{"a\x01", "b", "c"}));
+  EXPECT_EQ(Words("a\x01 \x02"
+                  "b\r\x03\nc\r\n"),
+            (W{"a\x01", "b", "c"}));
   // Longer texts, words across every byte boundary, with and without a
   // control character that joins two parts of a word.
   EXPECT_EQ(Words("alpha beta\tgamma\r\ndelta  epsilon\r\n zeta eta theta"),
@@ -202,7 +212,8 @@ TEST_P(WordReaderTest, PassesOverOneLineWithoutWords) {
 
 TEST_P(WordReaderTest, AnEmptyLineAmongValuesIsAnError) {
   EXPECT_EQ(ErrorOf("1 2\r\n\r\n3", 2, false), "Error on Line 2 Item 1\rAn integer was expected but not found.");
-  EXPECT_EQ(ErrorOf("\r\n\r\n3", 0, true), "Error on Line 2 Item 1\rA floating point number was expected but not found.");
+  EXPECT_EQ(ErrorOf("\r\n\r\n3", 0, true),
+            "Error on Line 2 Item 1\rA floating point number was expected but not found.");
   EXPECT_EQ(ErrorOf("1\r\n \r\n", 1, true),
             "Error on Line 2 Item 1\rA floating point number was expected but not found.");
 }
@@ -228,7 +239,8 @@ TEST_P(WordReaderTest, ReadsIntegersByTheLocaleConversion) {
 
 TEST_P(WordReaderTest, NamesLineAndItemOfABadNumber) {
   const std::string sevenLines = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n1 2 abc 4\r\n";
-  EXPECT_EQ(ErrorOf(sevenLines, 8, true), "Error on Line 7 Item 3\rA floating point number was expected but not found.");
+  EXPECT_EQ(ErrorOf(sevenLines, 8, true),
+            "Error on Line 7 Item 3\rA floating point number was expected but not found.");
   const char* integerError = "Error on Line 1 Item 1\rAn integer was expected but not found.";
   for (const char* word : {"2.5", "2147483648", "-2147483649", "abc", "1e", "nan", "inf", "0x10"})
     EXPECT_EQ(ErrorOf(word, 0, false), integerError) << word;

@@ -32,8 +32,8 @@ std::optional<int> AnalysisItem(const TProgramData& project) {
 bool ApplyAnalysisItem(TProgramData& project, int item) {
   Require(item >= 0 && item < static_cast<int>(kChoices.size()), "No such analysis type");
   const TAnalysisChoice& choice = kChoices[static_cast<std::size_t>(item)];
-  const bool changed = project.AnalysisType != choice.Type ||
-                       (choice.Subtype && project.AnalysisSubtype != *choice.Subtype);
+  const bool changed =
+      project.AnalysisType != choice.Type || (choice.Subtype && project.AnalysisSubtype != *choice.Subtype);
   project.AnalysisType = choice.Type;
   if (choice.Subtype) project.AnalysisSubtype = *choice.Subtype;
   return changed;

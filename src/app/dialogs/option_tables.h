@@ -8,7 +8,7 @@ class TProgramData;
 namespace app {
 
 struct TOptionTable {
-  const char* Name;            // the dialog's form name
+  const char* Name;  // the dialog's form name
   const char* WindowCaption;
   const char* CheckName;
   const char* CheckCaption;

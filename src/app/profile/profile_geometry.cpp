@@ -61,7 +61,8 @@ void TProfileGeometry::FitView(int width, int height) {
   ViewRight = WorldRight;
   ViewTop = WorldTop;
   ViewBottom = WorldBottom;
-  const long double a = (static_cast<long double>(width) / height) / ((WorldRight - WorldLeft) / (WorldBottom - WorldTop));
+  const long double a =
+      (static_cast<long double>(width) / height) / ((WorldRight - WorldLeft) / (WorldBottom - WorldTop));
   if (!std::isfinite(a) || a == 0.0L) return;
   if (a >= 1.0L) {
     ViewLeft *= a;

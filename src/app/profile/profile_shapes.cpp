@@ -127,11 +127,12 @@ class TShapeBuilder {
 
   void Wall() {
     for (const TWallOutline& outline : geometry_.Outlines)
-      shapes_.push_back({TProfileShape::Wall,
-                         style_.LinePen,
-                         {Map(outline.TopLeft), Map(outline.TopRight), Map(outline.BottomRight), Map(outline.BottomLeft)},
-                         {},
-                         0});
+      shapes_.push_back(
+          {TProfileShape::Wall,
+           style_.LinePen,
+           {Map(outline.TopLeft), Map(outline.TopRight), Map(outline.BottomRight), Map(outline.BottomLeft)},
+           {},
+           0});
   }
 
   void GroundLines() {

@@ -18,7 +18,7 @@ enum class TProfileTarget { Screen, Page };
 
 struct TProfileSurface {
   TProfileTarget Target = TProfileTarget::Screen;
-  int Width = 0;   // the client area or the printable page, in pixels
+  int Width = 0;  // the client area or the printable page, in pixels
   int Height = 0;
 };
 

@@ -19,8 +19,7 @@ struct TLabelTerm {
 
 const std::vector<TLabelTerm>& Terms(TSoilStrengths strengths) {
   static const std::vector<TLabelTerm> clay = {{"c= ", ClayCol::Cohesion}, {"; gamma= ", ClayCol::UnitWeight}};
-  static const std::vector<TLabelTerm> sand = {{"\xF8= ", SandCol::FrictionAngle},
-                                               {"; gamma= ", SandCol::UnitWeight}};
+  static const std::vector<TLabelTerm> sand = {{"\xF8= ", SandCol::FrictionAngle}, {"; gamma= ", SandCol::UnitWeight}};
   static const std::vector<TLabelTerm> silt = {
       {"\xF8= ", SiltCol::FrictionAngle}, {"; c= ", SiltCol::Cohesion}, {"; gamma= ", SiltCol::UnitWeight}};
   // Strong and weak rock hold these two in the same columns.

@@ -38,21 +38,21 @@ TMainGraphs::TMainGraphs() {
   Apply(pltSoil, {"Soil Reaction vs Depth", "Load #", "Reaction", "F", "Depth", "", true, true});
   Apply(pltLM, {"Load vs Max Bending Moment", "Curve #", "Max Bending Moment", "", "Lateral Load", "", false, true});
   Apply(pltLD, {"Load vs Top Deflection", "Curve #", "Distributed load", "F/L", "Depth", "", true, true});
-  Apply(pltPtKyy, {"Lateral Load vs K22", "Axial Load", "Lateral Load", "F", "Foundation Stiffness, K22", "F/L",
+  Apply(pltPtKyy,
+        {"Lateral Load vs K22", "Axial Load", "Lateral Load", "F", "Foundation Stiffness, K22", "F/L", false, false});
+  Apply(pltPtK12,
+        {"Lateral Load vs K23", "Curve #", "lateral Load", "F", "Foundation Stiffness, K23", "F/L", false, false});
+  Apply(pltMtK21, {"Bending Moment vs K32", "Curve #", "Bending Moment", "L-F", "Foundation Stiffness, K32", "L-F/Rad.",
                    false, false});
-  Apply(pltPtK12, {"Lateral Load vs K23", "Curve #", "lateral Load", "F", "Foundation Stiffness, K23", "F/L",
+  Apply(pltMtK22, {"Bending Moment vs K33", "Curve #", "Bending Moment", "L-F", "Foundation Stiffness, K33", "L-F/Rad.",
                    false, false});
-  Apply(pltMtK21, {"Bending Moment vs K32", "Curve #", "Bending Moment", "L-F", "Foundation Stiffness, K32",
-                   "L-F/Rad.", false, false});
-  Apply(pltMtK22, {"Bending Moment vs K33", "Curve #", "Bending Moment", "L-F", "Foundation Stiffness, K33",
-                   "L-F/Rad.", false, false});
-  Apply(pltYL, {"Pile Length vs Top Deflection", "Curve #", "Pile Length", "L", "Pile-Head Deflection", "L", false,
-                true});
+  Apply(pltYL,
+        {"Pile Length vs Top Deflection", "Curve #", "Pile Length", "L", "Pile-Head Deflection", "L", false, true});
   Apply(pltDMS, {"Deflection, Moment, Shear vs Depth", "Curve #", "Deflection", "L", "Depth", "", true, true});
   Apply(PltCombine, {"", "Curve #", "", "F/L", "Depth", "L2", true, true});
 }
 
 std::array<TGraphPlot*, 17> TMainGraphs::All() {
-  return {&pltMomEi, &pltMomCurv, &pltInter, &pltPY,    &pltDef,   &pltMom,   &pltShear, &pltSoil, &pltLM,
-          &pltLD,    &pltPtKyy,   &pltPtK12, &pltMtK21, &pltMtK22, &pltYL,    &pltDMS,   &PltCombine};
+  return {&pltMomEi, &pltMomCurv, &pltInter, &pltPY,    &pltDef,   &pltMom, &pltShear, &pltSoil,   &pltLM,
+          &pltLD,    &pltPtKyy,   &pltPtK12, &pltMtK21, &pltMtK22, &pltYL,  &pltDMS,   &PltCombine};
 }

@@ -8,6 +8,7 @@
 
 namespace app {
 
+// clang-format off
 enum class TCommand {
   // File
   FileNew, FileOpen, FileSave, FileSaveAs, FileExit,
@@ -32,6 +33,7 @@ enum class TCommand {
   // Toolbar buttons that differ from every menu item
   SpeedButton7, SpeedButton6,
 };
+// clang-format on
 
 inline constexpr int kCommandCount = static_cast<int>(TCommand::SpeedButton6) + 1;
 
@@ -47,9 +49,9 @@ struct TCommandInfo {
   bool ActsOnProject;        // the active child commits first
   bool Checkable;
   TCommandGroup Group;
-  int Tag;                   // units system, earth-pressure option or stage
+  int Tag;  // units system, earth-pressure option or stage
   TStandardKey Key;
-  std::string_view Icon;     // freedesktop icon name; empty: no icon
+  std::string_view Icon;  // freedesktop icon name; empty: no icon
 };
 
 const TCommandInfo& CommandInfo(TCommand command);

@@ -105,8 +105,7 @@ TItemState CommandState(TCommand command, const TShellState& s) {
     case TCommand::Stage3Menu: return stage(3);
     case TCommand::Stage4Menu: return stage(4);
     case TCommand::Stage5Menu: return stage(5);
-    case TCommand::CopyPreviousStage:
-      return Enabled(StageMenuStates(s.StageCount, s.CurrentStage).CopyPreviousEnabled);
+    case TCommand::CopyPreviousStage: return Enabled(StageMenuStates(s.StageCount, s.CurrentStage).CopyPreviousEnabled);
 
     case TCommand::CompInput: return Enabled(s.ProjectFileExists);
     case TCommand::CompKernel: return Enabled(s.RunNotesExist);

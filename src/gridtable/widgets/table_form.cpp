@@ -396,7 +396,7 @@ void TTableForm::ArrangeControls() {
     const TGridView view = CurrentView();
     const TGridSize gridSize = GridSizeFor(metrics, view);
     grid_->setVerticalScrollBarPolicy(view.rowCount < metrics.dataRows ? Qt::ScrollBarAlwaysOn
-                                                                        : Qt::ScrollBarAlwaysOff);
+                                                                       : Qt::ScrollBarAlwaysOff);
     grid_->setHorizontalScrollBarPolicy(view.colCount < grid_->columnCount() ? Qt::ScrollBarAlwaysOn
                                                                              : Qt::ScrollBarAlwaysOff);
     grid_->setGeometry(margin_, margin_, gridSize.width, gridSize.height);
@@ -480,7 +480,7 @@ void TTableForm::SnapToSize(const QRect& oldGeometry, const QRect& newGeometry) 
   }
   const bool widthChanged = oldGeometry.width() != newGeometry.width();
   const bool heightChanged = oldGeometry.height() != newGeometry.height();
-  const TDragKind drag = !heightChanged ? TDragKind::WidthOnly
+  const TDragKind drag = !heightChanged  ? TDragKind::WidthOnly
                          : !widthChanged ? TDragKind::HeightOnly
                                          : TDragKind::Both;
   const TLayoutChoice choice =

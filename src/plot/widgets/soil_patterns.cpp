@@ -72,14 +72,13 @@ struct Stone {
   double x, y, rx, ry;
 };
 constexpr std::array<Stone, 5> kStones{{{0.22, 0.2, 0.14, 0.08},
-                                         {0.7, 0.3, 0.11, 0.09},
-                                         {0.4, 0.58, 0.16, 0.1},
-                                         {0.85, 0.78, 0.1, 0.07},
-                                         {0.12, 0.86, 0.09, 0.06}}};
+                                        {0.7, 0.3, 0.11, 0.09},
+                                        {0.4, 0.58, 0.16, 0.1},
+                                        {0.85, 0.78, 0.1, 0.07},
+                                        {0.12, 0.86, 0.09, 0.06}}};
 
 void Stones(QPainter& painter, int w, int h, bool dots) {
-  for (const Stone& stone : kStones)
-    painter.drawEllipse(QPointF(stone.x * w, stone.y * h), stone.rx * w, stone.ry * h);
+  for (const Stone& stone : kStones) painter.drawEllipse(QPointF(stone.x * w, stone.y * h), stone.rx * w, stone.ry * h);
   if (!dots) return;
   constexpr std::array<std::pair<double, double>, 8> kDots{
       {{0.5, 0.1}, {0.05, 0.45}, {0.62, 0.82}, {0.9, 0.5}, {0.3, 0.38}, {0.78, 0.08}, {0.45, 0.95}, {0.2, 0.65}}};

@@ -1,8 +1,9 @@
 // The analysis-type choices and the project's type and subtype.
 
+#include "app/dialogs/analysis_type.h"
+
 #include <gtest/gtest.h>
 
-#include "app/dialogs/analysis_type.h"
 #include "project/program_data.h"
 
 namespace {

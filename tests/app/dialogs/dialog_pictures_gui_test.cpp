@@ -1,13 +1,14 @@
 // The dialogs' pictures and the tables' help pictures: drawn within their
 // frame at any size, the wall where it belongs, on screen, image and PDF.
 
+#include "app/dialogs/widgets/dialog_pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 
-#include "app/dialogs/widgets/dialog_pictures.h"
 #include "app/dialogs/widgets/help_pictures.h"
 #include "gridtable/grid_table.h"
 #include "project/project_tables.h"
@@ -20,8 +21,8 @@ namespace pictures = app::pictures;
 struct Picture {
   const char* name;
   pictures::TDraw draw;
-  QSizeF size;      // its own proportions
-  QPointF inWall;   // a point inside the wall, in those proportions
+  QSizeF size;     // its own proportions
+  QPointF inWall;  // a point inside the wall, in those proportions
 };
 
 const Picture kPictures[] = {

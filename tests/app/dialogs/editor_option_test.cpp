@@ -1,8 +1,8 @@
 // The filter the editor's browse dialog opens on.
 
-#include <gtest/gtest.h>
-
 #include "app/dialogs/editor_option.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

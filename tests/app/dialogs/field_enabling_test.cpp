@@ -21,8 +21,8 @@ std::string Enabled(std::span<const app::TNumericField> fields, const TProgramDa
 struct Case {
   int analysisType;
   int sectionType;
-  const char* wallGroup;   // the group box, then deHL .. deSP
-  const char* materials;   // deFC1, deBARFY1, deTUBEFY1, deEI1
+  const char* wallGroup;  // the group box, then deHL .. deSP
+  const char* materials;  // deFC1, deBARFY1, deTUBEFY1, deEI1
 };
 
 class FieldEnabling : public ::testing::TestWithParam<Case> {};
@@ -39,11 +39,8 @@ TEST_P(FieldEnabling, FollowsTheProjectTypes) {
 
 INSTANTIATE_TEST_SUITE_P(Types, FieldEnabling,
                          ::testing::Values(Case{1, 2, "111111111", "0000"},  // a new project
-                                           Case{1, 1, "001111111", "0000"},
-                                           Case{1, 4, "110000111", "0000"},
-                                           Case{2, 2, "111111111", "1101"},
-                                           Case{3, 3, "111111111", "1111"},
-                                           Case{2, 4, "110000111", "1111"},
-                                           Case{3, 5, "111111111", "0011"}));
+                                           Case{1, 1, "001111111", "0000"}, Case{1, 4, "110000111", "0000"},
+                                           Case{2, 2, "111111111", "1101"}, Case{3, 3, "111111111", "1111"},
+                                           Case{2, 4, "110000111", "1111"}, Case{3, 5, "111111111", "0011"}));
 
 }  // namespace

@@ -46,15 +46,18 @@ TEST_F(ModifiedStateTest, EachDialogMarksTheProjectAsItsRulesSay) {
   const ModifiedCase cases[] = {
       {"title", [] { return app::ShowTitleDialog(); },
        Edit<app::TdlgTitle>([](auto& d) { QTest::keyClicks(d.TitleMemo, "!"); }), false, true},
-      {"options", [] { return app::ShowOptionsDialog({[] { return editorPath; }, [](auto& p) { editorPath = p; }}); },
+      {"options",
+       [] {
+         return app::ShowOptionsDialog({[] { return editorPath; }, [](auto& p) { editorPath = p; }});
+       },
        Edit<app::TDlgOptions>([](auto& d) { QTest::keyClicks(d.EdtWord, "m"); }), false, false},
       {"wall properties", [] { return app::ShowWallPropertiesDialog(); },
        Edit<app::TDlgProp>([](auto& d) { Type(d.deXLN, "50"); }), true, true},
       {"wall configuration", [] { return app::ShowWallConfigurationDialog(); },
        Edit<app::TdlgCSD>([](auto& d) { Type(d.deGw, "0.8"); }), false, true},
       {"surcharge", [] { return app::ShowSurchargeDialog(); }, nullptr, false, false},
-      {"springs", [] { return app::ShowSpringDialog(); },
-       Edit<app::TDlgSpring>([](auto& d) { d.Check->click(); }), true, true},
+      {"springs", [] { return app::ShowSpringDialog(); }, Edit<app::TDlgSpring>([](auto& d) { d.Check->click(); }),
+       true, true},
       {"concentrated loads", [] { return app::ShowConcentratedLoadsDialog(); },
        Edit<app::TDlgConLoads>([](auto& d) { d.Check->click(); }), true, true},
       {"analysis type", [] { return app::ShowAnalysisTypeDialog(); },
@@ -65,7 +68,7 @@ TEST_F(ModifiedStateTest, EachDialogMarksTheProjectAsItsRulesSay) {
   };
   for (const ModifiedCase& c : cases) {
     NewProject();
-    ProgramData->AnalysisType = 2;  // the material fields are open to edits
+    ProgramData->AnalysisType = 2;            // the material fields are open to edits
     ProgramData->ApplyLateralSprings = true;  // loading ticks the spring box
     QWidget* dialog = c.show();
     form->DeactivateActiveChild();

@@ -1,10 +1,11 @@
 // The title as one line of the project data file.
 
+#include "app/dialogs/title_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/dialogs/title_text.h"
 #include "project/program_data.h"
 
 namespace {
@@ -18,7 +19,10 @@ TEST(TitleText, ControlCharactersBecomeBlanksAndOnlyEightyCharactersStay) {
       {"Wall A", "Wall A"},
       {"Wall\r\nA", "Wall  A"},
       {"Line\nStage No : 2", "Line Stage No : 2"},
-      {std::string("a\tb\x7f" "c\0d", 7), "a b c d"},
+      {std::string("a\tb\x7f"
+                   "c\0d",
+                   7),
+       "a b c d"},
       {"Caf\xe9 \x80", "Caf\xe9 \x80"},  // Windows-1252 letters stay
       {std::string(85, 'x'), std::string(80, 'x')},
       {"", ""},

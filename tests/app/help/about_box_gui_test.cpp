@@ -39,7 +39,8 @@ TEST(LocalIpAddressTest, FirstIpv4OfTheOwnNameThenOfTheInterfaces) {
       {{}, Addresses({"::1", "127.0.0.1"}), "unavailable"},
       {{}, {}, "unavailable"},
   };
-  for (const Case& c : cases) EXPECT_EQ(app::LocalIpAddress(Lookup(c.resolved, c.interfaces)), QLatin1String(c.expected));
+  for (const Case& c : cases)
+    EXPECT_EQ(app::LocalIpAddress(Lookup(c.resolved, c.interfaces)), QLatin1String(c.expected));
 }
 
 TEST(WebAddressTest, OnlyWebAddressesAreOpened) {
@@ -145,8 +146,8 @@ TEST_F(AboutBoxTest, AddressClicksOpenMailAndWebThroughTheDesktop) {
     EXPECT_TRUE(label->text().contains(name == std::string("Label4") ? "help@example.org" : "www.example.org"));
     emit label->linkActivated(QStringLiteral("#"));
   }
-  EXPECT_EQ(desktop.OpenedTexts(),
-            (std::vector<QString>{QStringLiteral("mailto:help@example.org"), QStringLiteral("https://www.example.org")}));
+  EXPECT_EQ(desktop.OpenedTexts(), (std::vector<QString>{QStringLiteral("mailto:help@example.org"),
+                                                         QStringLiteral("https://www.example.org")}));
 }
 
 TEST_F(AboutBoxTest, ShownModallyOnceMadeAndCentredOnTheScreen) {

@@ -25,8 +25,7 @@ TEST(EditorProgramTest, SettingBecomesProgramAndOptions) {
       // A program whose folder holds blanks stays one word, unquoted.
       {"/opt/Text Tools/edit", true, app::TEditorProgram{"/opt/Text Tools/edit", {}}},
       {"/opt/Text Tools/edit", false, app::TEditorProgram{"/opt/Text", {"Tools/edit"}}},
-      {"\"/opt/Text Tools/edit\" --new-window", false,
-       app::TEditorProgram{"/opt/Text Tools/edit", {"--new-window"}}},
+      {"\"/opt/Text Tools/edit\" --new-window", false, app::TEditorProgram{"/opt/Text Tools/edit", {"--new-window"}}},
       {"  kate   -n  ", false, app::TEditorProgram{"kate", {"-n"}}},
       {"ed \"a b\"c \"\"", false, app::TEditorProgram{"ed", {"a bc", ""}}},
       // Nothing a shell would act on means anything here.
@@ -65,11 +64,10 @@ TEST(HelpDocumentsTest, DocumentsLieInTheProgramFolder) {
     app::THelpDocument document;
     const char* expected;
   };
-  for (const Case& c : {Case{"/opt/korven", app::THelpDocument::Contents, "/opt/korven/KORVEN_2012.chm"},
-                        Case{"/opt/korven/", app::THelpDocument::UsersManual,
-                             "/opt/korven/KORVEN 2012 Users Manual.pdf"},
-                        Case{"/opt/korven", app::THelpDocument::TechnicalManual,
-                             "/opt/korven/KorvenTechnicalManual.bat"}})
+  for (const Case& c :
+       {Case{"/opt/korven", app::THelpDocument::Contents, "/opt/korven/KORVEN_2012.chm"},
+        Case{"/opt/korven/", app::THelpDocument::UsersManual, "/opt/korven/KORVEN 2012 Users Manual.pdf"},
+        Case{"/opt/korven", app::THelpDocument::TechnicalManual, "/opt/korven/KorvenTechnicalManual.bat"}})
     EXPECT_EQ(app::HelpDocumentPath(c.folder, c.document), c.expected);
 }
 

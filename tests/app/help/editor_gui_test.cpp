@@ -37,9 +37,7 @@ class EditorTest : public ::testing::Test {
   }
 
   static QString Native(const std::string& fileName) { return QFile::decodeName(QByteArray::fromStdString(fileName)); }
-  static QString File(const char* extension) {
-    return Native(ChangeFileExt(ProgramData->FileName, extension));
-  }
+  static QString File(const char* extension) { return Native(ChangeFileExt(ProgramData->FileName, extension)); }
 
   testsupport::TempDir dir;
   testsupport::ScriptedPrompter prompt;
@@ -102,9 +100,8 @@ TEST_F(EditorTest, EditorThatCannotStartIsReported) {
 // each of them on a line of its own.
 TEST_F(EditorTest, StartedEditorReceivesTheWholeName) {
   const std::string record = dir.File("arguments.txt");
-  const std::string editor =
-      WriteScript("my editor", "printf '%s\\n' \"$#\" \"$@\" > \"" + record + ".part\"; mv \"" + record + ".part\" \"" +
-                                   record + "\"\n");
+  const std::string editor = WriteScript("my editor", "printf '%s\\n' \"$#\" \"$@\" > \"" + record + ".part\"; mv \"" +
+                                                          record + ".part\" \"" + record + "\"\n");
   app::CompOutputClick(editor);
   EXPECT_TRUE(prompt.shown.empty());
   const QDeadlineTimer deadline(10000);

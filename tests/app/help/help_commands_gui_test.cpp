@@ -63,8 +63,10 @@ TEST(UpdateCheckTest, AddressIsBuiltFromTheHostAndTheFixedParts) {
     const char* expected;  // empty: no address
   };
   for (const Case& c : {
-           Case{"updates.example.com", "https://updates.example.com/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
-           Case{" check.example.net ", "https://check.example.net/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
+           Case{"updates.example.com",
+                "https://updates.example.com/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
+           Case{" check.example.net ",
+                "https://check.example.net/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
            Case{"", ""},
            Case{"example.com/other?page", ""},
            Case{"user@example.com", ""},
@@ -87,7 +89,8 @@ TEST(UpdateCheckTest, CommandOpensThePageOfTheHostSetting) {
   };
   for (const Case& c : {
            Case{nullptr, {"https://updates.example.com/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"}},
-           Case{"check.example.net", {"https://check.example.net/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"}},
+           Case{"check.example.net",
+                {"https://check.example.net/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"}},
            Case{"example.net/../evil", {}},
        }) {
     SCOPED_TRACE(c.setting ? c.setting : "(not set)");

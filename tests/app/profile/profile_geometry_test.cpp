@@ -43,9 +43,9 @@ TEST_F(ProfileGeometryTest, TheWallIsOneBarFromTheTopToTheToeInsideABoxAboutTheO
   geometry.Rebuild(*ProgramData, 1);
   ASSERT_EQ(geometry.Outlines.size(), 1u);
   const TWallOutline& bar = geometry.Outlines[0];
-  for (const auto& [corner, x, y] : {std::tuple{bar.TopLeft, -6.0L, 48.0L}, std::tuple{bar.TopRight, 6.0L, 48.0L},
-                                     std::tuple{bar.BottomLeft, -6.0L, 528.0L},
-                                     std::tuple{bar.BottomRight, 6.0L, 528.0L}}) {
+  for (const auto& [corner, x, y] :
+       {std::tuple{bar.TopLeft, -6.0L, 48.0L}, std::tuple{bar.TopRight, 6.0L, 48.0L},
+        std::tuple{bar.BottomLeft, -6.0L, 528.0L}, std::tuple{bar.BottomRight, 6.0L, 528.0L}}) {
     EXPECT_EQ(corner.X, x);
     EXPECT_EQ(corner.Y, y);
   }

@@ -47,8 +47,7 @@ class ProfileShapesTest : public ::testing::Test {
 
   static void SetColumn(TGridTable& table, int column, const std::vector<int>& values) {
     table.SetRowCount(static_cast<int>(values.size()));
-    for (size_t row = 0; row < values.size(); ++row)
-      table.Cells(column, static_cast<int>(row)).SetInteger(values[row]);
+    for (size_t row = 0; row < values.size(); ++row) table.Cells(column, static_cast<int>(row)).SetInteger(values[row]);
   }
 
   static std::vector<std::vector<TPixel>> Lines(const std::vector<TProfileShape>& shapes, int pen) {
@@ -109,10 +108,9 @@ TEST_F(ProfileShapesTest, ExternalPYCurvesPointABrokenArrowToTheBackfill) {
   EXPECT_TRUE(Lines(Shapes(), 2).empty());
   ProgramData->ApplyExternalPYCurves = true;
   const int y = Ys(168);
-  EXPECT_EQ(Lines(Shapes(), 2), (std::vector<std::vector<TPixel>>{{{200, y}, {180, y}},
-                                                                   {{172, y}, {152, y}},
-                                                                   {{152, y}, {160, y - 4}},
-                                                                   {{152, y}, {160, y + 4}}}));
+  EXPECT_EQ(Lines(Shapes(), 2),
+            (std::vector<std::vector<TPixel>>{
+                {{200, y}, {180, y}}, {{172, y}, {152, y}}, {{152, y}, {160, y - 4}}, {{152, y}, {160, y + 4}}}));
 }
 
 TEST_F(ProfileShapesTest, SpringsAtOrBelowTheExcavationAreLeftOut) {
@@ -250,8 +248,8 @@ TEST_F(ProfileShapesTest, ThePageSpreadsTheDrawingWithHeavierPens) {
       {Kind::Line, 12, {{500, yp(288)}, {900, yp(288)}}},         // excavation
       {Kind::Line, 15, {{500, top}, {520, top - 10}}},            // restraint mark
       {Kind::Line, 35, {{500, top}, {600, top}}},                 // spring
-      {Kind::Label, 1, {{100, top}}},                              // layer name
-      {Kind::Label, 1, {{500, 80}}},                               // "side view"
+      {Kind::Label, 1, {{100, top}}},                             // layer name
+      {Kind::Label, 1, {{500, 80}}},                              // "side view"
   };
   for (const Expected& e : expected) EXPECT_TRUE(Has(shapes, e)) << e.pen << " " << e.points[0].X;
   // The top view: centres 16 and 4 wall lengths out, radius 5 widths, pen 35.

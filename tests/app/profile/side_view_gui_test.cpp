@@ -1,6 +1,8 @@
 // The profile view as a window: one instance, rebuilt on activation and on
 // project changes, the depth readout, a render and printing.
 
+#include "app/profile/widgets/side_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +15,6 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "app/profile/widgets/side_view.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/mdi_child.h"
 #include "platform/widgets/print_dialog.h"
@@ -165,10 +166,10 @@ TEST_F(SideViewTest, TheWindowPaintsTheWallOnItsBackground) {
   view.render(&image);
   const QRgb wall = view.palette().color(QPalette::Text).rgb();
   const QRgb background = view.palette().color(QPalette::Base).rgb();
-  EXPECT_EQ(image.pixel(200, 150), wall);      // inside the bar
+  EXPECT_EQ(image.pixel(200, 150), wall);  // inside the bar
   EXPECT_EQ(image.pixel(100, 100), background);
   EXPECT_EQ(image.pixel(300, 60), background);
-  EXPECT_EQ(image.pixel(300, 156), wall);      // the excavation line
+  EXPECT_EQ(image.pixel(300, 156), wall);  // the excavation line
 }
 
 TEST_F(SideViewTest, PrintingWritesOneLandscapePageTitledForTheJob) {
@@ -212,7 +213,7 @@ TEST_F(SideViewTest, ThePageVariantFillsThePage) {
   painter.end();
   const int wallTop = qRound(0.8 * 850 * 48 / 554.4 + 85);
   EXPECT_EQ(page.pixel(550, wallTop + 100), QColor(Qt::black).rgb());
-  EXPECT_EQ(page.pixel(550, 20), QColor(Qt::white).rgb());  // above the drawing's 80 per cent
+  EXPECT_EQ(page.pixel(550, 20), QColor(Qt::white).rgb());       // above the drawing's 80 per cent
   EXPECT_EQ(page.pixel(300, wallTop), QColor(Qt::black).rgb());  // the backfill ground line, 12 pixels wide
   EXPECT_EQ(page.pixel(50, wallTop), QColor(Qt::white).rgb());   // which starts a tenth in
 }

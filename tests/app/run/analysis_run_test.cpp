@@ -1,10 +1,10 @@
 #include "app/run/analysis_run.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <vector>
 
 #include "platform/errors.h"
@@ -29,8 +29,8 @@ class FakeHost : public app::TAnalysisRunHost, public TMainHost {
   std::string programFolder;
   bool failSave = false;
   std::vector<std::string> calls;
-  std::string plotRead;           // bytes of the plot file when it was read
-  std::string listWhileWaiting;   // "names.dat" as it was when the cursor changed
+  std::string plotRead;          // bytes of the plot file when it was read
+  std::string listWhileWaiting;  // "names.dat" as it was when the cursor changed
 
   bool SaveProject() override {
     calls.push_back("save");
@@ -99,8 +99,8 @@ TEST_F(AnalysisRun, SavesCallsTheEngineWithTheNamesAndReadsItsResults) {
   EXPECT_EQ(host.listWhileWaiting, names);
   EXPECT_EQ(EngineLog(), "call 1 argument 13\n" + names);
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kCompleted});
-  const std::vector<std::string> expected = {"save", "wait", "restore",
-                                             "read " + projects.File("wall.kv4p"), "buttons"};
+  const std::vector<std::string> expected = {"save", "wait", "restore", "read " + projects.File("wall.kv4p"),
+                                             "buttons"};
   EXPECT_EQ(host.calls, expected);
   EXPECT_EQ(host.plotRead, ReadBytes(testsupport::FixturePath("engine/run.kv4p")));
   EXPECT_EQ(ReadBytes(projects.File("wall.kv4o")), ReadBytes(testsupport::FixturePath("engine/run.kv4o")));
@@ -279,8 +279,8 @@ TEST_F(AnalysisRun, RunWhileOneIsUnderWayIsRefused) {
   app::RunAnalysis(reentering, program.Path());
   EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Attempt to reinitialize DLL", kCompleted}));
   EXPECT_EQ(EngineLog(), "call 1 argument 13\n" + NamesFor(projects.File("wall")));
-  EXPECT_EQ(reentering.calls, (std::vector<std::string>{"save", "wait", "restore",
-                                                        "read " + projects.File("wall.kv4p"), "buttons"}));
+  EXPECT_EQ(reentering.calls,
+            (std::vector<std::string>{"save", "wait", "restore", "read " + projects.File("wall.kv4p"), "buttons"}));
 }
 
 // A failure after the call still restores the cursor, frees the library and

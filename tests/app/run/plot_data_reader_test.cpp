@@ -102,8 +102,8 @@ TEST_F(PlotDataReaderTest, SoilColumnOfTheThreePaneGraph) {
   const struct {
     const char* name;
     long double pattern, depth;
-  } expected[] = {{" SAND ", 7, 2}, {"WEAK ROCK", 10, 5}, {" CLAY ", 1, 6}, {"LAYER 4", 0, 7},
-                  {"PILE", 0, 5},   {"PILE", 0, 2.5L}};
+  } expected[] = {{" SAND ", 7, 2},  {"WEAK ROCK", 10, 5}, {" CLAY ", 1, 6},
+                  {"LAYER 4", 0, 7}, {"PILE", 0, 5},       {"PILE", 0, 2.5L}};
   ASSERT_EQ(dms.LayerCount(), 6);
   EXPECT_EQ(dms.WallLineCount, 4);
   for (int i = 0; i < 6; ++i) {
@@ -320,8 +320,8 @@ TEST_F(PlotDataReaderTest, ASmallerReadLeavesNothingOfALargerOne) {
 TEST_F(PlotDataReaderTest, AFailedReadAfterAGoodOneKeepsNoPointOfIt) {
   using Shape = testsupport::PlotBlockShape;
   const std::string good = testsupport::PlotFileText(Shape{12, 2, 6, 9, 11, 14});
-  const std::string failing = testsupport::PlotBlockText(Shape{3, 2, 4, 5, 3, 6}) +
-                              testsupport::PlotBlockText(Shape{4, 2, 2, 7, 3, 5}, 1);
+  const std::string failing =
+      testsupport::PlotBlockText(Shape{3, 2, 4, 5, 3, 6}) + testsupport::PlotBlockText(Shape{4, 2, 2, 7, 3, 5}, 1);
   // Every cut up to the last word's blank leaves a value out.
   for (size_t cut = 0; cut <= failing.rfind(' '); cut += 5) {
     const std::string text = failing.substr(0, cut);
@@ -339,7 +339,8 @@ TEST_F(PlotDataReaderTest, AFailedReadAfterAGoodOneKeepsNoPointOfIt) {
       for (int i = 0; i < kept.Count(); ++i) {
         const auto expected = i < made.Count() ? PointsOfSet(made)[static_cast<size_t>(i)]
                                                : Points(static_cast<size_t>(made.PointCount()), {0.0L, 0.0L});
-        EXPECT_EQ(points[static_cast<size_t>(i)], expected) << cut << ": " << fresh.All()[g]->Caption << ", curve " << i;
+        EXPECT_EQ(points[static_cast<size_t>(i)], expected)
+            << cut << ": " << fresh.All()[g]->Caption << ", curve " << i;
       }
     }
   }
@@ -375,8 +376,8 @@ TEST_F(PlotDataReaderTest, UntrustedCountsAndValuesFailTheRead) {
       {"12 cases", testsupport::PlotFileText(Shape{2, 2, 1, 2, 12, 2})},
       {"302 result rows", testsupport::PlotFileText(Shape{2, 2, 1, 2, 1, 302})},
       {"52 p-y curves", testsupport::PlotFileText(Shape{2, 2, 52, 2, 1, 2})},
-      {"52 p-y curves in block 2", testsupport::PlotBlockText(Shape{2, 2, 1, 2, 2, 2}) +
-                                       testsupport::PlotBlockText(Shape{2, 2, 52, 2, 2, 2}, 1)},
+      {"52 p-y curves in block 2",
+       testsupport::PlotBlockText(Shape{2, 2, 1, 2, 2, 2}) + testsupport::PlotBlockText(Shape{2, 2, 52, 2, 2, 2}, 1)},
       {"502 pressure rows", testsupport::PlotFileText(Shape{502, 2, 1, 2, 1, 2})},
       {"negative pressure rows", " -1\r\n 2\r\n 0\r\n 1\r\n 0\r\n 0\r\n"},
       {"negative cases", " 0\r\n 2\r\n 0\r\n -1\r\n 0\r\n 0\r\n"},

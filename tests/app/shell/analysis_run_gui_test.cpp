@@ -52,8 +52,7 @@ class RunAnalysisTest : public MainFormTest {
   }
 
   void SetMode(const std::string& mode) {
-    testsupport::WriteBytes(Program("standin-engine.txt"),
-                            mode + "\r\n" + testsupport::FixturePath("engine") + "\r\n");
+    testsupport::WriteBytes(Program("standin-engine.txt"), mode + "\r\n" + testsupport::FixturePath("engine") + "\r\n");
   }
   QAction* RunItem() const { return form->Action(app::TCommand::CompRun); }
   void Run() {
@@ -62,7 +61,7 @@ class RunAnalysisTest : public MainFormTest {
   }
   std::string EngineLog() const {
     return fs::exists(Program("standin-engine.log")) ? testsupport::ReadBytes(Program("standin-engine.log"))
-                                                           : std::string();
+                                                     : std::string();
   }
 
   testsupport::TempDir programs;
@@ -85,8 +84,8 @@ TEST_F(RunAnalysisTest, RunFillsTheGraphsAndResultArrays) {
 
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kCompleted});
   const std::string base = dir.File("wall");
-  EXPECT_EQ(EngineLog(), "call 1 argument 13\n" + base + ".kv4d\r\n" + base + ".kv4o\r\n" + base + ".kv4p\r\n" +
-                             base + ".kv4r\r\n");
+  EXPECT_EQ(EngineLog(),
+            "call 1 argument 13\n" + base + ".kv4d\r\n" + base + ".kv4o\r\n" + base + ".kv4p\r\n" + base + ".kv4r\r\n");
   EXPECT_NE(testsupport::ReadBytes(file).find("Committed Title"), std::string::npos);
   EXPECT_TRUE(form->ResultsLoaded());
   const TMainGraphs& graphs = form->Graphs();
@@ -140,8 +139,8 @@ TEST_F(RunAnalysisTest, ProjectPathWithBlanksAndUmlautsReachesTheEngine) {
   Run();
   EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::SaveFile, Kind::Information}));
   EXPECT_EQ(prompt.Last(), kCompleted);
-  EXPECT_EQ(EngineLog(), "call 1 argument 13\n" + base + ".kv4d\r\n" + base + ".kv4o\r\n" + base + ".kv4p\r\n" +
-                             base + ".kv4r\r\n");
+  EXPECT_EQ(EngineLog(),
+            "call 1 argument 13\n" + base + ".kv4d\r\n" + base + ".kv4o\r\n" + base + ".kv4p\r\n" + base + ".kv4r\r\n");
   EXPECT_TRUE(fs::exists(base + ".kv4p"));
   EXPECT_TRUE(form->ResultsLoaded());
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/shell/main_caption.h"
+
+#include <gtest/gtest.h>
 
 using namespace app;
 

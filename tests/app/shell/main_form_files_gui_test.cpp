@@ -2,17 +2,17 @@
 // the recent files.
 
 #include <QAction>
-#include <algorithm>
 #include <QMenu>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "app/run/main_graphs.h"
+#include "app/shell/main_form_fixture.h"
 #include "gridtable/grid_table.h"
 #include "project/project_tables.h"
 #include "project/stage_count.h"
 #include "project/stage_files.h"
-#include "app/shell/main_form_fixture.h"
 
 using platform::Answer;
 using Kind = testsupport::PromptRecord::Kind;
@@ -221,9 +221,9 @@ TEST_F(FileCommandsTest, APartialReadShowsNoNoticeAndItsSaveAsksForTheName) {
   prompt.files.push_back(Choice(file));
   EXPECT_TRUE(form->FileSaveClick());
   EXPECT_TRUE(form->FileSaveClick());  // once confirmed, saved without asking
-  EXPECT_EQ(std::count_if(prompt.shown.begin(), prompt.shown.end(),
-                          [](const auto& r) { return r.kind == Kind::SaveFile; }),
-            2);
+  EXPECT_EQ(
+      std::count_if(prompt.shown.begin(), prompt.shown.end(), [](const auto& r) { return r.kind == Kind::SaveFile; }),
+      2);
 }
 
 TEST_F(FileCommandsTest, RecentFilesMoveToTheTopAndTheEleventhDropsTheOldest) {
@@ -265,8 +265,8 @@ TEST_F(FileCommandsTest, TheFileMenuListsRecentFilesByNumber) {
   QStringList shown;
   for (QAction* item : form->FileMenu()->actions())
     if (item->isVisible() && !item->isSeparator()) shown << item->text();
-  EXPECT_EQ(shown, (QStringList{"&New", "&Open...", "&Save", "Save &As...", "1 wall&&co.kv4d", "2 sub/deep.kv4d",
-                                "E&xit"}));
+  EXPECT_EQ(shown,
+            (QStringList{"&New", "&Open...", "&Save", "Save &As...", "1 wall&&co.kv4d", "2 sub/deep.kv4d", "E&xit"}));
 
   // A recent entry opens after the save question.
   Edit();

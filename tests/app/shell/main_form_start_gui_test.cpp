@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "app/run/main_graphs.h"
+#include "app/shell/main_form_fixture.h"
 #include "project/stage_count.h"
 #include "project/stage_files.h"
-#include "app/shell/main_form_fixture.h"
 #include "project/stage_switching.h"
 
 using platform::Answer;

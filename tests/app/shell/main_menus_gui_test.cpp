@@ -2,10 +2,10 @@
 // the option toggles, the unit switch, the Data tables and the window list.
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QToolBar>
 #include <filesystem>
@@ -100,9 +100,10 @@ TEST_F(MainMenusTest, SwitchingAnOptionOffClosesOnlyItsTableAndMarksNothing) {
 }
 
 TEST_F(MainMenusTest, TheDataAndOptionsItemsOpenTheirDialogsOnce) {
-  const std::pair<TCommand, const char*> dialogs[] = {
-      {TCommand::DataTitle, "Project Title"},           {TCommand::DataProp, "Wall Properties"},
-      {TCommand::DataCSD, "Wall Configuration"},        {TCommand::OptionofTexeEditor1, "Control Options"}};
+  const std::pair<TCommand, const char*> dialogs[] = {{TCommand::DataTitle, "Project Title"},
+                                                      {TCommand::DataProp, "Wall Properties"},
+                                                      {TCommand::DataCSD, "Wall Configuration"},
+                                                      {TCommand::OptionofTexeEditor1, "Control Options"}};
   for (const auto& [command, caption] : dialogs) {
     Item(command)->trigger();
     Item(command)->trigger();

@@ -1,13 +1,14 @@
 // Which commands are enabled, checked and visible, for the project states a
 // user meets.
 
+#include "app/shell/menu_states.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/shell/menu_states.h"
 #include "project/program_data.h"
 
 using namespace app;
@@ -52,21 +53,47 @@ const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"a new project",
        [](TShellState&) {},
-       {{C::DataTitle, kOn}, {C::DataProp, kOn}, {C::DataCSD, kOn}, {C::DataAxLoads, kOn},
-        {C::ShortTerm2, kHidden}, {C::DistributedActiveEarthPressureMenu, kOff}, {C::DataRebar, kOff},
-        {C::DataBoundCond, kOff}, {C::DataSoilLayer, kOff}, {C::DataPYMod, kOff}, {C::DataPYCurves, kOff},
-        {C::DataSoilSpring, kOff}, {C::DataEICurves, kOff}, {C::EnglishUnits, kChecked}, {C::SIUnits, kOn},
-        {C::OptionsKPYOP, kChecked}, {C::OptionsConcentrate, kOn}, {C::OptionsTipRes, kOn},
-        {C::OptionsLong, kOn}, {C::OptionsStaged, kOn}, {C::SpeedButton7, kOn}, {C::CompInput, kOff},
-        {C::CompLayers, kOff}, {C::Comppy, kOff}, {C::CompCombine, kOff}, {C::Stage1Menu, {false, false, false}},
-        {C::CopyPreviousStage, kOff}, {C::CompRun, kOn}, {C::SpeedButton6, kOn}}},
+       {{C::DataTitle, kOn},
+        {C::DataProp, kOn},
+        {C::DataCSD, kOn},
+        {C::DataAxLoads, kOn},
+        {C::ShortTerm2, kHidden},
+        {C::DistributedActiveEarthPressureMenu, kOff},
+        {C::DataRebar, kOff},
+        {C::DataBoundCond, kOff},
+        {C::DataSoilLayer, kOff},
+        {C::DataPYMod, kOff},
+        {C::DataPYCurves, kOff},
+        {C::DataSoilSpring, kOff},
+        {C::DataEICurves, kOff},
+        {C::EnglishUnits, kChecked},
+        {C::SIUnits, kOn},
+        {C::OptionsKPYOP, kChecked},
+        {C::OptionsConcentrate, kOn},
+        {C::OptionsTipRes, kOn},
+        {C::OptionsLong, kOn},
+        {C::OptionsStaged, kOn},
+        {C::SpeedButton7, kOn},
+        {C::CompInput, kOff},
+        {C::CompLayers, kOff},
+        {C::Comppy, kOff},
+        {C::CompCombine, kOff},
+        {C::Stage1Menu, {false, false, false}},
+        {C::CopyPreviousStage, kOff},
+        {C::CompRun, kOn},
+        {C::SpeedButton6, kOn}}},
       {"no analysis type",
        [](TShellState& s) {
          s.AnalysisType = 0;
          s.ApplyRestraints = s.ApplyConcentratedLoads = true;
        },
-       {{C::DataProp, kOff}, {C::DataSoilLayer, kOff}, {C::DataBoundCond, kOff}, {C::OptionsKPYOP, {false, true, true}},
-        {C::OptionsTipRes, kOff}, {C::OptionsConcentrate, kOn}, {C::OptionsEICurves, kOff}}},
+       {{C::DataProp, kOff},
+        {C::DataSoilLayer, kOff},
+        {C::DataBoundCond, kOff},
+        {C::OptionsKPYOP, {false, true, true}},
+        {C::OptionsTipRes, kOff},
+        {C::OptionsConcentrate, kOn},
+        {C::OptionsEICurves, kOff}}},
       {"nothing generated",
        [](TShellState& s) { s.GeneratePYCurves = 0; },
        {{C::DataCSD, kOff}, {C::DataAxLoads, kOff}, {C::OptionsKPYOP, kOn}}},
@@ -76,39 +103,70 @@ const std::vector<Case>& Cases() {
          s.ApplyPYModifiers = s.ApplySurcharge = s.ApplyMEICurves = true;
          s.EarthPressureOption = 1;
        },
-       {{C::DataRebar, kOn}, {C::DataBoundCond, kOn}, {C::DataSoilLayer, kOn}, {C::DataPYMod, kOn},
-        {C::DataPYCurves, kOn}, {C::DataSoilSpring, kOn}, {C::DataEICurves, kOn},
-        {C::DistributedActiveEarthPressureMenu, kOn}, {C::OptionsConcentrate, kChecked},
-        {C::OptionsTipRes, kChecked}, {C::OptionsPYCurves, kChecked}, {C::OptionsLateralSpring, kChecked},
-        {C::OptionsPYMod, kChecked}, {C::OptionsSurcharge, kChecked}, {C::OptionsEICurves, kChecked},
-        {C::Userinput, kChecked}, {C::Gentrape, kOn}}},
+       {{C::DataRebar, kOn},
+        {C::DataBoundCond, kOn},
+        {C::DataSoilLayer, kOn},
+        {C::DataPYMod, kOn},
+        {C::DataPYCurves, kOn},
+        {C::DataSoilSpring, kOn},
+        {C::DataEICurves, kOn},
+        {C::DistributedActiveEarthPressureMenu, kOn},
+        {C::OptionsConcentrate, kChecked},
+        {C::OptionsTipRes, kChecked},
+        {C::OptionsPYCurves, kChecked},
+        {C::OptionsLateralSpring, kChecked},
+        {C::OptionsPYMod, kChecked},
+        {C::OptionsSurcharge, kChecked},
+        {C::OptionsEICurves, kChecked},
+        {C::Userinput, kChecked},
+        {C::Gentrape, kOn}}},
       {"SI units, trapezoidal pressure",
        [](TShellState& s) {
          s.Units = 2;
          s.EarthPressureOption = 3;
        },
-       {{C::EnglishUnits, kOn}, {C::SIUnits, kChecked}, {C::Gentrape, kChecked},
+       {{C::EnglishUnits, kOn},
+        {C::SIUnits, kChecked},
+        {C::Gentrape, kChecked},
         {C::DistributedActiveEarthPressureMenu, kOff}}},
       {"long-term analysis",
        [](TShellState& s) { s.LongTermAnalysis = true; },
-       {{C::DataAxLoads, {true, false, false}}, {C::ShortTerm2, kOn}, {C::LongTerm2, kOn}, {C::ShortTerm1, kOn},
-        {C::LongTerm1, kOn}, {C::DistributedActiveEarthPressureMenu, {false, false, false}},
-        {C::OptionsLong, kChecked}, {C::OptionsStaged, kOff}, {C::SpeedButton7, kOff}}},
+       {{C::DataAxLoads, {true, false, false}},
+        {C::ShortTerm2, kOn},
+        {C::LongTerm2, kOn},
+        {C::ShortTerm1, kOn},
+        {C::LongTerm1, kOn},
+        {C::DistributedActiveEarthPressureMenu, {false, false, false}},
+        {C::OptionsLong, kChecked},
+        {C::OptionsStaged, kOff},
+        {C::SpeedButton7, kOff}}},
       {"three stages, the second current",
        [](TShellState& s) {
          s.StageCount = 3;
          s.CurrentStage = 2;
        },
-       {{C::Stage1Menu, kOn}, {C::Stage2Menu, kChecked}, {C::Stage3Menu, kOn}, {C::Stage4Menu, kOff},
-        {C::Stage5Menu, kOff}, {C::CopyPreviousStage, kOn}, {C::OptionsLong, kOff},
+       {{C::Stage1Menu, kOn},
+        {C::Stage2Menu, kChecked},
+        {C::Stage3Menu, kOn},
+        {C::Stage4Menu, kOff},
+        {C::Stage5Menu, kOff},
+        {C::CopyPreviousStage, kOn},
+        {C::OptionsLong, kOff},
         {C::OptionsStaged, kChecked}}},
       {"results with files",
        [](TShellState& s) {
          Results(s);
          s.ProjectFileExists = s.OutputExists = true;
        },
-       {{C::Comppy, kOn}, {C::CompDef, kOn}, {C::DefMomShear, kOn}, {C::CompSoil, kOff}, {C::CompLD, kOff},
-        {C::CompCombine, kOn}, {C::CompLayers, kOn}, {C::CompInput, kOn}, {C::CompOutput, kOn},
+       {{C::Comppy, kOn},
+        {C::CompDef, kOn},
+        {C::DefMomShear, kOn},
+        {C::CompSoil, kOff},
+        {C::CompLD, kOff},
+        {C::CompCombine, kOn},
+        {C::CompLayers, kOn},
+        {C::CompInput, kOn},
+        {C::CompOutput, kOn},
         {C::CompKernel, kOff}}},
       {"results without shear",
        [](TShellState& s) {

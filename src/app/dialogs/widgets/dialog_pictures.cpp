@@ -92,9 +92,8 @@ void SurchargeLoads(QPainter& painter, const QRectF& frame) {
     qreal (*Shape)(qreal);
     const char* Load;
   };
-  constexpr std::array<TPanel, 3> kPanels{{{"Point Load", PointLoadShape, "Q"},
-                                           {"Line Load", LineLoadShape, "q"},
-                                           {"Strip Load", StripLoadShape, "q"}}};
+  constexpr std::array<TPanel, 3> kPanels{
+      {{"Point Load", PointLoadShape, "Q"}, {"Line Load", LineLoadShape, "q"}, {"Strip Load", StripLoadShape, "q"}}};
   for (std::size_t i = 0; i < kPanels.size(); ++i) {
     const qreal x0 = 200.0 * static_cast<qreal>(i);
     const qreal face = x0 + 58.0;

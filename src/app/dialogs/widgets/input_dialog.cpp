@@ -45,8 +45,8 @@ bool TInputDialog::event(QEvent* event) {
   // The frame the main window puts the dialog in: fixed size, no maximise box.
   if (event->type() == QEvent::ParentChange)
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-      Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint;
       if (border_ == TBorder::Single) flags |= Qt::WindowMinimizeButtonHint;
       frame->setWindowFlags(flags);
     }

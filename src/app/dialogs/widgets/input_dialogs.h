@@ -17,12 +17,12 @@ class TRadioAnalysis;
 class TDlgMat;
 
 // Data menu.
-TdlgTitle* ShowTitleDialog();                  // "&Title"
-TDlgProp* ShowWallPropertiesDialog();          // "Wall &Properties"
-TdlgCSD* ShowWallConfigurationDialog();        // "&Wall Configuration"
-TDlgRebar* ShowSurchargeDialog();              // "&Additional Surcharge"
-TDlgConLoads* ShowConcentratedLoadsDialog();   // "&Concentrated Loads on the Wall"
-TDlgSpring* ShowSpringDialog();                // "&Lateral Spring and Rotational Restraints"
+TdlgTitle* ShowTitleDialog();                 // "&Title"
+TDlgProp* ShowWallPropertiesDialog();         // "Wall &Properties"
+TdlgCSD* ShowWallConfigurationDialog();       // "&Wall Configuration"
+TDlgRebar* ShowSurchargeDialog();             // "&Additional Surcharge"
+TDlgConLoads* ShowConcentratedLoadsDialog();  // "&Concentrated Loads on the Wall"
+TDlgSpring* ShowSpringDialog();               // "&Lateral Spring and Rotational Restraints"
 // Options menu, "&Option of Text Editor...". editorPath is taken when the
 // dialog is made.
 TDlgOptions* ShowOptionsDialog(TEditorPathAccess editorPath);

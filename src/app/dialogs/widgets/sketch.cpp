@@ -9,7 +9,7 @@
 namespace app::sketch {
 namespace {
 
-constexpr qreal kHead = 7.0;      // arrow head length
+constexpr qreal kHead = 7.0;       // arrow head length
 constexpr qreal kFontSize = 11.0;  // logical units
 const QColor kWallColor(150, 150, 150);
 const QColor kWaterColor(30, 90, 200);
@@ -164,8 +164,8 @@ void TCanvas::Caption(const QString& text) {
   QFont font = painter_.font();
   font.setBold(true);
   painter_.setFont(font);
-  painter_.drawText(QRectF(0.0, size_.height() - 2.0 * kFontSize, size_.width(), 2.0 * kFontSize),
-                    Qt::AlignCenter, text);
+  painter_.drawText(QRectF(0.0, size_.height() - 2.0 * kFontSize, size_.width(), 2.0 * kFontSize), Qt::AlignCenter,
+                    text);
   painter_.restore();
 }
 

@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/dialogs/title_text.h"
 #include "platform/guarded_call.h"
@@ -38,9 +38,8 @@ TdlgTitle::TdlgTitle() : TInputDialog("dlgTitle", "Project Title", TBorder::Sing
   layout->addWidget(bevel);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(TitleMemo->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
-    platform::GuardedCall([&] { TitleMemoChange(position, added); });
-  });
+  connect(TitleMemo->document(), &QTextDocument::contentsChange, this,
+          [this](int position, int, int added) { platform::GuardedCall([&] { TitleMemoChange(position, added); }); });
 }
 
 void TdlgTitle::LoadFields() {

@@ -32,8 +32,7 @@ void AddNotes(QGridLayout& grid, int row, QWidget* parent, std::span<const char*
 
 }  // namespace
 
-TdlgCSD::TdlgCSD()
-    : TNumericFieldDialog("dlgCSD", "Wall Configuration", WallConfigurationFields()) {
+TdlgCSD::TdlgCSD() : TNumericFieldDialog("dlgCSD", "Wall Configuration", WallConfigurationFields()) {
   TDataEdit** controls[] = {&deHL, &deWidth, &dePYW, &deHW, &DeHW2, &deGw, &beta, &deSP};
   for (std::size_t i = 0; i < fields_.Count(); ++i) *controls[i] = fields_.Field(i);
 

@@ -12,8 +12,7 @@
 
 namespace app {
 
-TDlgProp::TDlgProp()
-    : TNumericFieldDialog("DlgProp", "Wall Properties", WallPropertiesFields()) {
+TDlgProp::TDlgProp() : TNumericFieldDialog("DlgProp", "Wall Properties", WallPropertiesFields()) {
   deNI = fields_.Field(0);
   deXGS = fields_.Field(1);
   DeFH = fields_.Field(2);

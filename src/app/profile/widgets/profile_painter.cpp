@@ -24,12 +24,8 @@ void PaintProfileShapes(QPainter& painter, const std::vector<TProfileShape>& sha
   for (const TProfileShape& shape : shapes) {
     painter.setPen(QPen(colors.Foreground, shape.PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     switch (shape.Shape) {
-      case TProfileShape::Background:
-        painter.fillRect(Box(shape), colors.Background);
-        break;
-      case TProfileShape::Line:
-        painter.drawLine(ToPoint(shape.Points[0]), ToPoint(shape.Points[1]));
-        break;
+      case TProfileShape::Background: painter.fillRect(Box(shape), colors.Background); break;
+      case TProfileShape::Line: painter.drawLine(ToPoint(shape.Points[0]), ToPoint(shape.Points[1])); break;
       case TProfileShape::Wall: {
         QPolygon polygon;
         for (const TPixel& corner : shape.Points) polygon << ToPoint(corner);

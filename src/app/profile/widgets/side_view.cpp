@@ -79,14 +79,16 @@ void TDlgSideView::FormResize() {
 
 void TDlgSideView::CloseLater() {
   QTimer::singleShot(0, this, [this] {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-    else close();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      frame->close();
+    else
+      close();
   });
 }
 
 void TDlgSideView::paintEvent(QPaintEvent*) {
-  const auto shapes = BuildProfileShapes(*ProgramData, ProjectTables(), geometry_,
-                                         {TProfileTarget::Screen, width(), height()});
+  const auto shapes =
+      BuildProfileShapes(*ProgramData, ProjectTables(), geometry_, {TProfileTarget::Screen, width(), height()});
   QPainter painter(this);
   PaintProfileShapes(painter, shapes, {palette().color(QPalette::Text), palette().color(QPalette::Base)});
 }
@@ -117,8 +119,8 @@ void TDlgSideView::Button1Click() {
 
 void TDlgSideView::Draw2(QPainter& painter, int pageWidth, int pageHeight) const {
   painter.setFont(Label1->font());
-  const auto shapes = BuildProfileShapes(*ProgramData, ProjectTables(), geometry_,
-                                         {TProfileTarget::Page, pageWidth, pageHeight});
+  const auto shapes =
+      BuildProfileShapes(*ProgramData, ProjectTables(), geometry_, {TProfileTarget::Page, pageWidth, pageHeight});
   PaintProfileShapes(painter, shapes, {Qt::black, Qt::white});
 }
 

@@ -29,11 +29,11 @@
 #include "app/shell/widgets/shell_host.h"
 #include "app/shell/widgets/window_menu.h"
 #include "gridtable/widgets/table_form_factory.h"
-#include "plot/widgets/plot_form_factory.h"
 #include "platform/guarded_call.h"
 #include "platform/widgets/ansi.h"
-#include "platform/widgets/menu_caption.h"
 #include "platform/widgets/mdi_child.h"
+#include "platform/widgets/menu_caption.h"
+#include "plot/widgets/plot_form_factory.h"
 #include "project/program_data.h"
 #include "project/project_file_names.h"
 #include "project/stage_project_files.h"
@@ -107,13 +107,13 @@ void TMainForm::BindCommands() {
   actions_->Bind(TCommand::CompLayers, [] { ShowSideView(); });
   actions_->Bind(TCommand::SpeedButton6, [] { ShowSideView(); });
   for (const auto& [command, graph] : {std::pair{TCommand::Comppy, &TMainGraphs::pltPY},
-                                      {TCommand::CompDef, &TMainGraphs::pltDef},
-                                      {TCommand::CompMom, &TMainGraphs::pltMom},
-                                      {TCommand::CompShear, &TMainGraphs::pltShear},
-                                      {TCommand::CompSoil, &TMainGraphs::pltSoil},
-                                      {TCommand::DefMomShear, &TMainGraphs::pltDMS},
-                                      {TCommand::CompLD, &TMainGraphs::pltLD},
-                                      {TCommand::CompCombine, &TMainGraphs::PltCombine}})
+                                       {TCommand::CompDef, &TMainGraphs::pltDef},
+                                       {TCommand::CompMom, &TMainGraphs::pltMom},
+                                       {TCommand::CompShear, &TMainGraphs::pltShear},
+                                       {TCommand::CompSoil, &TMainGraphs::pltSoil},
+                                       {TCommand::DefMomShear, &TMainGraphs::pltDMS},
+                                       {TCommand::CompLD, &TMainGraphs::pltLD},
+                                       {TCommand::CompCombine, &TMainGraphs::PltCombine}})
     actions_->Bind(command, [this, graph] { (graphs_.*graph).Execute(); });
   actions_->Bind(TCommand::WindowCascade, [this] { mdiArea_->cascadeSubWindows(); });
   actions_->Bind(TCommand::WindowArrange, [this] { TWindowMenu::ArrangeIcons(mdiArea_); });
@@ -161,10 +161,10 @@ void TMainForm::CreateMenus() {
   dataLoadingMenu_ = new QMenu(QStringLiteral("&Distributed Active Earth Pressure"), data);
   dataLoadingMenu_->setObjectName(QStringLiteral("DataLoading"));
   actions_->AddTo(dataLoadingMenu_, {C::ShortTerm1, C::LongTerm1});
-  actions_->AddTo(data, {C::DataTitle, kSeparator, C::DataProp, C::DataCSD, C::DataAxLoads, soilLayerDataMenu_,
-                         kSeparator, C::DistributedActiveEarthPressureMenu, dataLoadingMenu_, C::DataRebar,
-                         C::DataBoundCond, kSeparator, C::DataSoilLayer, C::DataPYMod, kSeparator,
-                         C::DataPYCurves, C::DataSoilSpring, C::DataEICurves});
+  actions_->AddTo(data,
+                  {C::DataTitle, kSeparator, C::DataProp, C::DataCSD, C::DataAxLoads, soilLayerDataMenu_, kSeparator,
+                   C::DistributedActiveEarthPressureMenu, dataLoadingMenu_, C::DataRebar, C::DataBoundCond, kSeparator,
+                   C::DataSoilLayer, C::DataPYMod, kSeparator, C::DataPYCurves, C::DataSoilSpring, C::DataEICurves});
 
   QMenu* options = AddMenu("OptionsMenu", "&Options", true);
   connect(options, &QMenu::aboutToShow, this, [] { PrepareOptionsMenu(*ProgramData); });
@@ -179,14 +179,14 @@ void TMainForm::CreateMenus() {
     PrepareEarthPressureMenu(*ProgramData);
     RefreshCommandStates();
   });
-  actions_->AddTo(options, {units, kSeparator, earthPressureMenu_, C::OptionsKPYOP, kSeparator,
-                            C::OptionsConcentrate, C::OptionsTipRes, C::OptionsPYCurves, C::OptionsLateralSpring,
-                            C::OptionsPYMod, C::OptionsSurcharge, C::OptionsEICurves, kSeparator, C::OptionsLong,
-                            C::OptionsStaged, kSeparator, C::OptionofTexeEditor1});
+  actions_->AddTo(
+      options, {units, kSeparator, earthPressureMenu_, C::OptionsKPYOP, kSeparator, C::OptionsConcentrate,
+                C::OptionsTipRes, C::OptionsPYCurves, C::OptionsLateralSpring, C::OptionsPYMod, C::OptionsSurcharge,
+                C::OptionsEICurves, kSeparator, C::OptionsLong, C::OptionsStaged, kSeparator, C::OptionofTexeEditor1});
 
   stageMenu_ = AddMenu("StageMenu", "&Stage Construction", true);
-  actions_->AddTo(stageMenu_, {C::Stage1Menu, C::Stage2Menu, C::Stage3Menu, C::Stage4Menu, C::Stage5Menu,
-                               kSeparator, C::CopyPreviousStage});
+  actions_->AddTo(stageMenu_, {C::Stage1Menu, C::Stage2Menu, C::Stage3Menu, C::Stage4Menu, C::Stage5Menu, kSeparator,
+                               C::CopyPreviousStage});
   stageMenu_->menuAction()->setVisible(false);
 
   computationMenu_ = AddMenu("ComputationMenu", "&Computation", true);
@@ -194,14 +194,13 @@ void TMainForm::CreateMenus() {
                   {C::CompRun, kSeparator, C::CompInput, C::CompKernel, C::CompOutput, kSeparator, C::CompLayers});
 
   QMenu* graphics = AddMenu("GraphicsMenu", "&Graphics", false);
-  actions_->AddTo(graphics, {C::Comppy, kSeparator, C::CompDef, C::CompMom, C::CompShear, C::CompSoil,
-                             C::DefMomShear, kSeparator, C::CompLD, C::CompCombine});
+  actions_->AddTo(graphics, {C::Comppy, kSeparator, C::CompDef, C::CompMom, C::CompShear, C::CompSoil, C::DefMomShear,
+                             kSeparator, C::CompLD, C::CompCombine});
 
   windowMenu_ = new TWindowMenu(AddMenu("ArrangeMenu", "&Window", true), mdiArea_, *actions_);
 
   QMenu* help = AddMenu("HelpMenu", "&Help", true);
-  actions_->AddTo(help, {C::HelpContents, C::UserssManual1, C::Tec1, kSeparator, C::HelpAbout,
-                         C::CheckforUpdates1});
+  actions_->AddTo(help, {C::HelpContents, C::UserssManual1, C::Tec1, kSeparator, C::HelpAbout, C::CheckforUpdates1});
 
   // A menu none of whose commands the window offers yet stays off the bar.
   for (QMenu* menu : {data, options, computationMenu_, graphics, help})
@@ -329,7 +328,8 @@ void TMainForm::dropEvent(QDropEvent* event) {
   // Opened once the drop has ended: the save question and the notice are
   // modal boxes, which must not run inside the drop.
   const std::string fileName = platform::EncodeFileName(file);
-  QMetaObject::invokeMethod(this, [this, fileName] { OpenDroppedFile(fileName); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, fileName] { OpenDroppedFile(fileName); }, Qt::QueuedConnection);
 }
 
 }  // namespace app

@@ -4,7 +4,6 @@
 
 #include "app/run/main_graphs.h"
 #include "app/run/plot_data_reader.h"
-#include "project/project_file_names.h"
 #include "app/shell/widgets/main_actions.h"
 #include "app/shell/widgets/main_form.h"
 #include "platform/ansi_text.h"
@@ -12,6 +11,7 @@
 #include "platform/prompt.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_file_names.h"
 #include "project/project_notice.h"
 #include "project/project_tables.h"
 #include "project/stage_project_files.h"
@@ -84,10 +84,11 @@ bool TMainForm::QuerySaveChanges() {
 
 void TMainForm::OpenFileName(const std::string& fileName, std::optional<int> dialogFilterIndex, TOpenRoute route) {
   platform::GuardedCall([&] { ReadFile(fileName, dialogFilterIndex, route); });
-  if (!ProgramData) platform::GuardedCall([this] {
-    NewProject();
-    FinishNewProject();
-  });
+  if (!ProgramData)
+    platform::GuardedCall([this] {
+      NewProject();
+      FinishNewProject();
+    });
 }
 
 void TMainForm::ReadFile(const std::string& name, std::optional<int> dialogFilterIndex, TOpenRoute route) {

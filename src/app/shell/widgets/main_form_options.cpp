@@ -20,9 +20,8 @@ void TMainForm::BindDataAndOptions() {
   actions_->Bind(C::OptionofTexeEditor1, [this] {
     ShowOptionsDialog({[this] { return editorPath_; }, [this](const std::string& path) { editorPath_ = path; }});
   });
-  for (C command : {C::DataAxLoads, C::ShortTerm2, C::LongTerm2, C::DistributedActiveEarthPressureMenu,
-                    C::ShortTerm1, C::LongTerm1, C::DataSoilLayer, C::DataPYMod, C::DataPYCurves,
-                    C::DataEICurves})
+  for (C command : {C::DataAxLoads, C::ShortTerm2, C::LongTerm2, C::DistributedActiveEarthPressureMenu, C::ShortTerm1,
+                    C::LongTerm1, C::DataSoilLayer, C::DataPYMod, C::DataPYCurves, C::DataEICurves})
     actions_->Bind(command, [command] {
       if (TGridTable* table = DataMenuTable(command, *ProgramData)) table->Show();
     });
