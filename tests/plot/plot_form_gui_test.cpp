@@ -40,6 +40,7 @@ using PlotFormTest = PlotWindowTest;
 
 TEST_F(PlotFormTest, OpensAsAMaximisedChildWithItsCurveItemsAndLegend) {
   TGraphPlot graph;
+  graph.Caption = "Deflection vs Depth";
   graph.CurveName = "Load & sway #";  // an '&' in a name is no mnemonic
   Fill(graph, 3);
   graph.Lines(1).Drawn = false;
@@ -49,7 +50,9 @@ TEST_F(PlotFormTest, OpensAsAMaximisedChildWithItsCurveItemsAndLegend) {
   ASSERT_EQ(area_->subWindowList().size(), 1);
   EXPECT_TRUE(FrameOf(graph)->isMaximized());
   EXPECT_EQ(area_->activeSubWindow(), FrameOf(graph));
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("PlotForm"));
+  // Captioned by its graph before the mouse ever moves over it.
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Deflection vs Depth"));
+  EXPECT_EQ(FrameOf(graph)->windowTitle(), QStringLiteral("Deflection vs Depth"));
 
   QMenu* menu = form->ChildMenu();
   ASSERT_NE(menu, nullptr);
@@ -406,6 +409,8 @@ TEST_F(PlotFormCommandTest, TheCaptionReadsThePositionOnThePlotsEdge) {
   // Right of the plot at its vertical middle: the right edge's value.
   Mouse(form, QEvent::MouseMove, Qt::NoButton, QPoint(plot.Right + 15, (plot.Top + plot.Bottom) / 2));
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Deflection vs Depth X: 10 Y: 125"));
+  // The window list goes on naming the graph.
+  EXPECT_EQ(form->WindowListName(), QStringLiteral("Deflection vs Depth"));
 }
 
 TEST_F(PlotFormCommandTest, TheLegendIsDraggedInsideTheWindowAndToggledByDoubleClick) {

@@ -49,7 +49,8 @@ TMainGraphs::TMainGraphs() {
   Apply(pltYL,
         {"Pile Length vs Top Deflection", "Curve #", "Pile Length", "L", "Pile-Head Deflection", "L", false, true});
   Apply(pltDMS, {"Deflection, Moment, Shear vs Depth", "Curve #", "Deflection", "L", "Depth", "", true, true});
-  Apply(PltCombine, {"", "Curve #", "", "F/L", "Depth", "L2", true, true});
+  // Named as its Graphics item, so that its window has a caption too.
+  Apply(PltCombine, {"Earth Pressure Combined", "Curve #", "", "F/L", "Depth", "L2", true, true});
 }
 
 std::array<TGraphPlot*, 17> TMainGraphs::All() {

@@ -6,7 +6,9 @@
 // child without these hooks (a plain view) is simply passed over.
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+#include <optional>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -24,6 +26,9 @@ class MdiChild {
   // The child's own menu, which the main menu bar shows while the child is
   // active; nullptr for none.
   virtual QMenu* ChildMenu() { return nullptr; }
+  // The child's name in the Window menu when its caption holds more (a
+  // live readout); nothing: its caption.
+  virtual std::optional<QString> WindowListName() const { return std::nullopt; }
 };
 
 // The hooks of a sub-window's widget (or of the sub-window itself), or

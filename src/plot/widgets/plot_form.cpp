@@ -62,9 +62,10 @@ auto GuardedWith(Handler handler) {
 
 }  // namespace
 
-TPlotForm::TPlotForm(TPlotView view, QWidget* parent) : QWidget(parent), view_(std::move(view)) {
+TPlotForm::TPlotForm(TPlotView view, QWidget* parent)
+    : QWidget(parent), view_(std::move(view)), caption_(platform::FromAnsi(view_.Graph->Caption)) {
   setObjectName(QStringLiteral("PlotForm"));
-  setWindowTitle(QStringLiteral("PlotForm"));
+  setWindowTitle(caption_);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);

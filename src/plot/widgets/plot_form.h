@@ -5,6 +5,7 @@
 // The user zooms with the mouse and reads the position in the caption.
 
 #include <QPageLayout>
+#include <QString>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -36,6 +37,8 @@ class TPlotForm final : public QWidget, public platform::MdiChild, public TPlotW
   void Free() override;
   // MdiChild
   QMenu* ChildMenu() override { return menu_.PlotMenu; }
+  // The graph's caption, whatever position the window's caption reads.
+  std::optional<QString> WindowListName() const override { return caption_; }
 
   const TPlotView& View() const { return view_; }
   const TDrawState& DrawState() const { return state_; }
@@ -85,6 +88,7 @@ class TPlotForm final : public QWidget, public platform::MdiChild, public TPlotW
   void Detach();
 
   TPlotView view_;
+  QString caption_;
   TDrawState state_;
   TPlotMenu menu_;
   TLegendList* legend_ = nullptr;

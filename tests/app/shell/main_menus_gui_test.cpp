@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QToolBar>
 #include <filesystem>
 
@@ -279,6 +280,30 @@ TEST_F(GraphicsMenuTest, AGraphOpensWithItsPlotMenuBetweenOptionsAndStages) {
   EXPECT_FALSE(MenuBarTitles().contains("&Plot"));
   Item(TCommand::CompDef)->trigger();  // made again after it was closed
   EXPECT_NE(form->MdiArea()->activeSubWindow(), nullptr);
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
+}
+
+TEST_F(GraphicsMenuTest, TheWindowListNamesEachGraphByItsCaption) {
+  Drop("GraphicsMenu");
+  Item(TCommand::CompDef)->trigger();
+  QMdiSubWindow* deflection = form->MdiArea()->activeSubWindow();
+  Item(TCommand::CompCombine)->trigger();
+  QMdiSubWindow* combined = form->MdiArea()->activeSubWindow();
+  ASSERT_NE(deflection, combined);
+  EXPECT_EQ(deflection->windowTitle(), "Deflection vs Depth");
+  EXPECT_EQ(combined->windowTitle(), "Earth Pressure Combined");
+  // The mouse over a graph puts the position into its caption only.
+  QMouseEvent move(QEvent::MouseMove, QPointF(60, 60), QPointF(60, 60), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(combined->widget(), &move);
+  ASSERT_TRUE(combined->windowTitle().startsWith("Earth Pressure Combined X: "))
+      << combined->windowTitle().toStdString();
+
+  QMenu* menu = Menu("ArrangeMenu");
+  emit menu->aboutToShow();
+  QStringList listed;
+  for (QAction* item : menu->actions())
+    if (item->isVisible() && item->isCheckable()) listed << item->text();
+  EXPECT_EQ(listed, QStringList({"Deflection vs Depth", "Earth Pressure Combined"}));
   EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
 }
 

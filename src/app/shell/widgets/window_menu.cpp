@@ -5,8 +5,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <algorithm>
+#include <optional>
 
 #include "app/shell/widgets/main_actions.h"
+#include "platform/widgets/mdi_child.h"
 #include "platform/widgets/menu_caption.h"
 
 namespace app {
@@ -42,7 +44,9 @@ void TWindowMenu::Refresh() {
     windows_[i] = listed ? children[static_cast<qsizetype>(i)] : nullptr;
     items_[i]->setVisible(listed);
     if (!listed) continue;
-    items_[i]->setText(platform::MenuCaption(windows_[i]->windowTitle()));
+    const platform::MdiChild* child = platform::MdiChildOf(windows_[i]);
+    const std::optional<QString> name = child ? child->WindowListName() : std::nullopt;
+    items_[i]->setText(platform::MenuCaption(name.value_or(windows_[i]->windowTitle())));
     items_[i]->setChecked(windows_[i] == area_->activeSubWindow());
   }
 }
