@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -13,8 +15,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <cstdlib>
 #include <limits>
 
 #include "plot/graph_plot.h"
@@ -508,6 +512,60 @@ TEST_F(PlotFormCommandTest, EditLegendRenamesCurvesAfterOkOnly) {
   // OK gave every curve its name, listed or not; Cancel gives none.
   EXPECT_EQ(graph.Lines(0).Name, "Curve #1");
   EXPECT_EQ(form->CurveItems()[0]->text(), QStringLiteral("Load 1"));
+}
+
+TEST_F(PlotFormCommandTest, EditLegendRefitsTheLegendToALongerName) {
+  TGraphPlot graph;
+  Fill(graph, 2);
+  TPlotForm* form = Open(graph);
+  QListWidget* legend = form->Legend();
+  const int before = legend->width();
+  const QString longer = QStringLiteral("Deflection under the long-term surcharge");
+  answer_ = [&longer](QDialog& dialog) {
+    auto& names = dynamic_cast<plotwidgets::TfrmLineNames&>(dialog);
+    names.lbLines->setCurrentRow(1);
+    names.edLine->setText(longer);
+    names.edLine->setModified(true);
+    names.btnOK->click();
+    return names.result();
+  };
+  form->Menu().mLineName->trigger();
+  ASSERT_EQ(legend->item(1)->text(), longer + QStringLiteral(" *"));
+  const int fitted =
+      QFontMetrics(legend->font()).horizontalAdvance(longer + QStringLiteral(" *")) + form->logicalDpiX() / 4;
+  EXPECT_GT(fitted, before);
+  EXPECT_EQ(legend->width(), fitted);
+  EXPECT_LE(legend->x() + legend->width(), form->width());
+}
+
+// Pixels of the colour, near enough for the edges of drawn text.
+int PixelsLike(const QImage& image, const QRect& within, const QColor& colour) {
+  int count = 0;
+  for (int y = within.top(); y <= within.bottom(); ++y)
+    for (int x = within.left(); x <= within.right(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      count += std::abs(pixel.red() - colour.red()) < 40 && std::abs(pixel.green() - colour.green()) < 40 &&
+               std::abs(pixel.blue() - colour.blue()) < 40;
+    }
+  return count;
+}
+
+TEST_F(PlotFormCommandTest, TheSelectedLegendEntryKeepsItsCurvesColour) {
+  TGraphPlot graph;
+  Fill(graph, 3);
+  TPlotForm* form = Open(graph);
+  QListWidget* legend = form->Legend();
+  const QImage plain = legend->grab().toImage();
+  legend->setCurrentRow(2);
+  ASSERT_TRUE(legend->item(2)->isSelected());
+  EXPECT_EQ(legend->verticalScrollBar()->maximum(), 0);  // every entry shows: selecting scrolls nothing
+  const QImage selected = legend->grab().toImage();
+  const QRect entry = legend->visualItemRect(legend->item(2)).translated(legend->viewport()->pos());
+  const QColor red(255, 0, 0);  // the third curve's colour
+  EXPECT_GT(PixelsLike(plain, entry, red), 0);
+  EXPECT_GT(PixelsLike(selected, entry, red), 0);
+  EXPECT_EQ(PixelsLike(selected, entry, legend->palette().color(QPalette::Highlight)), 0);
+  EXPECT_NE(plain, selected);  // the selection still shows
 }
 
 TEST_F(PlotFormCommandTest, ActiveCurvesRebuildTheLegendAndTheCurveItems) {

@@ -1,7 +1,7 @@
 #pragma once
 // The legend box of a graph window: one entry per listed curve in its
-// colour, dragged about the window by any button and kept inside it; a
-// double click toggles the selected entry's curve.
+// colour (the selected one too), dragged about the window by any button and
+// kept inside it; a double click toggles the selected entry's curve.
 
 #include <QListWidget>
 #include <QPoint>

@@ -185,6 +185,12 @@ void TPlotForm::FitLegend(int startWidth) {
   }
   RefreshLegend();
   legend_->resize(width, static_cast<int>(view_.Legend.size()) * legendItemHeight_ + 3);
+  KeepLegendInside();
+}
+
+void TPlotForm::KeepLegendInside() {
+  legend_->move(KeptInside(legend_->x(), legend_->width(), width()),
+                KeptInside(legend_->y(), legend_->height(), height()));
 }
 
 void TPlotForm::RefreshLegend() {
@@ -213,8 +219,7 @@ void TPlotForm::FormResize(bool replaceLegend) {
   const int dpiY = logicalDpiY();
   state_ = ScreenLayout(*view_.Graph, width(), height(), logicalDpiX(), dpiY, Scaled(kFontHeight, dpiY));
   if (replaceLegend) legend_->move(state_.Plot.Right - legend_->width(), state_.Plot.Bottom - legend_->height());
-  legend_->move(KeptInside(legend_->x(), legend_->width(), width()),
-                KeptInside(legend_->y(), legend_->height(), height()));
+  KeepLegendInside();
   update();
 }
 
@@ -272,7 +277,7 @@ void TPlotForm::mLineNameClick() {
   ApplyCurveNames(*view_.Graph, names, view_.Legend);
   for (size_t k = 0; k < curveItems_.size() && k < view_.Legend.size(); ++k)
     curveItems_[k]->setText(platform::MenuCaption(platform::FromAnsi(view_.Legend[k].Name)));
-  RefreshLegend();
+  FitLegend(legend_->width());
 }
 
 void TPlotForm::ActiveGraphsClick() {

@@ -80,8 +80,9 @@ class TPlotForm final : public QWidget, public platform::MdiChild, public TPlotW
   void AddCurveItem(const TLegendEntry& entry);
   void LegendEntryToggled(int entry);
   // The legend's entries and size from the view's legend; the width starts
-  // at startWidth and only grows.
+  // at startWidth and only grows, and the box stays inside the window.
   void FitLegend(int startWidth);
+  void KeepLegendInside();
   void RefreshLegend();
   bool IsCurve(int tag) const;
   // The graph lets go of this window; nothing of the graph is read after.
