@@ -44,12 +44,7 @@ class ColumnBuilder {
         const int32_t row = Row(point.Y);
         if (!wall) {
           const int32_t bottom = std::min(i == visited - 1 ? row : row + 1, state_.Plot.Bottom);
-          shapes_.push_back({{soil_.Left, previousBottom, soil_.Right - 1, bottom},
-                             pattern,
-                             false,
-                             line.GetName(),
-                             previousBottom,
-                             row});
+          AddBand({soil_.Left, previousBottom, soil_.Right - 1, bottom}, pattern, line.GetName(), row);
           previousBottom = row;
         } else if (i == wallIndex) {
           Add({a_, soil_.Top, b_ - 1, row}, 0, true);
@@ -83,6 +78,19 @@ class ColumnBuilder {
       Add({soil_.Left, top, a_ + 1, y2}, pattern);
       Add({b_, frontRow_, soil_.Right, y2}, pattern);
     }
+  }
+
+  // A named band. Its name is centred on the part of the band that the
+  // column shows (a deep layer passes the plot's bottom, a zoomed one its
+  // top) and left out where none of it shows.
+  void AddBand(const TDeviceRect& rect, int32_t pattern, std::string name, int32_t row) {
+    Add(rect, pattern);
+    const int32_t top = std::max(rect.Top, soil_.Top);
+    if (top >= std::min(rect.Bottom, state_.Plot.Bottom)) return;
+    TSoilShape& shape = shapes_.back();
+    shape.Name = std::move(name);
+    shape.LabelTop = top;
+    shape.LabelBottom = std::min(row, state_.Plot.Bottom);
   }
 
   // An unnamed shape.

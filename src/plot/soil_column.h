@@ -23,7 +23,8 @@ struct TSoilShape {
   TDeviceRect Rect;
   int32_t Pattern = 0;  // 0: outlined only
   bool Wall = false;    // the wall, solid gray
-  // A named band: the name centred between these rows.
+  // A named band: the name centred between these rows, the part of the
+  // band that the column shows.
   std::string Name;
   int32_t LabelTop = 0;
   int32_t LabelBottom = 0;

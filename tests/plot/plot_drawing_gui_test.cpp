@@ -5,12 +5,17 @@
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "plot/graph_plot.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_mapping.h"
 #include "plot/plot_view.h"
+#include "plot/widgets/soil_patterns.h"
 
 namespace {
 
@@ -197,6 +202,46 @@ TEST(PlotDrawing, SoilBandsAreFilledByTheirPattern) {
   graph.Layers(0).Points(0).X = 1;
   EXPECT_EQ(BlackRun(Render(graph).image, 695, 50, 60, false), 6);
   EXPECT_EQ(BlackRun(Render(graph, 800, 600, true).image, 695, 50, 60, false), 5);
+}
+
+// The black pixels of one row of a tile.
+std::vector<bool> TileRow(const QImage& tile, int y) {
+  std::vector<bool> black;
+  for (int x = 0; x < tile.width(); ++x) black.push_back(qGray(tile.pixel(x, y)) < 128);
+  return black;
+}
+
+// The smallest shift to the right from first on that turns from into to
+// (the row wraps round); a whole row's shift always turns a row into itself.
+int ShiftBetween(const std::vector<bool>& from, const std::vector<bool>& to, int first) {
+  const int w = static_cast<int>(from.size());
+  for (int s = first; s < w; ++s) {
+    bool same = true;
+    for (int x = 0; x < w && same; ++x) same = from[static_cast<size_t>((x - s + w) % w)] == to[static_cast<size_t>(x)];
+    if (same) return s;
+  }
+  return w;
+}
+
+TEST(PlotDrawing, StaggeredFillsShiftEveryOtherRowByHalfTheirPeriod) {
+  // Dots in rows an eighth of the tile's width apart; dashes and brick
+  // courses in six rows down the tile.
+  const std::pair<int32_t, bool> cases[] = {{7, true}, {8, false}, {9, false}};
+  for (const auto& [code, dots] : cases)
+    for (const bool printer : {false, true}) {
+      const QImage tile = plotwidgets::SoilPatternBrush(code, printer).textureImage();
+      ASSERT_FALSE(tile.isNull()) << code;
+      const int row = dots ? tile.width() / 8 : tile.height() / 6;
+      const int middle = dots ? row / 2 : tile.height() / 12;
+      const std::vector<bool> even = TileRow(tile, middle);
+      const std::vector<bool> odd = TileRow(tile, row + middle);
+      ASSERT_NE(std::count(even.begin(), even.end(), true), 0) << code;
+      const int period = ShiftBetween(even, even, 1);
+      const int shift = ShiftBetween(even, odd, 0);
+      ASSERT_LT(shift, period) << code << " printer " << printer;
+      // Half a period, to the pixel where the period is odd.
+      EXPECT_LE(std::abs(2 * shift - period), 1) << code << " printer " << printer << ": " << shift << " of " << period;
+    }
 }
 
 TEST(PlotDrawing, TheWallIsSolidGray) {

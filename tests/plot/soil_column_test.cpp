@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "plot/graph_plot.h"
 #include "plot/plot_layout.h"
 
@@ -102,7 +106,45 @@ TEST(SoilColumn, WithTheWallHiddenTheWallLinesAreNotBands) {
   const std::vector<TSoilShape> shapes = Shapes(graph);
   ASSERT_EQ(shapes.size(), 2u);
   EXPECT_EQ(shapes[1].Rect.Bottom, 569);  // below the plot's range: ends at its bottom
-  EXPECT_EQ(shapes[1].LabelBottom, 745);
+  EXPECT_EQ(shapes[1].LabelBottom, 569);  // its name centred on what shows
+}
+
+// A band's name and the rows it is centred between.
+struct Label {
+  std::string name;
+  int32_t top;
+  int32_t bottom;
+  bool operator==(const Label&) const = default;
+};
+void PrintTo(const Label& label, std::ostream* out) {
+  *out << "'" << label.name << "' " << label.top << ".." << label.bottom;
+}
+
+TEST(SoilColumn, NamesAreCentredOnThePartOfTheBandThatShows) {
+  struct Case {
+    const char* what;
+    TPlotRanges ranges;
+    std::vector<Layer> layers;
+    std::vector<Label> labels;
+  };
+  // Depths 10 to 20 take the 528 rows: 5 ft maps to row -223, 15 ft to 305.
+  const Case cases[] = {
+      {"the last layer below the plot", kDepths, {{"A", 1, 10}, {"B", 7, 40}}, {{"A", 41, 217}, {"B", 217, 569}}},
+      {"a layer wholly below the plot", kDepths, {{"A", 1, 35}, {"B", 7, 40}}, {{"A", 41, 569}}},
+      {"zoomed past the first layer",
+       {0, 1, 10, 20},
+       {{"A", 1, 5}, {"B", 7, 15}, {"C", 8, 40}},
+       {{"B", 41, 305}, {"C", 305, 569}}},
+      {"zoomed past two layers", {0, 1, 20, 30}, {{"A", 1, 5}, {"B", 7, 15}, {"C", 8, 40}}, {{"C", 41, 569}}},
+  };
+  for (const Case& c : cases) {
+    TGraphPlot graph;
+    Fill(graph, c.layers, false);
+    std::vector<Label> labels;
+    for (const TSoilShape& shape : SoilColumnShapes(graph, ScreenLayout(graph, 800, 600, 96, 96, 14), c.ranges))
+      if (!shape.Name.empty()) labels.push_back({shape.Name, shape.LabelTop, shape.LabelBottom});
+    EXPECT_EQ(labels, c.labels) << c.what;
+  }
 }
 
 TEST(SoilColumn, AWallIndexPastTheLinesPresentMeansNoWall) {

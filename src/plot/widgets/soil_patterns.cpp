@@ -45,11 +45,12 @@ void StaggeredDots(QPainter& painter, int w, int h) {
       painter.fillRect(x, row * step + step / 2, size, size, Qt::black);
 }
 
-// Six rows of dashes half the tile long, every other row shifted.
+// Six rows of two dashes across the tile, every other row shifted by half
+// a dash period so that the dashes stagger.
 void StaggeredDashes(QPainter& painter, int w, int h) {
   for (int row = 0; row < 6; ++row) {
     const int y = row * h / 6 + h / 12;
-    const int shift = (row % 2) * w / 2;
+    const int shift = (row % 2) * w / 4;
     for (int x = shift; x < w + shift; x += w / 2) painter.drawLine(x + w / 12, y, x + w / 2 - w / 12, y);
   }
 }
