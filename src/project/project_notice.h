@@ -1,18 +1,19 @@
 #pragma once
 // One notice for everything that shows the project: when the project is
-// replaced, read, switched to another stage or to another unit system, the
-// windows that subscribed load its values again. Nothing in the core calls a
+// replaced, read, switched to another stage or to another unit system, or
+// an option is switched, the windows that subscribed load its values again. Nothing in the core calls a
 // window's own callbacks.
 
 #include <functional>
 #include <memory>
 
 enum class TProjectChange {
-  Replaced,      // a new project took the old one's place
-  Read,          // a project file was read into the new project
-  Renamed,       // the project was saved under another name
-  StageLoaded,   // another stage's values now fill the project
-  UnitsChanged,  // the values were converted to another unit system
+  Replaced,        // a new project took the old one's place
+  Read,            // a project file was read into the new project
+  Renamed,         // the project was saved under another name
+  StageLoaded,     // another stage's values now fill the project
+  UnitsChanged,    // the values were converted to another unit system
+  OptionsChanged,  // an option of the Options menu was switched
 };
 
 using TProjectListener = std::function<void(TProjectChange)>;

@@ -4,7 +4,9 @@
 #include <array>
 
 #include "gridtable/grid_table.h"
+#include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_notice.h"
 #include "project/project_tables.h"
 
 namespace app {
@@ -38,6 +40,13 @@ const TOptionToggle* FindToggle(TCommand command) {
   return found == kToggles.end() ? nullptr : &*found;
 }
 
+// Save writes what the user switched; a dialog that shows it must not
+// commit what it showed before.
+void OptionChanged() {
+  MainForm::SetModified(true);
+  NotifyProjectChange(TProjectChange::OptionsChanged);
+}
+
 }  // namespace
 
 TGridTable* DataMenuTable(TCommand command, const TProgramData& project) {
@@ -66,14 +75,29 @@ void ToggleOption(TCommand command, TProgramData& project) {
   bool& flag = project.*(toggle->Flag);
   flag = !flag;
   if (!flag) toggle->Table().Hide();
+  OptionChanged();
 }
 
 void ToggleGeneratePYCurves(TProgramData& project) {
   project.GeneratePYCurves = 1 - std::clamp(project.GeneratePYCurves, 0, 1);
+  OptionChanged();
 }
 
-void SelectEarthPressure(TProgramData& project, int tag) { project.EarthPressureOption = tag; }
+void SelectEarthPressure(TProgramData& project, int tag) {
+  if (project.EarthPressureOption == tag) return;
+  project.EarthPressureOption = tag;
+  OptionChanged();
+}
 
-void ToggleLongTermAnalysis(TProgramData& project) { project.LongTermAnalysis = !project.LongTermAnalysis; }
+void ToggleLongTermAnalysis(TProgramData& project) {
+  project.LongTermAnalysis = !project.LongTermAnalysis;
+  OptionChanged();
+}
+
+void SelectUnits(TProgramData& project, int tag) {
+  const int before = project.Units;
+  project.SetUnits(tag);
+  if (project.Units != before) MainForm::SetModified(true);
+}
 
 }  // namespace app

@@ -1,7 +1,9 @@
 #pragma once
 // What the Data and Options commands do to the project: which table a Data
 // item opens, the on/off options, the generated p-y curves, the
-// earth-pressure choice and the short-/long-term switch.
+// earth-pressure choice, the short-/long-term switch and the units. Each
+// Options change is the user's: it marks the project modified and every
+// open window shows it.
 
 #include "app/shell/commands.h"
 
@@ -17,15 +19,20 @@ TGridTable* DataMenuTable(TCommand command, const TProgramData& project);
 // True for the seven on/off options of the Options menu.
 bool IsOptionToggle(TCommand command);
 // Inverts the option's flag; an option switched off closes its table's
-// window (and its sub-tables'), keeping the rows. Marks nothing modified.
+// window (and its sub-tables'), keeping the rows.
 void ToggleOption(TCommand command, TProgramData& project);
 
 // Brought into 0..1 first, then flipped.
 void ToggleGeneratePYCurves(TProgramData& project);
 
-// tag 1 user input, 2 triangular, 3 trapezoidal.
+// tag 1 user input, 2 triangular, 3 trapezoidal. The choice already made
+// changes nothing.
 void SelectEarthPressure(TProgramData& project, int tag);
 
 void ToggleLongTermAnalysis(TProgramData& project);
+
+// tag 1 English, 2 SI, 3 generic. The system already in use changes
+// nothing, though the tables and the open windows still take it.
+void SelectUnits(TProgramData& project, int tag);
 
 }  // namespace app

@@ -23,6 +23,9 @@ TEST_F(AnalysisMaterialTest, ASubtypeOfTheOptionMenusSelectsNoItemAndClosingKeep
   dialog->Items[2]->click();
   EXPECT_EQ(ProgramData->AnalysisType, 3);
   EXPECT_EQ(ProgramData->AnalysisSubtype, 1) << "set at once, before the dialog is left";
+  ProgramData->AnalysisSubtype = 4;  // as a save sets it, unseen by the dialog
+  form->DeactivateActiveChild();
+  EXPECT_EQ(ProgramData->AnalysisSubtype, 4) << "leaving writes only what the user changed";
   ProgramData->AnalysisType = 1;
   NotifyProjectChange(TProjectChange::Read);
   EXPECT_EQ(dialog->ItemIndex(), 0);

@@ -1,8 +1,10 @@
 // The spring, concentrated-load and surcharge windows and the tables they
 // lead to.
 
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
+#include <functional>
 
 #include "app/dialogs/widgets/input_dialogs.h"
 #include "app/dialogs/widgets/option_table_dialog.h"
@@ -58,7 +60,60 @@ TEST_F(OptionTableDialogsTest, ConcentratedLoadsClearedAreDroppedOnlyWhenSaved) 
   EXPECT_EQ(loads.RowCount(), 0);
 }
 
+// The Options menu switches the option while its dialog is the active child:
+// the dialog shows the new state at once, and leaving it keeps that state.
+TEST_F(OptionTableDialogsTest, AnOptionSwitchedInTheMenuIsWhatItsActiveDialogShowsAndKeeps) {
+  struct Case {
+    const char* name;
+    app::TCommand command;
+    bool TProgramData::*flag;
+    std::function<app::TOptionTableDialog*()> show;
+  };
+  const Case cases[] = {
+      {"springs", app::TCommand::OptionsLateralSpring, &TProgramData::ApplyLateralSprings,
+       [] { return app::ShowSpringDialog(); }},
+      {"loads", app::TCommand::OptionsConcentrate, &TProgramData::ApplyConcentratedLoads,
+       [] { return app::ShowConcentratedLoadsDialog(); }},
+  };
+  for (const Case& c : cases)
+    for (const bool before : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (before ? " switched off" : " switched on"));
+      (*ProgramData).*c.flag = before;
+      app::TOptionTableDialog* dialog = c.show();
+      ASSERT_EQ(Active(), dialog);
+
+      form->Action(c.command)->trigger();
+      EXPECT_EQ(dialog->Check->isChecked(), !before);
+      EXPECT_EQ(dialog->Button->isEnabled(), !before) << "no table to fill while the option is off";
+      form->DeactivateActiveChild();  // as the next menu drops down
+      EXPECT_EQ((*ProgramData).*c.flag, !before);
+
+      // Switched by the program, unseen by the dialog: left alone too.
+      (*ProgramData).*c.flag = before;
+      EXPECT_TRUE(Close(dialog));
+      EXPECT_EQ((*ProgramData).*c.flag, before);
+    }
+}
+
+TEST_F(OptionTableDialogsTest, TheSurchargeTableCannotBeOpenedWhileTheLoadsAreNotApplied) {
+  TGridTable& surcharge = ProjectTables().SurchargeTable;
+  ProgramData->ApplySurcharge = true;
+  app::TDlgRebar* dialog = app::ShowSurchargeDialog();
+  EXPECT_TRUE(dialog->btnSurcharge->isEnabled());
+
+  form->Action(app::TCommand::OptionsSurcharge)->trigger();
+  EXPECT_FALSE(dialog->btnSurcharge->isEnabled());
+  dialog->btnSurchargeClick();
+  EXPECT_FALSE(surcharge.IsEditing());
+
+  form->Action(app::TCommand::OptionsSurcharge)->trigger();
+  EXPECT_TRUE(dialog->btnSurcharge->isEnabled());
+  dialog->btnSurcharge->click();
+  EXPECT_TRUE(surcharge.IsEditing());
+}
+
 TEST_F(OptionTableDialogsTest, TheSurchargeDialogOpensItsTableAndAlwaysCloses) {
+  ProgramData->ApplySurcharge = true;
   app::TDlgRebar* dialog = app::ShowSurchargeDialog();
   EXPECT_EQ(Frame(dialog)->windowTitle(), "Additional Surcharge");
   dialog->btnSurcharge->click();

@@ -69,7 +69,7 @@ TEST_F(MainMenusTest, ANewProjectOffersTheAlwaysAvailableTables) {
   EXPECT_TRUE(ProjectTables().NewSoil.IsEditing());
 }
 
-TEST_F(MainMenusTest, SwitchingAnOptionOffClosesOnlyItsTableAndMarksNothing) {
+TEST_F(MainMenusTest, SwitchingAnOptionOffClosesOnlyItsTableAndMarksTheProject) {
   TProjectTables& tables = ProjectTables();
   const std::pair<TCommand, TGridTable*> options[] = {
       {TCommand::OptionsConcentrate, &tables.BoundCond}, {TCommand::OptionsTipRes, &tables.SoilLayer},
@@ -90,14 +90,55 @@ TEST_F(MainMenusTest, SwitchingAnOptionOffClosesOnlyItsTableAndMarksNothing) {
 
     const std::string name(CommandInfo(off).Name);
     for (const auto& [command, table] : options) EXPECT_EQ(table->IsEditing(), table != offTable) << name;
-    EXPECT_FALSE(MainForm::IsModified()) << name;
+    EXPECT_TRUE(MainForm::IsModified()) << name;
     Drop("OptionsMenu");
     EXPECT_FALSE(Item(off)->isChecked()) << name;
+    MainForm::SetModified(false);
     Item(off)->trigger();  // on again: nothing opens
     EXPECT_FALSE(offTable->IsEditing()) << name;
-    EXPECT_FALSE(MainForm::IsModified()) << name;
+    EXPECT_TRUE(MainForm::IsModified()) << name;
     plain->close();
   }
+}
+
+// Save writes every choice of the Options menu, so each asks before New,
+// Open or Exit discards it; what the menu sets as it drops down does not.
+TEST_F(MainMenusTest, OptionChoicesMarkTheProjectAndTheDropDownsOwnChangesDoNot) {
+  ProgramData->LongTermAnalysis = true;
+  MainForm::SetModified(false);
+  Drop("OptionsMenu");
+  emit Menu("OptionsKoutpt")->aboutToShow();
+  EXPECT_EQ(ProgramData->LongTermMarker, kLongTermMarker);
+  EXPECT_EQ(ProgramData->EarthPressureOption, 1);
+  EXPECT_FALSE(MainForm::IsModified());
+  ProgramData->LongTermAnalysis = false;
+
+  struct Case {
+    TCommand command;
+    bool marks;  // false: the choice already made
+  };
+  const Case cases[] = {{TCommand::OptionsConcentrate, true},
+                        {TCommand::OptionsKPYOP, true},
+                        {TCommand::OptionsLong, true},
+                        {TCommand::Gentriangular, true},
+                        {TCommand::Gentriangular, false},
+                        {TCommand::Userinput, true},
+                        {TCommand::SIUnits, true},
+                        {TCommand::SIUnits, false},
+                        {TCommand::FLUnits, true},
+                        {TCommand::EnglishUnits, true}};
+  for (const Case& c : cases) {
+    const std::string name(CommandInfo(c.command).Name);
+    MainForm::SetModified(false);
+    Item(c.command)->trigger();
+    EXPECT_EQ(MainForm::IsModified(), c.marks) << name;
+  }
+
+  Item(TCommand::OptionsKPYOP)->trigger();
+  prompt.answers.push_back(platform::Answer::Cancel);
+  form->FileNewClick();
+  ASSERT_EQ(Kinds(), std::vector{testsupport::PromptRecord::YesNoCancel});
+  EXPECT_EQ(prompt.Last(), "Do you want to save any changes?");
 }
 
 TEST_F(MainMenusTest, TheDataAndOptionsItemsOpenTheirDialogsOnce) {
@@ -133,7 +174,6 @@ TEST_F(MainMenusTest, TheUnitItemsSwitchTheSystem) {
   Drop("OptionsMenu");
   EXPECT_TRUE(Item(TCommand::SIUnits)->isChecked());
   EXPECT_FALSE(Item(TCommand::EnglishUnits)->isChecked());
-  EXPECT_FALSE(MainForm::IsModified());
 }
 
 TEST_F(MainMenusTest, GeneratedPYCurvesAreClampedThenFlipped) {

@@ -36,9 +36,14 @@ void TRadioAnalysis::LoadFields() {
   buttons_->setExclusive(false);
   for (std::size_t i = 0; i < Items.size(); ++i) Items[i]->setChecked(item == static_cast<int>(i));
   buttons_->setExclusive(true);
+  committedItem_ = ItemIndex();
 }
 
-bool TRadioAnalysis::CommitFields() { return ItemIndex() >= 0 && ApplyAnalysisItem(*ProgramData, ItemIndex()); }
+bool TRadioAnalysis::CommitFields() {
+  if (ItemIndex() < 0 || ItemIndex() == committedItem_) return false;
+  committedItem_ = ItemIndex();
+  return ApplyAnalysisItem(*ProgramData, committedItem_);
+}
 
 void TRadioAnalysis::RadioGroup1Click() {
   if (CommitFields()) MainForm::SetModified(true);

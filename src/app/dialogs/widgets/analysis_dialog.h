@@ -1,6 +1,8 @@
 #pragma once
 // TRadioAnalysis, "Analysis Type": one of four kinds of analysis. A click
 // sets the project's type (and subtype) at once; nothing is validated.
+// Leaving the dialog writes the item only when it is not the one loaded or
+// committed last, so a type or subtype set elsewhere meanwhile stays.
 
 #include <array>
 
@@ -31,6 +33,7 @@ class TRadioAnalysis final : public TInputDialog {
 
  private:
   QButtonGroup* buttons_;
+  int committedItem_ = -1;
 };
 
 }  // namespace app

@@ -37,9 +37,14 @@ TOptionTableDialog::TOptionTableDialog(const TOptionTable& option, pictures::TDr
 void TOptionTableDialog::LoadFields() {
   Check->setChecked((*ProgramData).*option_.Flag);
   Button->setEnabled(Check->isChecked());
+  loadedChecked_ = Check->isChecked();
 }
 
-bool TOptionTableDialog::CommitFields() { return CommitOptionFlag(option_, *ProgramData, Check->isChecked()); }
+bool TOptionTableDialog::CommitFields() {
+  if (Check->isChecked() == loadedChecked_) return false;
+  loadedChecked_ = Check->isChecked();
+  return CommitOptionFlag(option_, *ProgramData, loadedChecked_);
+}
 
 void TOptionTableDialog::CheckClick() {
   Button->setEnabled(Check->isChecked());

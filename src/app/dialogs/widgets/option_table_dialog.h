@@ -3,7 +3,9 @@
 // ("Lateral & Rotational Springs") and TDlgConLoads ("Concentrated Loads").
 // The table button is enabled exactly while the box is ticked; clearing the
 // box closes the table's editing window, its rows stay until the project is
-// saved. Every click of the box marks the project modified.
+// saved. Every click of the box marks the project modified. Leaving the
+// dialog writes the box only when the user changed it since it was loaded,
+// so an option switched elsewhere meanwhile stays as it was switched.
 
 #include "app/dialogs/option_tables.h"
 #include "app/dialogs/widgets/dialog_pictures.h"
@@ -32,6 +34,7 @@ class TOptionTableDialog : public TInputDialog {
 
  private:
   const TOptionTable& option_;
+  bool loadedChecked_ = false;
 };
 
 class TDlgSpring final : public TOptionTableDialog {

@@ -7,6 +7,7 @@
 #include "app/dialogs/widgets/picture_box.h"
 #include "gridtable/grid_table.h"
 #include "platform/guarded_call.h"
+#include "project/program_data.h"
 #include "project/project_tables.h"
 
 namespace app {
@@ -25,6 +26,10 @@ TDlgRebar::TDlgRebar() : TInputDialog("DlgRebar", "Additional Surcharge", TBorde
           [this] { platform::GuardedCall([this] { btnSurchargeClick(); }); });
 }
 
-void TDlgRebar::btnSurchargeClick() { ProjectTables().SurchargeTable.Show(); }
+void TDlgRebar::LoadFields() { btnSurcharge->setEnabled(ProgramData->ApplySurcharge); }
+
+void TDlgRebar::btnSurchargeClick() {
+  if (ProgramData->ApplySurcharge) ProjectTables().SurchargeTable.Show();
+}
 
 }  // namespace app
