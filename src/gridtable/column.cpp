@@ -94,6 +94,8 @@ void TColumn::ResetChanged() {}
 void TColumn::HideForms() {}
 void TColumn::SetUnits(int) {}
 
+void TColumn::CheckUnits(int) const {}
+
 int TColumn::RowGroup() const {
   int group = 1;
   if (OnGetRowGroup) OnGetRowGroup(const_cast<TColumn&>(*this), group);

@@ -107,6 +107,8 @@ class TColumn {
   virtual void ResetChanged();
   virtual void HideForms();
   virtual void SetUnits(int system);
+  // Raises what SetUnits(system) would raise, changing nothing.
+  virtual void CheckUnits(int system) const;
 
   // Caption lines top to bottom, edited in place by callers.
   std::vector<std::string>& Captions() { return captionLines_; }

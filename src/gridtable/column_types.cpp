@@ -343,17 +343,23 @@ std::string TFloatColumn::GetText(int row) const { return FormatGeneral(GetFloat
 
 void TFloatColumn::SetText(int row, const std::string& text) { SetFloat(row, EvaluateEntry(text)); }
 
-void TFloatColumn::SetUnits(int system) {
+std::vector<long double> TFloatColumn::ConvertedValues(int system) const {
   const int from = ownerTable_ != nullptr ? ownerTable_->Units() : kEnglishUnits;
   const long double factor = UnitsFactor(from, system, UnitsCode);
   std::vector<long double> converted = cellValues_;
-  for (long double& value : converted) {
-    value *= factor;
-    Checked(value);
+  for (std::size_t r = 0; r < converted.size(); ++r) {
+    const long double rowFactor = RowUnitsCode ? UnitsFactor(from, system, RowUnitsCode(static_cast<int>(r))) : factor;
+    converted[r] = Checked(converted[r] * rowFactor);
   }
-  cellValues_ = std::move(converted);
+  return converted;
+}
+
+void TFloatColumn::SetUnits(int system) {
+  cellValues_ = ConvertedValues(system);
   for (int r = 0; r < RowCount(); ++r) Changed(r);
 }
+
+void TFloatColumn::CheckUnits(int system) const { ConvertedValues(system); }
 
 int TFloatColumn::GetWidth(const TTextMetrics& canvas) const {
   return std::max(TColumn::GetWidth(canvas), canvas.PixelsPerInch() / 2);

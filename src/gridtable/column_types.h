@@ -121,6 +121,10 @@ class TFloatColumn : public TValueColumn<long double> {
   long double Default = 0.0L;
   bool TopDepth = false;
   std::string UnitsCode;
+  // Set where the dimension follows the row (a surcharge magnitude is a
+  // force or a force per length by its load type): the units code by which
+  // the row's value converts. The header still shows UnitsCode.
+  std::function<std::string(int row)> RowUnitsCode;
 
   void InsertRows(TGridTable* table, int index, int count) override;
   void DeleteRow(int row) override;
@@ -144,6 +148,7 @@ class TFloatColumn : public TValueColumn<long double> {
   std::string GetText(int row) const override;
   void SetText(int row, const std::string& text) override;
   void SetUnits(int system) override;
+  void CheckUnits(int system) const override;
   int GetWidth(const TTextMetrics& canvas) const override;
   void WriteDefinition(TStreamWriter& writer) const override;
   std::unique_ptr<TColumn> Clone(TGridTable* table) const override;
@@ -152,6 +157,9 @@ class TFloatColumn : public TValueColumn<long double> {
   long double NewValue() const override { return Default; }
 
  private:
+  // Every value converted to system; raises before returning any that is
+  // not finite.
+  std::vector<long double> ConvertedValues(int system) const;
   TFloatColumn* PairedBottom() const;  // when this is a top column followed by a float column
   TFloatColumn* PairedTop() const;     // when this is a bottom column
   bool MayFollowTop() const { return !previousKnown_ || (previous_ != nullptr && previous_->TopDepth); }

@@ -287,9 +287,15 @@ void TGridTable::ResetChanged() {
 
 void TGridTable::SetUnits(int system) {
   if (system == units_) return;
+  CheckUnits(system);
   for (const auto& column : columns_) column->SetUnits(system);
   units_ = system;
   FireRowsChanged();
+}
+
+void TGridTable::CheckUnits(int system) const {
+  if (system == units_) return;
+  for (const auto& column : columns_) column->CheckUnits(system);
 }
 
 // --- Editing window --------------------------------------------------------

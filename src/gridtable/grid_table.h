@@ -117,8 +117,11 @@ class TGridTable : public TRowObject {
 
   int Units() const { return units_; }
   // Converts every float column from the current system; notifies the
-  // window. An equal system does nothing.
+  // window. An equal system does nothing. All or nothing: a value that would
+  // overflow raises before any is converted.
   void SetUnits(int system);
+  // Raises what SetUnits(system) would raise, changing nothing.
+  void CheckUnits(int system) const;
 
   // Editing window (through the registered TTableEditorFactory).
   void Show();

@@ -123,6 +123,11 @@ void TTableColumn::SetUnits(int system) {
   }
 }
 
+void TTableColumn::CheckUnits(int system) const {
+  for (const auto& object : rowObjects_)
+    if (const auto* table = dynamic_cast<const TGridTable*>(object.get())) table->CheckUnits(system);
+}
+
 int TTableColumn::GetWidth(const TTextMetrics& canvas) const {
   return std::max(TColumn::GetWidth(canvas), 2 * canvas.PixelsPerInch());
 }

@@ -34,6 +34,7 @@ class TTableColumn : public TColumn {
   void ResetChanged() override;
   void HideForms() override;
   void SetUnits(int system) override;
+  void CheckUnits(int system) const override;
   int GetWidth(const TTextMetrics& canvas) const override;
   void WriteDefinition(TStreamWriter& writer) const override;
   std::unique_ptr<TColumn> Clone(TGridTable* table) const override;

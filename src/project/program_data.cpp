@@ -1,5 +1,6 @@
 #include "project/program_data.h"
 
+#include "common/checked_math.h"
 #include "common/number_text.h"
 #include "common/unit_system.h"
 #include "gridtable/grid_table.h"
@@ -13,41 +14,63 @@ std::unique_ptr<TProgramData> ProgramData;
 TResultArray::TResultArray() : values_(std::make_unique<std::array<Points, kResultCases>>()) {}
 
 // Every field starts at its default (see the declarations); what remains is
-// the tables and the modified state.
+// the tables and the modified state. The tables are emptied before they
+// take the units: the previous project's values, converted, could overflow.
 TProgramData::TProgramData() {
+  for (auto* table : ProjectTables().All()) table->SetRowCount(0);
   SetUnits(kEnglishUnits);
-  for (auto* table : ProjectTables().All()) {
-    table->SetRowCount(0);
-    table->SetRowCount(table->MinRows());
-  }
+  for (auto* table : ProjectTables().All()) table->SetRowCount(table->MinRows());
   MainForm::SetModified(false);
 }
 
 void TProgramData::SetUnits(int newSystem) {
-  newSystem = ClampUnitSystem(newSystem);
-  long double length = 1.0L;
-  long double force = 1.0L;
-  if (Units == kEnglishUnits && newSystem == kSIUnits) {
-    length = 0.0254L;
-    force = 0.004448222468060650624L;  // 1 / 224.8089
-  } else if (Units == kSIUnits && newSystem == kEnglishUnits) {
-    length = 39.3701L;
-    force = 224.8089L;
-  }
-  const long double forcePerArea = force / (length * length);
-  for (long double* value :
-       {&ClosureTolerance, &MaxDeflection, &ActiveWidth, &FreeHeight, &WaterTableDepths[0], &WaterTableDepths[1],
-        &IncrementLength, &PYWidth, &SurchargeStripWidth, &SurchargeDistance})
-    *value *= length;
-  for (long double* value : {&MaterialProperties[0], &MaterialProperties[1], &MaterialProperties[2],
-                             &MaterialProperties[3], &BackfillSurcharge, &SurchargeStripLoad})
-    *value *= forcePerArea;
-  SurchargePointLoad *= force;
-  SurchargeLineLoad *= force / length;
+  ConvertUnits(newSystem);
+  NotifyProjectChange(TProjectChange::UnitsChanged);
+}
 
+void TProgramData::ConvertUnits(int newSystem) {
+  newSystem = ClampUnitSystem(newSystem);
+  // Metres per inch and kilonewtons per pound. The way back divides by the
+  // same factors, so that a round trip returns the values.
+  constexpr long double kLength = 0.0254L;
+  constexpr long double kForce = 0.004448222468060650624L;  // 1 / 224.8089
+  const bool toSI = Units == kEnglishUnits && newSystem == kSIUnits;
+  const bool toEnglish = Units == kSIUnits && newSystem == kEnglishUnits;
+  struct TScalar {
+    long double* Value;
+    long double Factor;
+  };
+  const long double area = kLength * kLength;
+  const std::array<TScalar, 18> scalars{{{&ClosureTolerance, kLength},
+                                         {&MaxDeflection, kLength},
+                                         {&ActiveWidth, kLength},
+                                         {&FreeHeight, kLength},
+                                         {&WaterTableDepths[0], kLength},
+                                         {&WaterTableDepths[1], kLength},
+                                         {&IncrementLength, kLength},
+                                         {&PYWidth, kLength},
+                                         {&SurchargeStripWidth, kLength},
+                                         {&SurchargeDistance, kLength},
+                                         {&MaterialProperties[0], kForce / area},
+                                         {&MaterialProperties[1], kForce / area},
+                                         {&MaterialProperties[2], kForce / area},
+                                         {&MaterialProperties[3], kForce / area},
+                                         {&BackfillSurcharge, kForce / area},
+                                         {&SurchargeStripLoad, kForce / area},
+                                         {&SurchargePointLoad, kForce},
+                                         {&SurchargeLineLoad, kForce / kLength}}};
+
+  // Every converted value is known finite before any is stored.
+  std::array<long double, scalars.size()> converted{};
+  for (std::size_t i = 0; i < scalars.size(); ++i) {
+    const long double value = *scalars[i].Value;
+    converted[i] = Checked(toSI ? value * scalars[i].Factor : toEnglish ? value / scalars[i].Factor : value);
+  }
+  for (const auto* table : ProjectTables().All()) table->CheckUnits(newSystem);
+
+  for (std::size_t i = 0; i < scalars.size(); ++i) *scalars[i].Value = converted[i];
   Units = newSystem;
   for (auto* table : ProjectTables().All()) table->SetUnits(newSystem);
-  NotifyProjectChange(TProjectChange::UnitsChanged);
 }
 
 void NewProject() {
@@ -67,4 +90,4 @@ TReadOutcome OpenProject(const std::string& fileName, int format) {
   return outcome;
 }
 
-std::string FloatText(long double value) { return FormatGeneral(value, 8, '.'); }
+std::string FloatText(long double value) { return FormatGeneral(Checked(value), 8, '.'); }

@@ -61,8 +61,12 @@ class TProgramData {
 
   // Converts the scalars between English and SI, records the system (limited
   // to 1..3), switches every project table and sends the units notice.
-  // Marks nothing modified.
+  // Marks nothing modified. All or nothing: a value that would overflow
+  // raises its arithmetic error before anything changed.
   void SetUnits(int newSystem);
+  // The same without the notice, for a switch that passes through stages
+  // no window is to show.
+  void ConvertUnits(int newSystem);
 
   // Writes the project data file FileName (unstaged projects only). Empties
   // the tables of options that are off, derives the modes, and clears the
@@ -78,6 +82,9 @@ class TProgramData {
   // Writes the current stage to StageFileName, with the same side effects
   // and failure rules as SaveToFile.
   void WriteStageFile();
+  // The lines WriteStageFile writes, with its changes to the project and the
+  // tables; the modified state and CurrentLayout stay as they are.
+  std::vector<std::string> StageLines();
 
   int Units = kEnglishUnits;
   std::string FileName = "NewWall.kv4d";
@@ -147,7 +154,8 @@ TReadOutcome OpenProject(const std::string& fileName, int format);
 
 // The text of a real in the project data and stage files, and the one rule
 // the cells follow too: general format, 8 significant digits, ".", plain
-// notation from 0.0001 up to below 100000000.
+// notation from 0.0001 up to below 100000000. A value that is not finite is
+// never written as a number: it raises its arithmetic error.
 std::string FloatText(long double value);
 
 // The title as one line of the project data file: every control character

@@ -254,11 +254,15 @@ void TProgramData::SaveToFile() {
   Finished(*this);
 }
 
-void TProgramData::WriteStageFile() {
+std::vector<std::string> TProgramData::StageLines() {
   TProjectTables& tables = ProjectTables();
   Lines lines{CurrentStage == 1 ? TitleLine(Title) : " Stage No : " + IntText(CurrentStage)};
   TPartWriter(*this, tables, lines).Write(true, tables.DistLoad, tables.NewSoil);
   lines.push_back(IntText(CurrentStage));
-  WriteTextLines(StageFileName, lines);
+  return lines;
+}
+
+void TProgramData::WriteStageFile() {
+  WriteTextLines(StageFileName, StageLines());
   Finished(*this);
 }

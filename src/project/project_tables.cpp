@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "gridtable/column_builder.h"
+#include "gridtable/column_types.h"
 #include "gridtable/grid_table.h"
 #include "platform/errors.h"
+#include "project/project_columns.h"
 #include "project/project_table_catalog.h"
 
 namespace {
@@ -52,6 +54,18 @@ TGridTable& Named(const std::vector<std::unique_ptr<TGridTable>>& owned, std::st
   throw EAssertionFailed("No project table " + std::string(name));
 }
 
+// A surcharge magnitude by its load type, as the table's note gives it:
+// a point load is a force, a line load a force per length and a strip load
+// a force per area. Any other type is left as it is.
+std::string SurchargeMagnitudeCode(int loadType) {
+  switch (loadType) {
+    case 1: return "F";
+    case 2: return "F/L";
+    case 3: return "F/L^2";
+    default: return {};
+  }
+}
+
 }  // namespace
 
 TProjectTables::TProjectTables()
@@ -81,7 +95,12 @@ TProjectTables::TProjectTables()
       TipRes(Named(owned_, "TipRes")),
       PYOutpt(Named(owned_, "PYOutpt")),
       AxLoads(Named(owned_, "AxLoads")),
-      LongSoilOld(Named(owned_, "LongSoilOld")) {}
+      LongSoilOld(Named(owned_, "LongSoilOld")) {
+  const TColumn& loadType = SurchargeTable.Columns(SurchargeCol::LoadType);
+  dynamic_cast<TFloatColumn&>(SurchargeTable.Columns(SurchargeCol::Magnitude)).RowUnitsCode = [&loadType](int row) {
+    return SurchargeMagnitudeCode(loadType.GetInteger(row));
+  };
+}
 
 TProjectTables::~TProjectTables() = default;
 

@@ -5,8 +5,8 @@
 #include "project/project_file_reader.h"
 #include "project/project_format.h"
 
-void ReadStageFile(const std::string& fileName) {
+TReadOutcome ReadStageFile(const std::string& fileName) {
   TProgramData& project = *ProgramData;
-  ReadProjectFile(fileName, project.CurrentLayout ? kCurrentFormat : kVersion3Format, project,
-                  &TProjectFileReader::ReadStage, "Stage file " + platform::SystemToAnsi(fileName));
+  return ReadProjectFile(fileName, project.CurrentLayout ? kCurrentFormat : kVersion3Format, project,
+                         &TProjectFileReader::ReadStage, "Stage file " + platform::SystemToAnsi(fileName));
 }

@@ -8,8 +8,11 @@
 // count. An error that ends the reading is shown, naming the file; the
 // tables keep what was read, are raised to their MinRows and the project is
 // marked not modified, as after a full read, so a stage switch still
-// completes and keeps the modified state it had.
+// completes and keeps the modified state it had. Returns how far the file
+// was read.
 
 #include <string>
 
-void ReadStageFile(const std::string& fileName);
+enum class TReadOutcome;
+
+TReadOutcome ReadStageFile(const std::string& fileName);

@@ -4,15 +4,20 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include "common/decimal_separator.h"
 #include "gridtable/column_types.h"
 #include "gridtable/grid_table.h"
 #include "gridtable/units_codes.h"
+#include "platform/errors.h"
 #include "project/fake_main_host.h"
 #include "project/main_services.h"
+#include "project/project_columns.h"
 #include "project/project_notice.h"
 #include "project/project_tables.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -21,6 +26,7 @@ class ProgramDataTest : public testing::Test {
   void SetUp() override { NewProject(); }
   TFakeMainHost host;
   TProjectTables& tables = ProjectTables();
+  testsupport::TempDir dir;
 };
 
 TEST_F(ProgramDataTest, NewProjectDefaults) {
@@ -178,11 +184,131 @@ TEST_F(ProgramDataTest, EnglishToSIAndBackConvertsTheScalars) {
 
   p.SetUnits(1);
   EXPECT_EQ(p.Units, 1);
-  // The two length factors are not inverses: 0.0254 x 39.3701 = 1.00000054.
-  EXPECT_NEAR(static_cast<double>(p.FreeHeight), 120.0000648, 1e-9);
-  EXPECT_NEAR(static_cast<double>(p.WaterTableDepths[1]), 48.0 * 1.00000054, 1e-9);
+  EXPECT_NEAR(static_cast<double>(p.FreeHeight), 120.0, 1e-12);
   EXPECT_NEAR(static_cast<double>(p.SurchargePointLoad), 1000.0, 1e-12);
-  EXPECT_NEAR(static_cast<double>(p.BackfillSurcharge), 144.0 / 1.00000054 / 1.00000054, 1e-9);
+}
+
+// The way back divides by the factors of the way there: every scalar of
+// every dimension comes back as it was, however often the user switches.
+TEST_F(ProgramDataTest, RoundTripsReturnEveryScalar) {
+  TProgramData& p = *ProgramData;
+  SetScalars(p);
+  p.FreeHeight = 180.0L;  // 15 ft
+  struct Scalar {
+    const char* name;
+    long double TProgramData::*value;
+  };
+  const Scalar scalars[] = {{"length", &TProgramData::FreeHeight},
+                            {"force per area", &TProgramData::BackfillSurcharge},
+                            {"force", &TProgramData::SurchargePointLoad},
+                            {"force per length", &TProgramData::SurchargeLineLoad}};
+  std::vector<long double> before;
+  for (const Scalar& s : scalars) before.push_back(p.*s.value);
+  for (int trip = 0; trip < 10; ++trip) {
+    p.SetUnits(kSIUnits);
+    p.SetUnits(kEnglishUnits);
+  }
+  for (std::size_t i = 0; i < std::size(scalars); ++i)
+    EXPECT_NEAR(static_cast<double>(p.*scalars[i].value / before[i]), 1.0, 1e-17) << scalars[i].name;
+  EXPECT_NEAR(static_cast<double>(p.FreeHeight / kInchesPerFoot), 15.0, 1e-15);
+}
+
+// A value that would overflow in the new system refuses the whole switch
+// with its message: the scalars, every table and the system stay as they were.
+TEST_F(ProgramDataTest, AUnitSwitchThatWouldOverflowChangesNothing) {
+  constexpr long double kHuge = 1e4931L;
+  struct Case {
+    const char* name;
+    std::function<void()> enter;
+  };
+  const Case cases[] = {
+      {"a scalar", [&] { ProgramData->SurchargeDistance = kHuge; }},
+      {"a second column of a table", [&] { tables.BoundCond.Cells(BoundCondCol::Moment, 0).SetFloat(kHuge); }},
+      {"a sub-table", [&] { tables.NewSoil.Cells(SoilCol::Parameters, 0).AsTable()->Cells(1, 1).SetFloat(kHuge); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewProject();
+    TProgramData& p = *ProgramData;
+    p.SetUnits(kSIUnits);
+    p.FreeHeight = 3.0L;
+    tables.BoundCond.Cells(BoundCondCol::LateralLoad, 0).SetFloat(10.0L);
+    c.enter();
+
+    EXPECT_THROW(
+        {
+          try {
+            p.SetUnits(kEnglishUnits);
+          } catch (const EOverflow& error) {
+            EXPECT_EQ(error.Message(), "Floating point overflow");
+            throw;
+          }
+        },
+        EOverflow);
+    EXPECT_EQ(p.Units, kSIUnits);
+    EXPECT_EQ(p.FreeHeight, 3.0L);
+    EXPECT_EQ(tables.BoundCond.Cells(BoundCondCol::LateralLoad, 0).AsFloat(), 10.0L);
+    for (const auto* table : tables.All()) EXPECT_EQ(table->Units(), kSIUnits) << table->Caption();
+    EXPECT_EQ(tables.NewSoil.Cells(SoilCol::Parameters, 0).AsTable()->Units(), kSIUnits);
+  }
+}
+
+// The previous project's values are gone before the new one sets its units,
+// so one that held a huge value in SI (as read from its file) cannot stop
+// File New.
+TEST_F(ProgramDataTest, ANewProjectFollowsOneWhoseValuesWouldOverflowInEnglish) {
+  ProgramData->SetUnits(kSIUnits);
+  tables.PileSect.Cells(PileSectCol::Stiffness, 0).SetFloat(1e4931L);
+  std::string text;
+  for (const std::string& line : ProgramData->SaveToLines()) text += line + "\r\n";
+  ProgramData = TProgramData::CreateFromText(text, 1);
+  ASSERT_EQ(tables.PileSect.Cells(PileSectCol::Stiffness, 0).AsFloat(), 1e4931L);
+
+  EXPECT_NO_THROW(NewProject());
+  EXPECT_EQ(ProgramData->Units, kEnglishUnits);
+  EXPECT_EQ(tables.PileSect.Cells(PileSectCol::Stiffness, 0).AsFloat(), 0.0L);
+}
+
+TEST_F(ProgramDataTest, AValueThatIsNotFiniteIsNeverSaved) {
+  TProgramData& p = *ProgramData;
+  p.FileName = dir.File("wall.kv4d");
+  p.SaveToFile();
+  const std::string saved = testsupport::ReadBytes(p.FileName);
+  for (const long double value : {std::numeric_limits<long double>::infinity(), std::nanl("")}) {
+    p.FreeHeight = value;
+    MainForm::SetModified(true);
+    EXPECT_THROW(p.SaveToFile(), EMathError);
+    EXPECT_EQ(testsupport::ReadBytes(p.FileName), saved);
+    EXPECT_TRUE(MainForm::IsModified());
+  }
+}
+
+// A surcharge magnitude converts by its row's load type, with the factors
+// of the other columns; the distance beside it as ever.
+TEST_F(ProgramDataTest, SurchargeMagnitudesConvertByTheirLoadType) {
+  struct Case {
+    int loadType;
+    const char* code;
+  };
+  const Case cases[] = {{1, "F"}, {2, "F/L"}, {3, "F/L^2"}};
+  TGridTable& surcharge = tables.SurchargeTable;
+  surcharge.SetRowCount(3);
+  for (int r = 0; r < 3; ++r) {
+    surcharge.Cells(SurchargeCol::LoadType, r).SetInteger(cases[r].loadType);
+    surcharge.Cells(SurchargeCol::Magnitude, r).SetFloat(500.0L);
+    surcharge.Cells(SurchargeCol::Distance, r).SetFloat(100.0L);
+  }
+  ProgramData->SetUnits(kSIUnits);
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE(cases[r].code);
+    EXPECT_EQ(surcharge.Cells(SurchargeCol::Magnitude, r).AsFloat(), 500.0L * UnitsFactor(1, 2, cases[r].code));
+    EXPECT_EQ(surcharge.Cells(SurchargeCol::Distance, r).AsFloat(), 100.0L * UnitsFactor(1, 2, "L1"));
+  }
+  // 500 lbs/in is about 87.56 kN/m.
+  EXPECT_NEAR(static_cast<double>(surcharge.Cells(SurchargeCol::Magnitude, 1).AsFloat()), 87.5634, 1e-4);
+  ProgramData->SetUnits(kEnglishUnits);
+  for (int r = 0; r < 3; ++r)
+    EXPECT_NEAR(static_cast<double>(surcharge.Cells(SurchargeCol::Magnitude, r).AsFloat()), 500.0, 1e-12);
 }
 
 TEST_F(ProgramDataTest, GenericSystemAndSameSystemConvertNothing) {
@@ -223,6 +349,7 @@ TEST_F(ProgramDataTest, UnitSwitchConvertsATableValueOfEveryCode) {
   };
   std::vector<Cell> cells;
   std::vector<std::string> codes;
+  std::vector<std::string> converting;  // the row's own code where it has one
   for (auto* table : tables.All())
     for (int col = 0; col < table->ColumnCount(); ++col)
       if (auto* f = dynamic_cast<TFloatColumn*>(&table->Columns(col))) {
@@ -230,6 +357,7 @@ TEST_F(ProgramDataTest, UnitSwitchConvertsATableValueOfEveryCode) {
         for (const auto& code : codes) seen = seen || code == f->UnitsCode;
         if (seen) continue;
         codes.push_back(f->UnitsCode);
+        converting.push_back(f->RowUnitsCode ? f->RowUnitsCode(0) : f->UnitsCode);
         cells.push_back({table, col});
       }
   EXPECT_EQ(codes.size(), 15u);
@@ -238,7 +366,7 @@ TEST_F(ProgramDataTest, UnitSwitchConvertsATableValueOfEveryCode) {
   ProgramData->SetUnits(2);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     SCOPED_TRACE(codes[i]);
-    EXPECT_EQ(cells[i].table->Cells(cells[i].col, 0).AsFloat(), 10.0L * UnitsFactor(1, 2, codes[i]));
+    EXPECT_EQ(cells[i].table->Cells(cells[i].col, 0).AsFloat(), 10.0L * UnitsFactor(1, 2, converting[i]));
   }
   ProgramData->SetUnits(1);
   for (std::size_t i = 0; i < cells.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "project/program_data.h"
 #include "project/project_notice.h"
 #include "project/project_tables.h"
+#include "project/unit_switch.h"
 
 namespace app {
 namespace {
@@ -94,10 +95,8 @@ void ToggleLongTermAnalysis(TProgramData& project) {
   OptionChanged();
 }
 
-void SelectUnits(TProgramData& project, int tag) {
-  const int before = project.Units;
-  project.SetUnits(tag);
-  if (project.Units != before) MainForm::SetModified(true);
+void SelectUnits(int tag) {
+  if (SwitchProjectUnits(tag)) MainForm::SetModified(true);
 }
 
 }  // namespace app

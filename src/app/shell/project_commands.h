@@ -31,8 +31,9 @@ void SelectEarthPressure(TProgramData& project, int tag);
 
 void ToggleLongTermAnalysis(TProgramData& project);
 
-// tag 1 English, 2 SI, 3 generic. The system already in use changes
-// nothing, though the tables and the open windows still take it.
-void SelectUnits(TProgramData& project, int tag);
+// tag 1 English, 2 SI, 3 generic, for every stage of the project. The
+// system already in use changes nothing, though the tables and the open
+// windows still take it.
+void SelectUnits(int tag);
 
 }  // namespace app

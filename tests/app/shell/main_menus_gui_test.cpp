@@ -17,6 +17,7 @@
 #include "gridtable/grid_table.h"
 #include "platform/widgets/mdi_child.h"
 #include "project/project_tables.h"
+#include "project/stage_count.h"
 
 using app::TCommand;
 
@@ -174,6 +175,38 @@ TEST_F(MainMenusTest, TheUnitItemsSwitchTheSystem) {
   Drop("OptionsMenu");
   EXPECT_TRUE(Item(TCommand::SIUnits)->isChecked());
   EXPECT_FALSE(Item(TCommand::EnglishUnits)->isChecked());
+}
+
+// The whole project switches: every stage shows the new system, and the
+// saved project holds it in every stage.
+TEST_F(MainMenusTest, TheUnitItemsSwitchEveryStage) {
+  ProgramData->FileName = dir.File("wall.kv4d");
+  Stages::ApplyStageCount(3);
+  for (int stage = 1; stage <= 3; ++stage) {
+    Item(app::StageCommand(stage))->trigger();
+    ProgramData->FreeHeight = 120.0L * stage;
+  }
+  Item(app::StageCommand(2))->trigger();
+  MainForm::SetModified(false);
+
+  Item(TCommand::SIUnits)->trigger();
+  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
+  for (int stage = 1; stage <= 3; ++stage) {
+    Item(app::StageCommand(stage))->trigger();
+    Drop("OptionsMenu");
+    EXPECT_TRUE(Item(TCommand::SIUnits)->isChecked()) << stage;
+    EXPECT_NEAR(static_cast<double>(ProgramData->FreeHeight), 3.048 * stage, 1e-9) << stage;
+  }
+
+  ASSERT_TRUE(form->FileSaveClick());
+  const std::string text = testsupport::ReadBytes(ProgramData->FileName);
+  // Each stage's control line follows its first line and begins with its system.
+  for (const std::string first : {"New Wall\r\n", " Stage No : 2\r\n", " Stage No : 3\r\n"}) {
+    const std::size_t at = text.find(first);
+    ASSERT_NE(at, std::string::npos) << first;
+    EXPECT_EQ(text.substr(at + first.size(), 2), "2 ") << first;
+  }
 }
 
 TEST_F(MainMenusTest, GeneratedPYCurvesAreClampedThenFlipped) {

@@ -29,7 +29,7 @@ void TMainForm::BindDataAndOptions() {
                     C::OptionsPYMod, C::OptionsSurcharge, C::OptionsEICurves})
     actions_->Bind(command, [command] { ToggleOption(command, *ProgramData); });
   for (C command : {C::EnglishUnits, C::SIUnits, C::FLUnits})
-    actions_->Bind(command, [tag = CommandInfo(command).Tag] { SelectUnits(*ProgramData, tag); });
+    actions_->Bind(command, [tag = CommandInfo(command).Tag] { SelectUnits(tag); });
   for (C command : {C::Userinput, C::Gentriangular, C::Gentrape})
     actions_->Bind(command, [tag = CommandInfo(command).Tag] { SelectEarthPressure(*ProgramData, tag); });
   actions_->Bind(C::OptionsKPYOP, [] { ToggleGeneratePYCurves(*ProgramData); });

@@ -1,0 +1,102 @@
+#include "project/unit_switch.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/unit_system.h"
+#include "platform/errors.h"
+#include "project/main_services.h"
+#include "project/program_data.h"
+#include "project/stage_files.h"
+#include "project/stage_reader.h"
+#include "project/stage_switching.h"
+#include "project/stage_text_file.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct TConvertedStage {
+  std::string FileName;
+  Lines Before;
+  Lines After;
+};
+
+class TStagedSwitch {
+ public:
+  explicit TStagedSwitch(int newSystem)
+      : newSystem_(newSystem), current_(ProgramData->CurrentStage), modified_(MainForm::IsModified()) {}
+
+  bool Run() {
+    Stages::SaveStage();
+    try {
+      if (!ConvertAll()) {
+        Restore();
+        return false;
+      }
+      for (; written_ < stages_.size(); ++written_) WriteTextLines(stages_[written_].FileName, stages_[written_].After);
+    } catch (...) {
+      Restore();
+      throw;
+    }
+    Finish();
+    return changed_;
+  }
+
+ private:
+  // Each stage that has a file, read, converted and written out in memory;
+  // false when one could not be read whole.
+  bool ConvertAll() {
+    TProgramData& project = *ProgramData;
+    for (int stage = 1; stage <= project.StageCount; ++stage) {
+      const std::string fileName = StageFileName(project.FileName, stage);
+      if (!std::filesystem::exists(fileName)) continue;  // nothing of it to convert
+      Lines before = ReadTextLines(fileName);
+      project.CurrentStage = stage;
+      project.StageFileName = fileName;
+      if (ReadStageFile(fileName) != TReadOutcome::Complete) return false;
+      changed_ = changed_ || project.Units != newSystem_;
+      project.ConvertUnits(newSystem_);
+      stages_.push_back({fileName, std::move(before), project.StageLines()});
+    }
+    return true;
+  }
+
+  // The stage files written so far get their old text back (the error that
+  // stopped the switch is the one reported), and the current stage is read
+  // again from its own file.
+  void Restore() {
+    for (std::size_t i = 0; i < written_; ++i) {
+      try {
+        WriteTextLines(stages_[i].FileName, stages_[i].Before);
+      } catch (const EInOutError&) {
+        // the stage keeps the converted text
+      }
+    }
+    Finish();
+  }
+
+  void Finish() {
+    ProgramData->CurrentStage = current_;
+    Stages::LoadStage();
+    MainForm::SetModified(modified_);
+  }
+
+  int newSystem_;
+  int current_;
+  bool modified_;
+  bool changed_ = false;
+  std::vector<TConvertedStage> stages_;
+  std::size_t written_ = 0;
+};
+
+}  // namespace
+
+bool SwitchProjectUnits(int newSystem) {
+  TProgramData& project = *ProgramData;
+  if (project.StageCount > 1) return TStagedSwitch(ClampUnitSystem(newSystem)).Run();
+  const int before = project.Units;
+  project.SetUnits(newSystem);
+  return project.Units != before;
+}
