@@ -5,6 +5,7 @@
 
 #include "common/unit_system.h"
 #include "gridtable/grid_table.h"
+#include "project/derived_modes.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_columns.h"
@@ -64,19 +65,11 @@ class TPartWriter {
     if (!p_.ApplyExternalPYCurves) t_.PYCurves.SetRowCount(0);
   }
 
-  // In this order; a later step may overwrite an earlier one.
   void DeriveModes(int generatedMode) {
-    const bool user = p_.UserEarthPressure;
-    if (!user) p_.EarthPressureMode = generatedMode;
-    if (!user && p_.GeneratePYCurves == 0) p_.EarthPressureMode = 0;
-    if (user) {
-      p_.EarthPressureMode = 1;
-      p_.GenerateEarthPressure = 0;
-    }
-    if (!user && p_.GenerateEarthPressure == 1) p_.EarthPressureMode = generatedMode;
-    if (p_.GeneratePYCurves == 1) p_.PYCurveMode = 2;
-    if (!p_.ApplyExternalPYCurves && p_.GeneratePYCurves == 0) p_.PYCurveMode = 0;
-    if (p_.ApplyExternalPYCurves && p_.GeneratePYCurves == 0) p_.PYCurveMode = 1;
+    const TDerivedModes modes = ::DeriveModes(p_, generatedMode);
+    p_.EarthPressureMode = modes.EarthPressureMode;
+    p_.PYCurveMode = modes.PYCurveMode;
+    p_.GenerateEarthPressure = modes.GenerateEarthPressure;
     p_.MEICurveCount = p_.ApplyMEICurves ? t_.MEICurves.RowCount() : 0;
     if (p_.GenerateEarthPressure == 1 && p_.GeneratePYCurves == 1) p_.AnalysisSubtype = 4;
     if (!p_.ApplyPYModifiers) t_.PYMod.SetRowCount(0);

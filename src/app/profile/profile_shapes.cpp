@@ -7,6 +7,7 @@
 #include "app/profile/table_reading.h"
 #include "common/unit_system.h"
 #include "gridtable/grid_table.h"
+#include "project/derived_modes.h"
 #include "project/program_data.h"
 #include "project/project_columns.h"
 #include "project/project_tables.h"
@@ -72,7 +73,10 @@ class TShapeBuilder {
   }
 
   void SoilLayers() {
-    if (project_.EarthPressureMode != kGeneratedMode && project_.PYCurveMode != kGeneratedMode) return;
+    // The modes the project would be saved with, so the layers show before
+    // the first save and follow the options.
+    const TDerivedModes modes = CurrentModes(project_);
+    if (modes.EarthPressureMode != kGeneratedMode && modes.PYCurveMode != kGeneratedMode) return;
     const TGridTable& soil = tables_.NewSoil;
     // The soil table holds its depths in feet in the English system, where
     // the wall is measured in inches.

@@ -1,7 +1,8 @@
 #pragma once
 // The wall profile as a list of shapes in device pixels, in the order they
 // are painted: the background (screen only), the soil layers with their
-// labels when the earth pressure or the p-y curves are generated, the wall,
+// labels when the options generate the earth pressure or the p-y curves
+// (as the project would be saved: the modes are derived, not read), the wall,
 // the ground lines, the restraint marks, the p-y arrows, the springs and
 // the top view. The window and the printer paint the same list; the page
 // variant spreads the drawing over the page with heavier pens.

@@ -27,6 +27,7 @@ class ProfileShapesTest : public ::testing::Test {
   // wall's centre line.
   ProfileShapesTest() : tables(ProjectTables()) {
     NewProject();
+    ProgramData->GeneratePYCurves = 0;  // no soil layers unless a test generates them
     ProgramData->Increments = 40;
     ProgramData->IncrementLength = 12.0L;
     ProgramData->FreeHeight = 240.0L;
@@ -141,7 +142,7 @@ TEST_F(ProfileShapesTest, SoilLayersLieAtTheirDepthsInTheWallsUnit) {
     ProgramData->Increments = 40;
     ProgramData->IncrementLength = c.incrementLength;
     ProgramData->FreeHeight = c.freeHeight;
-    ProgramData->EarthPressureMode = 2;
+    ProgramData->GeneratePYCurves = 1;
     tables.NewSoil.SetRowCount(2);
     for (int row = 0; row < 2; ++row) tables.NewSoil.Cells(1, row).SetFloat(c.depths[row]);
     Rebuild();
@@ -152,20 +153,45 @@ TEST_F(ProfileShapesTest, SoilLayersLieAtTheirDepthsInTheWallsUnit) {
   }
 }
 
+// The layers show as soon as the options generate the earth pressure (as
+// triangular, the only generated distribution drawn) or the p-y curves:
+// the modes are derived as a save would, and the project keeps its own.
 TEST_F(ProfileShapesTest, LayersAreLabelledAtTheirTopsWhenGenerated) {
   tables.NewSoil.SetRowCount(2);
   tables.NewSoil.Cells(1, 0).SetFloat(10.0L);
   tables.NewSoil.Cells(1, 1).SetFloat(30.0L);
   tables.NewSoil.Cells(0, 1).SetInteger(4);
-  for (const auto& [earthPressure, pyCurves, drawn] :
-       {std::tuple{0, 0, false}, std::tuple{3, 1, false}, std::tuple{2, 0, true}, std::tuple{0, 2, true}}) {
-    SCOPED_TRACE(earthPressure * 10 + pyCurves);
-    ProgramData->EarthPressureMode = earthPressure;
-    ProgramData->PYCurveMode = pyCurves;
+  struct Case {
+    const char* name;
+    int generatePY;
+    int generateEarthPressure;
+    int earthPressureOption;
+    bool user;
+    int stages;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"nothing generated", 0, 0, 2, false, 1, false},
+      {"p-y curves generated", 1, 0, 0, false, 1, true},
+      {"triangular earth pressure", 0, 1, 2, false, 1, true},
+      {"trapezoidal earth pressure", 0, 1, 3, false, 1, false},
+      {"generated pressure of a stage", 0, 1, 3, false, 2, true},
+      {"user earth pressure", 0, 1, 2, true, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramData->GeneratePYCurves = c.generatePY;
+    ProgramData->GenerateEarthPressure = c.generateEarthPressure;
+    ProgramData->EarthPressureOption = c.earthPressureOption;
+    ProgramData->UserEarthPressure = c.user;
+    ProgramData->StageCount = c.stages;
     std::vector<std::tuple<TPixel, std::string, int>> texts;
     for (const auto& shape : Shapes())
       if (shape.Shape == Kind::Label) texts.emplace_back(shape.Points[0], shape.Text, shape.LinesDown);
-    if (!drawn) {
+    EXPECT_EQ(ProgramData->EarthPressureMode, 0);
+    EXPECT_EQ(ProgramData->PYCurveMode, 0);
+    EXPECT_EQ(ProgramData->GenerateEarthPressure, c.generateEarthPressure);
+    if (!c.drawn) {
       EXPECT_TRUE(texts.empty());
       continue;
     }
@@ -182,7 +208,7 @@ TEST_F(ProfileShapesTest, LayersAreLabelledAtTheirTopsWhenGenerated) {
 
 // Level ground gets five strokes, a rising one a slope line, a falling one neither.
 TEST_F(ProfileShapesTest, TheBackfillSlopeDecidesBetweenStrokesAndASlopeLine) {
-  ProgramData->EarthPressureMode = 2;
+  ProgramData->GeneratePYCurves = 1;
   struct Case {
     long double slope;
     int strokes;
@@ -228,7 +254,7 @@ TEST_F(ProfileShapesTest, TheTopViewShowsFiveUnitsWhenBothWidthsAreSet) {
 }
 
 TEST_F(ProfileShapesTest, ThePageSpreadsTheDrawingWithHeavierPens) {
-  ProgramData->EarthPressureMode = 2;
+  ProgramData->GeneratePYCurves = 1;
   ProgramData->ApplyRestraints = true;
   ProgramData->ApplyLateralSprings = true;
   ProgramData->ActiveWidth = 10.0L;

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "app/dialogs/widgets/options_dialog.h"
+#include "app/profile/widgets/side_view.h"
 #include "app/shell/main_form_fixture.h"
 #include "app/shell/widgets/window_menu.h"
 #include "gridtable/grid_table.h"
@@ -140,6 +141,31 @@ TEST_F(MainMenusTest, OptionChoicesMarkTheProjectAndTheDropDownsOwnChangesDoNot)
   form->FileNewClick();
   ASSERT_EQ(Kinds(), std::vector{testsupport::PromptRecord::YesNoCancel});
   EXPECT_EQ(prompt.Last(), "Do you want to save any changes?");
+}
+
+// The profile view draws what the options say: switching one redraws it,
+// so a restraint mark goes with its option.
+TEST_F(MainMenusTest, AnOptionSwitchRedrawsTheOpenProfileView) {
+  struct TPaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  } counter;
+  ProgramData->Increments = 40;
+  ProgramData->IncrementLength = 12.0L;
+  ProgramData->FreeHeight = 240.0L;
+  Item(TCommand::SpeedButton6)->trigger();
+  TDlgSideView* view = DlgSideView();
+  ASSERT_NE(view, nullptr);
+  QCoreApplication::processEvents();
+  view->installEventFilter(&counter);
+
+  Item(TCommand::OptionsTipRes)->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_GT(counter.paints, 0);
+  view->removeEventFilter(&counter);
 }
 
 TEST_F(MainMenusTest, TheDataAndOptionsItemsOpenTheirDialogsOnce) {
