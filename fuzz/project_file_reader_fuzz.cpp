@@ -1,8 +1,6 @@
 // The project file reader on any bytes: it must never crash, hang or
 // allocate without bound, and whatever it read must write a file that reads
 // back completely and writes again to the same bytes. All of it in memory.
-// One exception by design: a factor that is written as 0.036 reads back as
-// 1, the meaning early versions gave it.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,13 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ProgramData->StageCount != 1) return 0;
 
   const std::string first = JoinTextLines(ProgramData->SaveToLines());
-  const long double factor = ProgramData->ActivePressureFactor;
   ProgramData = TProgramData::CreateFromText(first, kCurrentFormat, &outcome);
   if (outcome != TReadOutcome::Complete) {
     std::fprintf(stderr, "the written file does not read back\n");
     std::abort();
   }
-  if (ProgramData->ActivePressureFactor == 1.0L && factor != 1.0L) return 0;
   if (JoinTextLines(ProgramData->SaveToLines()) != first) {
     std::fprintf(stderr, "write, read and write again differ\n");
     std::abort();

@@ -226,8 +226,9 @@ void TProjectFileReader::ReadGeneratedBlock(bool longTerm) {
   p_.WaterTableDepths[0] = ReadFloat();
   p_.WaterTableDepths[1] = ReadFloat();
   p_.ActivePressureFactor = ReadFloat();
-  // Files of early versions held 0.036 where the factor 1 is meant.
-  if (p_.ActivePressureFactor == 0.036L) p_.ActivePressureFactor = 1.0L;
+  // The older layouts held 0.036 where the factor 1 is meant; a current file
+  // or stage file holds the factor as the user typed it.
+  if (!CurrentFormat() && p_.ActivePressureFactor == 0.036L) p_.ActivePressureFactor = 1.0L;
   p_.WallConfigCode = r_.ReadInteger();
   p_.BackfillSlope = ReadFloat();
 

@@ -170,11 +170,28 @@ TEST_F(ReaderTest, OlderLayoutWithoutSurchargeDistanceHasNoSurcharge) {
   EXPECT_EQ(Cell(t.SurchargeTable, 1, 0), 0.0L);
 }
 
-TEST_F(ReaderTest, OnlyTheExactFactor0036IsReplaced) {
-  std::string text = kNewEnglish;
-  text.replace(text.find("\t1\t1\t0\r\n0\t0\t0"), 3, "\t0.0360001\t");
-  EXPECT_EQ(Read(text), TReadOutcome::Complete);
-  EXPECT_EQ(ProgramData->ActivePressureFactor, 0.0360001L);
+// The older layouts held 0.036 where the factor 1 is meant; a current file
+// holds the factor the user typed.
+TEST_F(ReaderTest, OnlyTheOlderLayoutsReplaceTheExactFactor0036) {
+  struct Case {
+    const char* fixture;
+    int format;
+    const char* factor;
+    long double read;
+  };
+  for (const Case& c : {Case{"version3.kvd", 2, "0.036", 1.0L}, Case{"version2.kvd", 3, "0.036", 1.0L},
+                        Case{"version3.kvd", 2, "0.0360001", 0.0360001L}, Case{"new_si.kv4d", 1, "0.036", 0.036L},
+                        Case{"new_si.kv4d", 1, "0.0360001", 0.0360001L}}) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + c.factor);
+    std::string text = testsupport::ReadBytes(testsupport::FixturePath(std::string("project/") + c.fixture));
+    // The factor stands before the wall code 1.
+    const std::string factor = c.format == 1 ? "\t1\t1\t0\r\n0\t0\t0" : "\t0.036\t1\t";
+    const std::size_t at = text.find(factor);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, factor.find('\t', 1) + 1, std::string("\t") + c.factor + "\t");
+    EXPECT_EQ(Read(text, c.format), TReadOutcome::Complete);
+    EXPECT_EQ(ProgramData->ActivePressureFactor, c.read);
+  }
 }
 
 TEST_F(ReaderTest, LongTermBlockHasItsOwnSoilLayersAndLoads) {

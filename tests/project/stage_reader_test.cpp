@@ -100,6 +100,14 @@ TEST_F(StageReaderTest, FlagsFollowTheStageRules) {
   }
 }
 
+// A stage switch reads back what the stage writer wrote, a factor of 0.036
+// included.
+TEST_F(StageReaderTest, AFactorOf0036IsReadAsWritten) {
+  Read(Replaced(kStage2, "0\t0\t0\t0\t0\t1\t1\t0", "0\t0\t0\t0\t0\t0.036\t1\t0"));
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
+  EXPECT_EQ(ProgramData->ActivePressureFactor, 0.036L);
+}
+
 // Every error names the stage file; one that cannot be read at all is
 // named once, by its own error. A file of another stage count is refused
 // before anything of it is taken.
