@@ -1,5 +1,6 @@
 #include "project/word_reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -46,18 +47,21 @@ struct TTextCounts {
 
 // Counts as ScanWord splits: a word starts at a character above 32 when
 // only characters of 32 or below stand between it and the line's start or
-// the last blank or tab. One pass, character by character.
+// the last blank or tab. A line ends at a CR, or at a LF not right after
+// one. One pass, character by character.
 TTextCounts CountExactly(std::string_view text) {
   TTextCounts counts;
   bool inWord = false;
+  char before = 0;
   for (const char c : text) {
-    if (c == '\r') ++counts.lineEnds;
-    if (c == ' ' || c == '\t' || c == '\r') {
+    if (c == '\r' || (c == '\n' && before != '\r')) ++counts.lineEnds;
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
       inWord = false;
     } else if (!IsBlankOrControl(c) && !inWord) {
       inWord = true;
       ++counts.words;
     }
+    before = c;
   }
   return counts;
 }
@@ -89,21 +93,25 @@ constexpr size_t CountBits(unsigned bits) {
 
 // The same counts eight bytes at a time: a word starts at a character above
 // 32 right after one of 32 or below (or the text's start). That is the rule
-// above unless a control character other than a tab or CR follows a word's
-// character (a lone LF, say), which can join two parts into one word; such
-// a text is counted exactly.
+// above unless a control character other than a tab, CR or LF follows a
+// word's character, which can join two parts into one word; such a text is
+// counted exactly.
 TTextCounts CountText(std::string_view text) {
   if constexpr (std::endian::native != std::endian::little) return CountExactly(text);
   TTextCounts counts;
   uint64_t joins = 0;
-  uint64_t wordCharBefore = 0;  // the last byte's flag, in the lowest lane
+  // The last byte's flags, in the lowest lane.
+  uint64_t wordCharBefore = 0;
+  uint64_t crBefore = 0;
   size_t i = 0;
 #if defined(__SSE2__)
   // Sixteen bytes at a time where the processor has them, one bit each.
   const __m128i spaces = _mm_set1_epi8(32);
   const __m128i tabs = _mm_set1_epi8('\t');
-  const __m128i lineEnds = _mm_set1_epi8('\r');
+  const __m128i carriageReturns = _mm_set1_epi8('\r');
+  const __m128i lineFeeds = _mm_set1_epi8('\n');
   unsigned before16 = 0;
+  unsigned crBefore16 = 0;
   for (; i + 16 <= text.size(); i += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
     // Unsigned: a byte is above 32 when it is not its minimum with 32.
@@ -111,24 +119,31 @@ TTextCounts CountText(std::string_view text) {
     const unsigned wordChars = ~static_cast<unsigned>(_mm_movemask_epi8(low)) & 0xFFFFU;
     const unsigned atOrBelow31 =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes)));
-    const unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineEnds)));
+    const unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, carriageReturns)));
+    const unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeeds)));
     const unsigned tabBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabs)));
     const unsigned previous = ((wordChars << 1) | before16) & 0xFFFFU;
+    const unsigned crsBefore = ((crs << 1) | crBefore16) & 0xFFFFU;
     counts.words += CountBits(wordChars & ~previous);
-    counts.lineEnds += CountBits(crs);
-    joins |= previous & atOrBelow31 & ~crs & ~tabBits;
+    counts.lineEnds += CountBits(crs) + CountBits(lfs & ~crsBefore);
+    joins |= previous & atOrBelow31 & ~crs & ~lfs & ~tabBits;
     before16 = wordChars >> 15;
+    crBefore16 = crs >> 15;
   }
   wordCharBefore = static_cast<uint64_t>(before16) << 7;
+  crBefore = static_cast<uint64_t>(crBefore16) << 7;
 #endif
   auto add = [&](uint64_t bytes, uint64_t used) {
     const uint64_t wordChars = Above(bytes, 32) & used;
     const uint64_t before = (wordChars << 8) | wordCharBefore;
-    const uint64_t controls = ~Above(bytes, 31) & ~Equal(bytes, '\t') & ~Equal(bytes, '\r') & kTops & used;
+    const uint64_t crs = Equal(bytes, '\r') & used;
+    const uint64_t lfs = Equal(bytes, '\n') & used;
+    const uint64_t controls = ~Above(bytes, 31) & ~Equal(bytes, '\t') & ~crs & ~lfs & kTops & used;
     counts.words += CountFlags(wordChars & ~before);
-    counts.lineEnds += CountFlags(Equal(bytes, '\r') & used);
+    counts.lineEnds += CountFlags(crs) + CountFlags(lfs & ~((crs << 8) | crBefore));
     joins |= before & controls;
     wordCharBefore = wordChars >> 56;
+    crBefore = crs >> 56;
   };
   for (; i + 8 <= text.size(); i += 8) {
     uint64_t bytes;
@@ -159,20 +174,25 @@ TWordReader::TWordReader(std::string text, TText) : text_(std::move(text)) {
   totalWords_ = counts.words;
   // Every line end starts a line, except one that ends the text; an empty
   // text still holds one line.
-  const bool endsWithLineEnd = text_.ends_with('\r') || text_.ends_with("\r\n");
+  const bool endsWithLineEnd = text_.ends_with('\r') || text_.ends_with('\n');
   lineCount_ = 1 + counts.lineEnds - (endsWithLineEnd ? 1 : 0);
+  nextCr_ = Find('\r', 0);
+  nextLf_ = Find('\n', 0);
   EnterLine(0);
+}
+
+size_t TWordReader::Find(char c, size_t from) const {
+  const void* found = std::memchr(text_.data() + from, c, text_.size() - from);
+  return found ? static_cast<size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
 }
 
 void TWordReader::EnterLine(size_t begin) {
   lineBegin_ = cursor_ = begin;
-  lineEnd_ = text_.find('\r', begin);
-  if (lineEnd_ == std::string::npos) {
-    lineEnd_ = nextLine_ = text_.size();
-  } else {
-    nextLine_ = lineEnd_ + 1;
-    if (nextLine_ < text_.size() && text_[nextLine_] == '\n') ++nextLine_;
-  }
+  if (nextCr_ < begin) nextCr_ = Find('\r', begin);
+  if (nextLf_ < begin) nextLf_ = Find('\n', begin);
+  lineEnd_ = std::min(nextCr_, nextLf_);
+  nextLine_ = lineEnd_ == text_.size() ? lineEnd_ : lineEnd_ + 1;
+  if (text_[lineEnd_] == '\r' && nextLine_ < text_.size() && text_[nextLine_] == '\n') ++nextLine_;
   lineWordsTaken_ = 0;
 }
 

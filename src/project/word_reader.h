@@ -1,8 +1,8 @@
 #pragma once
 // Reads a whole text file at once, or takes text held in memory, and hands
-// it out word by word or line by line. Words are separated by blanks and tabs; numbers read across line ends.
-// Lines end at CR (a LF right after it belongs to the line end, a lone LF is
-// an ordinary character); byte 26 ends the file.
+// it out word by word or line by line. Words are separated by blanks and
+// tabs; numbers read across line ends. Lines end at CR LF, CR or LF alone;
+// byte 26 ends the file.
 //
 // Every failure raises EInOutError; a word that is not the expected number
 // names its 1-based line and item: "Error on Line L Item I" CR expectation.
@@ -50,6 +50,8 @@ class TWordReader {
   std::optional<std::string_view> ScanWord(size_t& pos, size_t end) const;
   std::string WordError(std::string_view expectation) const;
   size_t CountWords(size_t pos, size_t end) const;
+  // The first c from `from` on, or the text's end.
+  size_t Find(char c, size_t from) const;
   void EnterLine(size_t begin);
   void NextLine();
   // The first character above 32 from pos on in the current line, or its end.
@@ -71,6 +73,10 @@ class TWordReader {
   size_t lineEnd_ = 0;
   size_t nextLine_ = 0;
   size_t cursor_ = 0;
+  // The first CR and LF at or after the line's start: each is looked for
+  // again only once passed, so mixed line ends cost one scan each.
+  size_t nextCr_ = 0;
+  size_t nextLf_ = 0;
   size_t lineWordsTaken_ = 0;
   size_t takenWords_ = 0;  // in all lines, passed-over ones included
 };

@@ -322,6 +322,27 @@ TEST_F(ReaderTest, TextInMemoryReadsAsTheFileDoes) {
   }
 }
 
+// A file whose lines end in LF alone, as an editor may leave it, reads as
+// the same file with CR LF does.
+TEST_F(ReaderTest, LinesEndedByLFAloneReadAsCRLFLines) {
+  struct Case {
+    const char* name;
+    int format;
+  };
+  for (const Case& c : {Case{"new_si.kv4d", 1}, Case{"version3.kvd", 2}, Case{"version2.kvd", 3}}) {
+    SCOPED_TRACE(c.name);
+    const std::string text = testsupport::ReadBytes(testsupport::FixturePath(std::string("project/") + c.name));
+    ASSERT_EQ(Read(text, c.format), TReadOutcome::Complete);
+    const std::vector<std::string> lines = ProgramData->SaveToLines();
+    std::string lineFeeds;
+    for (const char ch : text)
+      if (ch != '\r') lineFeeds += ch;
+    EXPECT_EQ(Read(lineFeeds, c.format), TReadOutcome::Complete);
+    EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
+    EXPECT_EQ(ProgramData->SaveToLines(), lines);
+  }
+}
+
 TEST_F(ReaderTest, AHugePointCountIsInvalid) {
   const std::string text =
       "W\r\n2 0\t1\t0\t0\t0 1 1 0\r\n0 0\t1\t1\t0\r\n0\t1\t1\t0\r\n0\r\n0\r\n3\t2000000000\t1\t1\r\n0\t0\r\n0\r\n";

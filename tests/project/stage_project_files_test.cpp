@@ -103,6 +103,26 @@ TEST_F(StageProjectFilesTest, OpeningSplitsTheProjectAndRemovesLeftovers) {
   EXPECT_EQ(ProgramData->MaxDeflection, 2.5L);
 }
 
+// Lines that end in LF alone end lines too; the stage files cut from them
+// end theirs with CR LF, as every file the program writes.
+TEST_F(StageProjectFilesTest, AProjectWithLinesEndedByLFAloneSplitsIntoItsStages) {
+  MakeSavedProject();
+  std::string lineFeeds;
+  for (const char c : ReadBytes(dir.File("A.kv4d")))
+    if (c != '\r') lineFeeds += c;
+  testsupport::WriteBytes(dir.File("A.kv4d"), lineFeeds);
+
+  EXPECT_EQ(OpenProject(dir.File("A.kv4d"), 1), TReadOutcome::Complete);
+  Stages::SplitOpenedProject(false);
+
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
+  EXPECT_EQ(ProgramData->StageCount, 3);
+  EXPECT_NE(ReadBytes(dir.File("A.st2")).find("2.5\t1E-5\t0\r\n"), std::string::npos);
+  Stages::SwitchStage(2);
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
+  EXPECT_EQ(ProgramData->MaxDeflection, 2.5L);
+}
+
 TEST_F(StageProjectFilesTest, AnOlderStagedProjectIsRefreshedAndSavedInTheCurrentLayout) {
   const std::string old = dir.File("old.kvd");
   fs::copy_file(testsupport::FixturePath("stages/old_two_stages.kvd"), old);

@@ -102,8 +102,9 @@ TEST_P(WordReaderTest, LineEnds) {
   const Case cases[] = {
       {"CR LF", "a b\r\nc\r\n", {"a b", "c"}},
       {"CR alone", "a b\rc", {"a b", "c"}},
-      {"lone LF is part of the line", "a\nb\r\nc", {"a\nb", "c"}},
-      {"LF CR", "a\n\rb", {"a\n", "b"}},
+      {"LF alone", "a b\nc\n", {"a b", "c"}},
+      {"LF CR", "a\n\rb", {"a", "", "b"}},
+      {"all three", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
       {"empty lines kept", "a\r\r\nb\r\n\r\n", {"a", "", "b", ""}},
       {"Ctrl+Z ends the file", std::string("a\r\nb\x1a\r\nc\r\n"), {"a", "b"}},
       {"Ctrl+Z first",
@@ -121,6 +122,34 @@ TEST_P(WordReaderTest, LineEnds) {
   }
 }
 
+// Lines of every length up to past two blocks of sixteen bytes, so that
+// each line end falls on every place in a block and a CR LF is cut by a
+// block's end: the same lines and words whichever line end they have.
+TEST_P(WordReaderTest, EveryLineEndAtEveryPlace) {
+  std::vector<std::string> lines;
+  std::string words;
+  for (int length = 0; length < 40; ++length) {
+    std::string line;
+    for (int i = 0; i < length; ++i) line += i % 3 == 2 ? ' ' : static_cast<char>('a' + (length + i) % 26);
+    lines.push_back(line);
+    words += line + ' ';
+  }
+  const size_t wordCount = TWordReader::FromText(words).WordsLeft();
+  for (const std::string lineEnd : {"\r\n", "\r", "\n"}) {
+    SCOPED_TRACE(testing::PrintToString(lineEnd));
+    std::string text;
+    for (const std::string& line : lines) text += line + lineEnd;
+    TWordReader reader = Reader(text);
+    EXPECT_EQ(reader.WordsLeft(), wordCount);
+    std::vector<std::string> read;
+    while (!reader.Eof()) read.push_back(reader.ReadLine());
+    EXPECT_EQ(read, lines);
+    // Words across the lines, without the last line end.
+    text.resize(text.size() - lineEnd.size());
+    EXPECT_EQ(Words(text).size(), wordCount);
+  }
+}
+
 TEST_P(WordReaderTest, WordSeparators) {
   using W = std::vector<std::string>;
   EXPECT_EQ(Words("1\t2"), (W{"1", "2"}));
@@ -134,18 +163,22 @@ TEST_P(WordReaderTest, WordSeparators) {
             (W{"a\x02"
                "b",
                "c"}));
-  EXPECT_EQ(Words("1\n2 3"), (W{"1\n2", "3"}));
+  EXPECT_EQ(Words("1\n2 3"), (W{"1", "2", "3"}));
   // Bytes above 127 are ordinary characters, not separators.
   EXPECT_EQ(Words("\xe9t\xe9 \xa0x"), (W{"\xe9t\xe9", "\xa0x"}));
   EXPECT_EQ(Words("a\x01 \x02"
-                  "b\r\x03\nc\r\n"),
+                  "b\r\x03 c\r\n"),
             (W{"a\x01", "b", "c"}));
   // Longer texts, words across every byte boundary, with and without a
   // control character that joins two parts of a word.
   EXPECT_EQ(Words("alpha beta\tgamma\r\ndelta  epsilon\r\n zeta eta theta"),
             (W{"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta"}));
-  EXPECT_EQ(Words("aaaaaaaaaa\nbbbbbbbbbb cccccccccc\x05 d"), (W{"aaaaaaaaaa\nbbbbbbbbbb", "cccccccccc\x05", "d"}));
-  EXPECT_EQ(Words("1 2\n3 4\n5 6\n"), (W{"1", "2\n3", "4\n5", "6"}));
+  EXPECT_EQ(Words("aaaaaaaaaa\x06"
+                  "bbbbbbbbbb cccccccccc\x05 d"),
+            (W{"aaaaaaaaaa\x06"
+               "bbbbbbbbbb",
+               "cccccccccc\x05", "d"}));
+  EXPECT_EQ(Words("1 2\n3 4\n5 6\n"), (W{"1", "2", "3", "4", "5", "6"}));
 }
 
 // Numbers are read where they stand; whatever a word holds besides, the

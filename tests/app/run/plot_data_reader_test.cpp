@@ -12,6 +12,7 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "support/fixtures.h"
+#include "support/graph_state.h"
 #include "support/plot_data_text.h"
 #include "support/scripted_prompt.h"
 
@@ -195,6 +196,24 @@ TEST_F(PlotDataReaderTest, ThreeStagesWithAShorterSecond) {
   ASSERT_EQ(graphs_.pltPY.LineCount(), 1);
   EXPECT_EQ(graphs_.pltPY.Lines(0).Number, 4.0L);
   EXPECT_EQ(PointsOf(graphs_.pltPY.Lines(0)), (Points{{-0.02L, -6}, {0, 0}, {0.02L, 6}}));
+}
+
+// Line ends carry no meaning in the file; LF alone ends a line as CR LF
+// does.
+TEST_F(PlotDataReaderTest, LinesEndedByLFAloneReadAsCRLFLines) {
+  for (const char* name : {"si_single.kv4p", "three_stages.kv4p", "english.kv4p"}) {
+    SCOPED_TRACE(name);
+    const std::string text = testsupport::ReadBytes(testsupport::FixturePath(std::string("plot/") + name));
+    std::string lineFeeds;
+    for (const char c : text)
+      if (c != '\r') lineFeeds += c;
+    TMainGraphs crlf, lf;
+    TProgramData crlfProject, lfProject;
+    ASSERT_TRUE(ReadPlotText(text, true, crlf, crlfProject, layers_));
+    ASSERT_TRUE(ReadPlotText(lineFeeds, true, lf, lfProject, layers_));
+    for (size_t g = 0; g < crlf.All().size(); ++g)
+      EXPECT_EQ(testsupport::GraphState(*lf.All()[g]), testsupport::GraphState(*crlf.All()[g]));
+  }
 }
 
 TEST_F(PlotDataReaderTest, ShorterPYCurvesRepeatTheirLastPoint) {
