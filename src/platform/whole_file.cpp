@@ -1,34 +1,56 @@
 #include "platform/whole_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "platform/ansi_text.h"
 
 namespace platform {
 namespace {
 
-EFileReadError FileReadError(const std::string& fileName, int error) {
-  return EFileReadError("The file " + SystemToAnsi(fileName) + " cannot be read:\r" +
-                        SystemToAnsi(std::strerror(error)));
+EFileReadError FileReadError(const std::string& fileName, const std::string& reason) {
+  return EFileReadError("The file " + SystemToAnsi(fileName) + " cannot be read:\r" + SystemToAnsi(reason));
 }
+
+EFileReadError FileReadError(const std::string& fileName, int error) {
+  return FileReadError(fileName, std::strerror(error));
+}
+
+// Closes the descriptor however the read ends.
+struct TDescriptor {
+  int fd;
+  ~TDescriptor() { close(fd); }
+};
 
 }  // namespace
 
 std::string ReadWholeFile(const std::string& fileName) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(fileName.c_str(), "rb"), &std::fclose);
-  if (!file) throw FileReadError(fileName, errno);
+  // Opened without waiting, so that a FIFO with no writer does not block;
+  // only a regular file is then read: a FIFO or a device could block or
+  // never end.
+  const TDescriptor file{open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  if (file.fd < 0) throw FileReadError(fileName, errno);
+  struct stat info {};
+  if (fstat(file.fd, &info) != 0) throw FileReadError(fileName, errno);
+  if (S_ISDIR(info.st_mode)) throw FileReadError(fileName, EISDIR);
+  if (!S_ISREG(info.st_mode)) throw FileReadError(fileName, "Not a regular file");
+
   std::string bytes;
-  struct stat info;
-  if (fstat(fileno(file.get()), &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+  if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
   char buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-  if (std::ferror(file.get())) throw FileReadError(fileName, errno ? errno : EIO);
+  for (;;) {
+    const ssize_t got = read(file.fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw FileReadError(fileName, errno);
+    }
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
   return bytes;
 }
 

@@ -14,7 +14,8 @@ KORVEN_EXCEPTION(EFileReadError, EInOutError);
 namespace platform {
 
 // Every byte of the file. Raises EFileReadError "The file <name> cannot be
-// read:", a CR and the system's reason.
+// read:", a CR and the system's reason; for anything but a regular file
+// (a FIFO, a device) the reason is "Not a regular file".
 std::string ReadWholeFile(const std::string& fileName);
 
 // "The file <name> cannot be written."

@@ -352,9 +352,10 @@ TEST_F(ReaderTest, AHugePointCountIsInvalid) {
   ExpectUsable();
 }
 
-// A file that cannot be read at all is a failed read, not a partial one.
+// A file that cannot be read at all is a failed read, not a partial one;
+// so is a device named as a project.
 TEST_F(ReaderTest, AFileThatCannotBeReadIsAFailedRead) {
-  for (const std::string& file : {dir.File("none.kv4d"), dir.Path()}) {
+  for (const std::string& file : {dir.File("none.kv4d"), dir.Path(), std::string("/dev/null")}) {
     SCOPED_TRACE(file);
     prompt.shown.clear();
     EXPECT_EQ(OpenProject(file, 1), TReadOutcome::Failed);

@@ -1,10 +1,15 @@
 #include "project/word_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/decimal_separator.h"
@@ -312,11 +317,31 @@ TEST_P(WordReaderTest, CountsTheWordsLeft) {
   EXPECT_EQ(reader.WordsLeft(), 0u);
 }
 
-// The message names the file, in the code page, and says why.
+// The error of reading file, or what else came of it. The read runs on a
+// thread of its own, so that one that blocks fails the test instead of
+// stopping it; that thread is left behind, blocked, until the program ends.
+std::string ReadError(const std::string& file) {
+  auto result = std::make_shared<std::promise<std::string>>();
+  std::future<std::string> done = result->get_future();
+  std::thread([file, result] {
+    try {
+      TWordReader reader(file);
+      result->set_value("read");
+    } catch (const EFileReadError& e) {
+      result->set_value(e.Message());
+    }
+  }).detach();
+  if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) return "blocked";
+  return done.get();
+}
+
+// The message names the file, in the code page, and says why. Only regular
+// files are read: a FIFO or a device would block or never end.
 TEST(WordReader, AFileThatCannotBeReadIsNamedWithTheReason) {
   testsupport::TempDir dir;
   std::filesystem::create_directory(dir.File("W\xc3\xa4nde"));
   const std::string shown = dir.File("W\xe4nde");
+  ASSERT_EQ(mkfifo(dir.File("W\xc3\xa4nde/pipe.kv4d").c_str(), 0600), 0);
   struct Case {
     std::string file;
     std::string message;
@@ -324,15 +349,10 @@ TEST(WordReader, AFileThatCannotBeReadIsNamedWithTheReason) {
       {dir.File("W\xc3\xa4nde/missing.kv4d"),
        "The file " + shown + "/missing.kv4d cannot be read:\rNo such file or directory"},
       {dir.File("W\xc3\xa4nde"), "The file " + shown + " cannot be read:\rIs a directory"},
+      {dir.File("W\xc3\xa4nde/pipe.kv4d"), "The file " + shown + "/pipe.kv4d cannot be read:\rNot a regular file"},
+      {"/dev/null", "The file /dev/null cannot be read:\rNot a regular file"},
   };
-  for (const Case& c : cases) {
-    try {
-      TWordReader reader(c.file);
-      ADD_FAILURE() << c.file;
-    } catch (const EFileReadError& e) {
-      EXPECT_EQ(e.Message(), c.message);
-    }
-  }
+  for (const Case& c : cases) EXPECT_EQ(ReadError(c.file), c.message) << c.file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, WordReaderTest, testing::Values(TSource::File, TSource::Memory),
