@@ -9,48 +9,46 @@
 #include "gridtable/column_types.h"
 #include "gridtable/component_stream.h"
 #include "gridtable/table_column.h"
+#include "gridtable/table_registry.h"
 #include "platform/errors.h"
 
 namespace {
-
-// Never destroyed: tables held by objects that outlive static destruction
-// still remove themselves.
-std::vector<TGridTable*>& TableList() {
-  static auto* tables = new std::vector<TGridTable*>;
-  return *tables;
-}
 
 int nextTableIdentifier = 0;
 
 }  // namespace
 
-const std::vector<TGridTable*>& GridTables() { return TableList(); }
+const std::vector<TGridTable*>& GridTables() { return TTableRegistry::Tables(); }
 
 TGridTable* GridTableByIndex(int index) {
-  const auto& tables = TableList();
+  const auto& tables = GridTables();
   if (index < 0 || index >= static_cast<int>(tables.size())) return nullptr;
   return tables[static_cast<std::size_t>(index)];
 }
 
 int GridTableIndexOf(const TGridTable* table) {
-  const auto& tables = TableList();
+  const auto& tables = GridTables();
   const auto found = std::find(tables.begin(), tables.end(), table);
   return found == tables.end() ? -1 : static_cast<int>(found - tables.begin());
 }
 
 int GridTableIndexOfIdentifier(int identifier) {
   if (identifier < 0) return -1;
-  const auto& tables = TableList();
+  const auto& tables = GridTables();
   for (std::size_t i = 0; i < tables.size(); ++i)
     if (tables[i]->Identifier() == identifier) return static_cast<int>(i);
   return -1;
+}
+
+TGridTable* GridTableWithIdentifier(int identifier) {
+  return identifier < 0 ? nullptr : TTableRegistry::WithIdentifier(identifier);
 }
 
 // --- Life ------------------------------------------------------------------
 
 TGridTable::TGridTable(TGridTable* owner)
     : owner_(owner), identifier_(nextTableIdentifier++), units_(owner != nullptr ? owner->Units() : kEnglishUnits) {
-  TableList().push_back(this);
+  TTableRegistry::Add(*this);
 }
 
 TGridTable::~TGridTable() {
@@ -59,8 +57,7 @@ TGridTable::~TGridTable() {
   OnCellChanged = nullptr;
   SetRowCount(0);
   columns_.clear();
-  auto& tables = TableList();
-  tables.erase(std::find(tables.begin(), tables.end(), this));
+  TTableRegistry::Remove(*this);
 }
 
 std::unique_ptr<TGridTable> TGridTable::CreateCopy(TGridTable* owner, int rowNumber, const TGridTable& templateTable) {
@@ -81,8 +78,9 @@ std::unique_ptr<TGridTable> TGridTable::CreateCopy(TGridTable* owner, int rowNum
 
 void TGridTable::SetIdentifier(int identifier) {
   if (identifier < 0) return;
-  for (TGridTable* table : TableList())
-    if (table->identifier_ == identifier) table->identifier_ = identifier_;
+  TTableRegistry::ForEach([&](TGridTable& table) {
+    if (table.identifier_ == identifier) table.identifier_ = identifier_;
+  });
   identifier_ = identifier;
 }
 

@@ -188,6 +188,8 @@ class TGridTable : public TRowObject {
   TTableEditor* tableForm_ = nullptr;
   TTableEditor* controlParent_ = nullptr;
   std::vector<std::unique_ptr<TColumn>> columns_;
+  friend class TTableRegistry;
+  std::size_t registrySlot_ = 0;
 };
 
 // Every table that exists, in order of creation.
@@ -195,3 +197,5 @@ const std::vector<TGridTable*>& GridTables();
 TGridTable* GridTableByIndex(int index);         // nullptr when outside
 int GridTableIndexOf(const TGridTable* table);   // -1 when absent
 int GridTableIndexOfIdentifier(int identifier);  // first match, -1 when none
+// The table GridTableIndexOfIdentifier names, without looking at positions.
+TGridTable* GridTableWithIdentifier(int identifier);

@@ -35,4 +35,9 @@ int TGridTableList::TableIndex(int index) const {
   return entry.IsIdentifier ? GridTableIndexOfIdentifier(entry.Value) : entry.Value;
 }
 
-TGridTable* TGridTableList::Tables(int index) const { return GridTableByIndex(TableIndex(index)); }
+// An identifier is looked up directly: a new row's sub-table is made from
+// its template this way, and positions would cost a pass over the list.
+TGridTable* TGridTableList::Tables(int index) const {
+  const TIntWrapper& entry = Entry(index);
+  return entry.IsIdentifier ? GridTableWithIdentifier(entry.Value) : GridTableByIndex(entry.Value);
+}

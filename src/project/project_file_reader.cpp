@@ -162,7 +162,7 @@ void TProjectFileReader::ReadControlLine(TPart part) {
   p_.MEICurveCount = CurrentFormat() ? r_.ReadInteger() : 0;
   // The long-term part reads the sets of the short-term part again.
   if (!longTerm) {
-    t_.MEICurves.SetRowCount(CheckedCount(p_.MEICurveCount, kMomentCurveWords));
+    t_.MEICurves.SetRowCount(CheckedCount(p_.MEICurveCount, t_.MEICurves, kMomentCurveWords));
     p_.ApplyMEICurves = t_.MEICurves.RowCount() > 0;
   }
 }
@@ -333,19 +333,19 @@ void TProjectFileReader::ReadMomentCurves() {
   }
 }
 
-// A count below 0 stands for none; one the rest of the file cannot fill
-// makes the file incomplete before anything is allocated for it.
-int TProjectFileReader::ReadCount(int wordsPerRow) { return CheckedCount(r_.ReadInteger(), wordsPerRow); }
-
-int TProjectFileReader::CheckedCount(int count, int wordsPerRow) const {
+// A count below 0 stands for none; one above the table's row limit, or one
+// the rest of the file cannot fill, makes the file invalid before anything
+// is allocated for it.
+int TProjectFileReader::CheckedCount(int count, const TGridTable& table, int wordsPerRow) const {
   if (count <= 0) return 0;
-  if (static_cast<long long>(count) * wordsPerRow > static_cast<long long>(r_.WordsLeft()))
+  if ((table.MaxRows() > 0 && count > table.MaxRows()) ||
+      static_cast<long long>(count) * wordsPerRow > static_cast<long long>(r_.WordsLeft()))
     throw EInOutError(kIncompleteFileText);
   return count;
 }
 
 int TProjectFileReader::ReadRowCount(TGridTable& table, int wordsPerRow) {
-  const int count = ReadCount(wordsPerRow);
+  const int count = CheckedCount(r_.ReadInteger(), table, wordsPerRow);
   table.SetRowCount(count);
   return count;
 }

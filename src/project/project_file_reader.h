@@ -2,8 +2,9 @@
 // Reads the project data file, current layout (format 1) or the version 3.0
 // (2) and version 2.0 (any other) layouts, into a project and the project
 // tables. Counts, choices and numbers from the file are checked: a count
-// the file cannot fill, a stage count outside 1 to 5, a mode or a choice
-// outside its values is an input/output error (EInOutError); a soil type
+// above its table's row limit or one the file cannot fill, a stage count
+// outside 1 to 5, a mode or a choice outside its values is an input/output
+// error (EInOutError); a soil type
 // outside 1 to 7 raises EProjectFileError. Both name the line. A file that
 // cannot be read at all raises EFileReadError.
 
@@ -52,8 +53,7 @@ class TProjectFileReader {
   void ReadExternalCurves();
   void ReadMomentCurves();
 
-  int ReadCount(int wordsPerRow);
-  int CheckedCount(int count, int wordsPerRow) const;
+  int CheckedCount(int count, const TGridTable& table, int wordsPerRow) const;
   int ReadRowCount(TGridTable& table, int wordsPerRow);
   int ReadInRange(int first, int last);
   int ReadSoilType();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "gridtable/column_builder.h"
 #include "gridtable/fake_editor.h"
 #include "platform/errors.h"
@@ -70,6 +73,34 @@ TEST(GridTable, IdentifiersStayApart) {
   EXPECT_EQ(GridTableIndexOfIdentifier(-5), -1);
   EXPECT_EQ(GridTableByIndex(-1), nullptr);
   EXPECT_EQ(GridTableByIndex(static_cast<int>(GridTables().size())), nullptr);
+}
+
+// Tables that go leave the list in any order; the rest keep their order of
+// creation, and positions and identifiers find them.
+TEST(GridTable, TheListOfTablesKeepsTheOrderOfCreation) {
+  const std::vector<TGridTable*> before = GridTables();
+  std::vector<std::unique_ptr<TGridTable>> tables;
+  for (int i = 0; i < 40; ++i) tables.push_back(std::make_unique<TGridTable>());
+  tables[7]->SetIdentifier(5000);
+  // Every third from the front, then most of the rest from the back.
+  for (size_t i = 0; i < tables.size(); i += 3) tables[i].reset();
+  for (size_t i = tables.size(); i-- > 20;)
+    if (i % 4 != 0) tables[i].reset();
+  std::vector<TGridTable*> expected = before;
+  for (const auto& table : tables)
+    if (table) expected.push_back(table.get());
+  EXPECT_EQ(GridTables(), expected);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(GridTableByIndex(static_cast<int>(i)), expected[i]);
+    EXPECT_EQ(GridTableIndexOf(expected[i]), static_cast<int>(i));
+  }
+  EXPECT_EQ(GridTableWithIdentifier(5000), tables[7].get());
+  EXPECT_EQ(GridTableByIndex(GridTableIndexOfIdentifier(5000)), tables[7].get());
+  tables[7].reset();
+  EXPECT_EQ(GridTableWithIdentifier(5000), nullptr);
+  EXPECT_EQ(GridTableIndexOfIdentifier(5000), -1);
+  tables.clear();
+  EXPECT_EQ(GridTables(), before);
 }
 
 TEST(GridTable, MinRowsBelowOneIsRefused) {

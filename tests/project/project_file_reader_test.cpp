@@ -5,6 +5,7 @@
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
+#include "project/word_reader.h"
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
 
@@ -340,6 +341,75 @@ TEST_F(ReaderTest, LinesEndedByLFAloneReadAsCRLFLines) {
     EXPECT_EQ(Read(lineFeeds, c.format), TReadOutcome::Complete);
     EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
     EXPECT_EQ(ProgramData->SaveToLines(), lines);
+  }
+}
+
+// A count above its table's row limit is an invalid file however many
+// values follow it: nothing of the size it asks for is made.
+TEST_F(ReaderTest, ACountAboveTheRowLimitIsInvalid) {
+  struct Case {
+    const char* what;
+    std::string from, to;
+    const TGridTable& table;
+    int format = 1;
+  };
+  // Line 2 with the earth-pressure mode 1, for the distributed loads.
+  const std::string userPressure = "1 0\t1\t0\t1\t2 0 1 0";
+  const std::string springs = "0\t1\t1\t0\r\n0\r\n0\r\n";
+  const std::string surcharges = "0\t0\t0\t0\t0\t0\r\n0\r\n1\r\n";
+  const Case cases[] = {
+      {"restraints", "1 0\t1\t0", "1 11\t1\t0", t.SoilLayer},
+      {"wall sections", "1 0\t1\t0", "1 0\t11\t0", t.PileSect},
+      {"p-y modifiers", "1 0\t1\t0\t0", "1 0\t1\t31\t0", t.PYMod},
+      {"p-y curve sets", "2 0 1 0", "2 31 1 0", t.PYCurves},
+      {"moment-EI curve sets", "2 0 1 0", "2 0 1 21", t.MEICurves},
+      {"concentrated loads", springs, "0\t1\t1\t0\r\n21\r\n0\r\n", t.BoundCond},
+      {"springs", springs, "0\t1\t1\t0\r\n0\r\n21\r\n", t.SoilStrength},
+      {"distributed loads", springs, springs + "101\r\n", t.DistLoad},
+      {"surcharges", surcharges, "0\t0\t0\t0\t0\t0\r\n21\r\n1\r\n", t.SurchargeTable},
+      {"soil layers", surcharges, "0\t0\t0\t0\t0\t0\r\n0\r\n11\r\n", t.NewSoil},
+      {"soil layers of version 2.0", "\r\n4\r\n1 10", "\r\n11\r\n1 10", t.NewSoil, 3},
+  };
+  // Enough values after the count for every row it asks for.
+  std::string values = "\r\n";
+  for (int i = 0; i < 10000; ++i) values += "1 ";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text =
+        c.format == 1 ? kNewEnglish : testsupport::ReadBytes(testsupport::FixturePath("project/version2.kvd"));
+    if (&c.table == &t.DistLoad) text.replace(text.find("1 0\t1\t0\t0\t2 0 1 0"), userPressure.size(), userPressure);
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, c.from.size(), c.to);
+    prompt.shown.clear();
+    EXPECT_EQ(Read(text + values, c.format), TReadOutcome::Partial);
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kIncompleteFileText});
+    EXPECT_LE(c.table.RowCount(), std::max(c.table.MaxRows(), c.table.MinRows()));
+    ExpectUsable();
+  }
+}
+
+// The rows of a curve are held to the limit of its sub-table.
+TEST_F(ReaderTest, ACurveAboveItsPointLimitIsInvalid) {
+  struct Case {
+    const char* what;
+    const char* control;  // the counts of line 2 from the p-y curve sets on
+    const char* curve;    // the set's line
+    int points;
+  };
+  const std::string lastSoilRow = "0 0 0.0  0 0 0.0  \r\n0\r\n";
+  for (const Case& c :
+       {Case{"p-y curve", "2 1 1 0", "5\t18\t1\t1", 18}, Case{"moment-EI curve", "2 0 1 1", "1\t2\t101", 101}}) {
+    SCOPED_TRACE(c.what);
+    std::string text = kNewEnglish;
+    text.replace(text.find("2 0 1 0"), 7, c.control);
+    text.replace(text.find(lastSoilRow), lastSoilRow.size(), "0 0 0.0  0 0 0.0  \r\n" + std::string(c.curve) + "\r\n");
+    for (int i = 0; i < c.points; ++i) text += "1\t2\r\n";
+    text += "0\r\n";
+    prompt.shown.clear();
+    EXPECT_EQ(Read(text), TReadOutcome::Partial);
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kIncompleteFileText});
+    ExpectUsable();
   }
 }
 
