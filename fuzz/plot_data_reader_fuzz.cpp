@@ -43,7 +43,7 @@ void CheckGraphs(TMainGraphs& graphs, const TProgramData& project) {
   }
   CheckLines(graphs.pltLD.LineList(), kResultCases, kMaxPressureRows);
   CheckLines(graphs.PltCombine.LineList(), 3, kMaxPressureRows);
-  CheckLines(graphs.pltPY.LineList(), kMaxCurvesInBlock, kAny);
+  CheckLines(graphs.pltPY.LineList(), kMaxCurvesInBlock, kMaxPYCurvePoints);
   for (TGraphPlot* graph : {&graphs.pltDef, &graphs.pltMom, &graphs.pltShear, &graphs.pltSoil, &graphs.pltDMS})
     CheckLines(graph->LineList(), kResultCases, kResultPoints);
   CheckLines(graphs.pltDMS.LineList2(), kResultCases, kResultPoints);

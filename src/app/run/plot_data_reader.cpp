@@ -116,7 +116,7 @@ class PlotDataReader {
     for (int32_t i = 0; i < curves; ++i) {
       TLine& curve = py.Lines(i);
       curve.Number = words_.ReadFloat();
-      const int32_t points = ReadCount(INT32_MAX);
+      const int32_t points = ReadCount(kMaxPYCurvePoints);
       if (static_cast<size_t>(points) * 2 > words_.WordsLeft()) throw EInOutError(kIncompleteFileText);
       if (points > py.PointCount()) py.SetPointCount(points);
       counts[static_cast<size_t>(i)] = points;

@@ -1,10 +1,10 @@
 #pragma once
 // Reads the engine's plot-data file (".kv4p") into the main window's graphs
 // and the project's result arrays. The file is the engine's output and is
-// not trusted: more than 11 cases, 301 result rows, 51 p-y curves or 501
-// earth-pressure rows in a block, a negative count, a count larger than the
-// values left, a non-finite number or an empty line among the values all
-// make the read fail.
+// not trusted: more than 11 cases, 301 result rows, 51 p-y curves, 10000
+// points in a p-y curve or 501 earth-pressure rows in a block, a negative
+// count, a count larger than the values left, a non-finite number or an
+// empty line among the values all make the read fail.
 
 #include <cstdint>
 #include <string>
@@ -14,9 +14,12 @@ class TGridTable;
 class TProgramData;
 struct TMainGraphs;
 
-// The most p-y curves and earth-pressure rows one block of the file may hold.
+// The most p-y curves and earth-pressure rows one block of the file may
+// hold, and the most points of one p-y curve: every curve of a block is
+// filled out to its longest, so the longest sets what a block costs.
 inline constexpr int32_t kMaxCurvesInBlock = 51;
 inline constexpr int32_t kMaxPressureRows = 501;
+inline constexpr int32_t kMaxPYCurvePoints = 10000;
 
 // One row of the soil-layer table.
 struct TSoilLayer {

@@ -395,6 +395,7 @@ TEST_F(PlotDataReaderTest, UntrustedCountsAndValuesFailTheRead) {
       {"12 cases", testsupport::PlotFileText(Shape{2, 2, 1, 2, 12, 2})},
       {"302 result rows", testsupport::PlotFileText(Shape{2, 2, 1, 2, 1, 302})},
       {"52 p-y curves", testsupport::PlotFileText(Shape{2, 2, 52, 2, 1, 2})},
+      {"a p-y curve of 10001 points", testsupport::PlotFileText(Shape{2, 2, 2, 10001, 1, 2})},
       {"52 p-y curves in block 2",
        testsupport::PlotBlockText(Shape{2, 2, 1, 2, 2, 2}) + testsupport::PlotBlockText(Shape{2, 2, 52, 2, 2, 2}, 1)},
       {"502 pressure rows", testsupport::PlotFileText(Shape{502, 2, 1, 2, 1, 2})},
@@ -413,6 +414,7 @@ TEST_F(PlotDataReaderTest, UntrustedCountsAndValuesFailTheRead) {
   }
   // The same shapes within the limits are read.
   EXPECT_TRUE(ReadText(testsupport::PlotFileText(Shape{2, 2, 1, 2, 11, 2})));
+  EXPECT_TRUE(ReadText(testsupport::PlotFileText(Shape{2, 2, 2, 10000, 1, 2})));
   EXPECT_TRUE(ReadText(" 0\r\n 2\r\n 0\r\n 1\r\n 0\r\n 0\r\n"));
 }
 
