@@ -53,7 +53,7 @@ TMainGraphs::TMainGraphs() {
   Apply(PltCombine, {"Earth Pressure Combined", "Curve #", "", "F/L", "Depth", "L2", true, true});
 }
 
-std::array<TGraphPlot*, 17> TMainGraphs::All() {
+std::array<TGraphPlot*, TMainGraphs::kGraphCount> TMainGraphs::All() {
   return {&pltMomEi, &pltMomCurv, &pltInter, &pltPY,    &pltDef,   &pltMom, &pltShear, &pltSoil,   &pltLM,
           &pltLD,    &pltPtKyy,   &pltPtK12, &pltMtK21, &pltMtK22, &pltYL,  &pltDMS,   &PltCombine};
 }

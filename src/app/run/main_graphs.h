@@ -3,16 +3,28 @@
 // the settings the window starts them with.
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "plot/graph_plot.h"
+
+// What the user and earlier reads set on a main curve: held for the rest of
+// the run, whatever the curve counts of later reads.
+struct TCurveSettings {
+  std::string Name;
+  bool Drawn = true;
+  bool Listed = true;
+};
 
 struct TMainGraphs {
   TMainGraphs();
   TMainGraphs(const TMainGraphs&) = delete;
   TMainGraphs& operator=(const TMainGraphs&) = delete;
 
+  static constexpr size_t kGraphCount = 17;
+
   // Every graph, in the order listed here.
-  std::array<TGraphPlot*, 17> All();
+  std::array<TGraphPlot*, kGraphCount> All();
 
   // Filled by nothing.
   TGraphPlot pltMomEi;
@@ -37,4 +49,8 @@ struct TMainGraphs {
   // Filled by the plot-data reader.
   TGraphPlot pltDMS;
   TGraphPlot PltCombine;
+
+  // The main curves' settings of each graph, in the order of All(), kept by
+  // the plot-data reader across its reads.
+  std::array<std::vector<TCurveSettings>, kGraphCount> CurveSettings;
 };

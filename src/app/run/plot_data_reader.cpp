@@ -375,18 +375,62 @@ std::vector<TSoilLayer> SoilLayersOf(const TGridTable& newSoil) {
 
 namespace {
 
+// Every read starts from what new graphs and a new project hold, so that
+// nothing of an earlier read stays in any line set, the panes and the soil
+// column included, nor in the result arrays that shorter curves are filled
+// out from. The main curves' names and flags are taken out first.
+void EmptyGraphs(TMainGraphs& graphs, TProgramData& project) {
+  for (size_t g = 0; g < graphs.All().size(); ++g) {
+    TGraphPlot& graph = *graphs.All()[g];
+    std::vector<TCurveSettings>& kept = graphs.CurveSettings[g];
+    if (kept.size() < static_cast<size_t>(graph.LineCount())) kept.resize(static_cast<size_t>(graph.LineCount()));
+    for (int32_t i = 0; i < graph.LineCount(); ++i) {
+      const TLine& line = graph.Lines(i);
+      kept[static_cast<size_t>(i)] = {line.Name, line.Drawn, line.Listed};
+    }
+    graph.SetLineCount(0);
+    graph.SetLayerCount(0);
+    graph.SetLineCount2(0);
+    graph.SetLineCount3(0);
+    graph.WallLineCount = 0;
+    graph.ShowThree = false;
+  }
+  for (TResultArray* results :
+       {&project.PressureResults, &project.PressureDepths, &project.ResultDepths, &project.DeflectionResults,
+        &project.MomentResults, &project.ShearResults, &project.ReactionResults})
+    *results = TResultArray();
+  project.PressurePointCount = 0;
+}
+
+// A curve that this read named keeps that name; the others take theirs back.
+void RestoreCurveSettings(TMainGraphs& graphs) {
+  for (size_t g = 0; g < graphs.All().size(); ++g) {
+    TGraphPlot& graph = *graphs.All()[g];
+    const std::vector<TCurveSettings>& kept = graphs.CurveSettings[g];
+    for (int32_t i = 0; i < graph.LineCount() && static_cast<size_t>(i) < kept.size(); ++i) {
+      TLine& line = graph.Lines(i);
+      const TCurveSettings& settings = kept[static_cast<size_t>(i)];
+      if (line.Name.empty()) line.Name = settings.Name;
+      line.Drawn = settings.Drawn;
+      line.Listed = settings.Listed;
+    }
+  }
+}
+
 // The word reader is made inside the guard: a file that cannot be read fails
 // like any other.
 template <class OpenWords>
 bool ReadPlot(const OpenWords& open, bool reportErrors, TMainGraphs& graphs, TProgramData& project,
               const std::vector<TSoilLayer>& soilLayers) {
-  for (TGraphPlot* graph : graphs.All()) graph->SetPointCount(0);
+  EmptyGraphs(graphs, project);
   try {
     PlotDataReader reader(open(), graphs, project, soilLayers);
     reader.Read();
+    RestoreCurveSettings(graphs);
     for (TGraphPlot* graph : graphs.All()) graph->SetUnits(reader.LastUnits());
     return true;
   } catch (const EInOutError&) {
+    RestoreCurveSettings(graphs);
     if (reportErrors) platform::Prompt().Information("An error occured in running the main program.");
     return false;
   }

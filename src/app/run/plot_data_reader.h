@@ -32,7 +32,10 @@ std::vector<TSoilLayer> SoilLayersOf(const TGridTable& newSoil);
 
 // True when the whole file was read. Otherwise what was placed so far stays
 // and, when reportErrors, "An error occured in running the main program."
-// is shown.
+// is shown. Either way the graphs and the result arrays hold what the same
+// read into new graphs and a new project leaves; the main curves' names and
+// drawn and listed flags stay from earlier reads where this one sets none,
+// and so do the units and captions after a failure.
 bool ReadPlotFile(const std::string& fileName, bool reportErrors, TMainGraphs& graphs, TProgramData& project,
                   const std::vector<TSoilLayer>& soilLayers);
 // The same from text held in memory, read as the bytes of the file would be.

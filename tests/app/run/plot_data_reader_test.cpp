@@ -277,65 +277,56 @@ TEST_F(PlotDataReaderTest, ATruncatedSecondBlockKeepsTheFirst) {
   EXPECT_EQ(graphs_.pltDef.Units(), 3);  // the units are not set after a failure
 }
 
-// Every point of every line of set, line by line.
-std::vector<std::vector<std::pair<long double, long double>>> PointsOfSet(const TLineList& set) {
-  std::vector<std::vector<std::pair<long double, long double>>> lines;
-  for (int i = 0; i < set.Count(); ++i) {
-    lines.emplace_back();
-    const TLine& line = set.Lines(i);
-    for (int j = 0; j < line.PointCount(); ++j) lines.back().emplace_back(line.Points(j).X, line.Points(j).Y);
-  }
-  return lines;
-}
-
-std::array<const TLineList*, 4> SetsOf(const TGraphPlot& graph) {
-  return {&graph.LineList(), &graph.LayerList(), &graph.LineList2(), &graph.LineList3()};
-}
-
 // Lines and points that a larger read left are renewed by a smaller one: the
-// graphs and the arrays in use hold what a read into new graphs gives.
+// graphs and the arrays in use hold what a read into new graphs gives, the
+// panes of the three-pane graph and its soil column included.
 TEST_F(PlotDataReaderTest, ASmallerReadLeavesNothingOfALargerOne) {
   using Shape = testsupport::PlotBlockShape;
   const std::string mixed = testsupport::PlotBlockText(Shape{2, 2, 1, 3, 3, 4}) +
                             testsupport::PlotBlockText(Shape{5, 2, 3, 2, 3, 2}, 1) +
                             testsupport::PlotBlockText(Shape{1, 2, 2, 6, 3, 3}, 2);
+  const std::string largest = testsupport::PlotFileText(Shape{301, 2, 51, 50, 11, 301});
   const struct {
     const char* name;
     std::string larger, smaller;
   } cases[] = {
-      {"largest, then one case", testsupport::PlotFileText(Shape{301, 2, 51, 50, 11, 301}),
-       testsupport::ReadBytes(testsupport::FixturePath("plot/si_single.kv4p"))},
+      {"largest, then one case", largest, testsupport::ReadBytes(testsupport::FixturePath("plot/si_single.kv4p"))},
       {"largest, then uneven stages", testsupport::PlotFileText(Shape{40, 2, 20, 30, 11, 60}), mixed},
       {"uneven stages, then shorter ones", mixed, testsupport::PlotFileText(Shape{1, 2, 1, 2, 2, 1})},
       {"three stages, then p-y curves of different lengths",
        testsupport::ReadBytes(testsupport::FixturePath("plot/three_stages.kv4p")),
        testsupport::ReadBytes(testsupport::FixturePath("plot/py_lengths.kv4p"))},
+      {"three stages, then fewer rows", testsupport::ReadBytes(testsupport::FixturePath("plot/three_stages.kv4p")),
+       testsupport::PlotFileText(Shape{2, 2, 1, 2, 3, 2})},
+      {"largest, then a first case without rows", largest,
+       testsupport::PlotBlockText(Shape{2, 2, 1, 2, 2, 0}) + testsupport::PlotBlockText(Shape{2, 2, 1, 2, 2, 3}, 1)},
+      {"largest, then no cases", largest, testsupport::PlotFileText(Shape{2, 2, 1, 2, 0, 3})},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     TMainGraphs reused, fresh;
     TProgramData reusedProject, freshProject;
-    ASSERT_TRUE(ReadPlotText(c.larger, false, reused, reusedProject, layers_)) << c.name;
-    ASSERT_TRUE(ReadPlotText(c.smaller, false, reused, reusedProject, layers_)) << c.name;
-    ASSERT_TRUE(ReadPlotText(c.smaller, false, fresh, freshProject, layers_)) << c.name;
+    ASSERT_TRUE(ReadPlotText(c.larger, false, reused, reusedProject, layers_));
+    ASSERT_TRUE(ReadPlotText(c.smaller, false, reused, reusedProject, layers_));
+    ASSERT_TRUE(ReadPlotText(c.smaller, false, fresh, freshProject, layers_));
     for (size_t g = 0; g < fresh.All().size(); ++g)
-      for (size_t s = 0; s < 4; ++s)
-        EXPECT_EQ(PointsOfSet(*SetsOf(*reused.All()[g])[s]), PointsOfSet(*SetsOf(*fresh.All()[g])[s]))
-            << c.name << ": " << fresh.All()[g]->Caption << ", set " << s;
-    EXPECT_EQ(reused.pltPY.Lines(0).Number, fresh.pltPY.Lines(0).Number) << c.name;
-    EXPECT_EQ(reusedProject.PressurePointCount, freshProject.PressurePointCount) << c.name;
+      EXPECT_EQ(testsupport::GraphState(*reused.All()[g]), testsupport::GraphState(*fresh.All()[g]))
+          << fresh.All()[g]->Caption;
+    EXPECT_EQ(reusedProject.PressurePointCount, freshProject.PressurePointCount);
     const int cases = fresh.pltDef.LineCount(), rows = fresh.pltDef.PointCount();
     for (int k = 0; k < cases; ++k)
       for (int j = 0; j < rows; ++j) {
-        EXPECT_EQ(reusedProject.DeflectionResults[k][j], freshProject.DeflectionResults[k][j]) << c.name;
-        EXPECT_EQ(reusedProject.ReactionResults[k][j], freshProject.ReactionResults[k][j]) << c.name;
-        EXPECT_EQ(reusedProject.ResultDepths[k][j], freshProject.ResultDepths[k][j]) << c.name;
+        EXPECT_EQ(reusedProject.DeflectionResults[k][j], freshProject.DeflectionResults[k][j]);
+        EXPECT_EQ(reusedProject.MomentResults[k][j], freshProject.MomentResults[k][j]);
+        EXPECT_EQ(reusedProject.ShearResults[k][j], freshProject.ShearResults[k][j]);
+        EXPECT_EQ(reusedProject.ReactionResults[k][j], freshProject.ReactionResults[k][j]);
+        EXPECT_EQ(reusedProject.ResultDepths[k][j], freshProject.ResultDepths[k][j]);
       }
   }
 }
 
-// A read that fails after a good one, wherever the text ends: the main
-// curves it reached hold what the same read into new graphs leaves; those
-// it left hold no point of the good read.
+// A read that fails after a good one, wherever the text ends, leaves the
+// lines the same read into new graphs leaves: no point of the good read.
 TEST_F(PlotDataReaderTest, AFailedReadAfterAGoodOneKeepsNoPointOfIt) {
   using Shape = testsupport::PlotBlockShape;
   const std::string good = testsupport::PlotFileText(Shape{12, 2, 6, 9, 11, 14});
@@ -349,20 +340,25 @@ TEST_F(PlotDataReaderTest, AFailedReadAfterAGoodOneKeepsNoPointOfIt) {
     ASSERT_TRUE(ReadPlotText(good, false, reused, reusedProject, layers_));
     ASSERT_FALSE(ReadPlotText(text, false, reused, reusedProject, layers_)) << cut;
     ASSERT_FALSE(ReadPlotText(text, false, fresh, freshProject, layers_)) << cut;
-    for (size_t g = 0; g < fresh.All().size(); ++g) {
-      const TLineList& kept = reused.All()[g]->LineList();
-      const TLineList& made = fresh.All()[g]->LineList();
-      ASSERT_EQ(kept.PointCount(), made.PointCount()) << cut << ": " << fresh.All()[g]->Caption;
-      ASSERT_GE(kept.Count(), made.Count()) << cut << ": " << fresh.All()[g]->Caption;
-      auto points = PointsOfSet(kept);
-      for (int i = 0; i < kept.Count(); ++i) {
-        const auto expected = i < made.Count() ? PointsOfSet(made)[static_cast<size_t>(i)]
-                                               : Points(static_cast<size_t>(made.PointCount()), {0.0L, 0.0L});
-        EXPECT_EQ(points[static_cast<size_t>(i)], expected)
-            << cut << ": " << fresh.All()[g]->Caption << ", curve " << i;
-      }
-    }
+    for (size_t g = 0; g < fresh.All().size(); ++g)
+      ASSERT_EQ(testsupport::GraphLines(*reused.All()[g]), testsupport::GraphLines(*fresh.All()[g]))
+          << cut << ": " << fresh.All()[g]->Caption;
   }
+}
+
+// Curve names an earlier read gave, and what the user set in a graph
+// window, stay on the curves this read does not rename.
+TEST_F(PlotDataReaderTest, NamesAndFlagsOfTheCurvesStayAcrossReads) {
+  ASSERT_TRUE(Read("three_stages.kv4p"));
+  graphs_.pltDef.Lines(0).Drawn = false;
+  graphs_.pltPY.Lines(0).Name = "mine";
+  ASSERT_FALSE(ReadText(" 1\r\n 0 1 0 0\r\n"));
+  ASSERT_TRUE(Read("si_single.kv4p"));
+  EXPECT_EQ(graphs_.pltDef.Lines(0).Name, "Stage: 1");
+  EXPECT_FALSE(graphs_.pltDef.Lines(0).Drawn);
+  EXPECT_TRUE(graphs_.pltMom.Lines(0).Drawn);
+  EXPECT_EQ(graphs_.pltPY.Lines(0).Name, "mine");
+  EXPECT_EQ(graphs_.pltPY.Lines(1).Name, "");
 }
 
 TEST_F(PlotDataReaderTest, AMissingFileFailsQuietlyUnlessReporting) {
