@@ -54,8 +54,9 @@ std::string ReadWholeFile(const std::string& fileName) {
   return bytes;
 }
 
-EInOutError FileWriteError(const std::string& fileName) {
-  return EInOutError("The file " + SystemToAnsi(fileName) + " cannot be written.");
+EInOutError FileWriteError(const std::string& fileName, int error) {
+  return EInOutError("The file " + SystemToAnsi(fileName) + " cannot be written.\r" +
+                     SystemToAnsi(std::strerror(error)));
 }
 
 }  // namespace platform

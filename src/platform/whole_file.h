@@ -18,7 +18,8 @@ namespace platform {
 // (a FIFO, a device) the reason is "Not a regular file".
 std::string ReadWholeFile(const std::string& fileName);
 
-// "The file <name> cannot be written."
-EInOutError FileWriteError(const std::string& fileName);
+// "The file <name> cannot be written.", a CR and the system's reason for
+// error (an errno value).
+EInOutError FileWriteError(const std::string& fileName, int error);
 
 }  // namespace platform

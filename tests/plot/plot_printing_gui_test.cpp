@@ -8,7 +8,9 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "common/widgets/data_edit.h"
@@ -264,7 +266,7 @@ TEST_F(PlotPrintingTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
     return attributes.result();
   };
   form_->Menu().PlotSave->trigger();
-  EXPECT_EQ(prompter_.Last(), "The file " + path + " cannot be written.");
+  EXPECT_EQ(prompter_.Last(), "The file " + path + " cannot be written.\r" + std::strerror(ENOENT));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(dir_.File("missing"))));
 }
 

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -345,7 +347,8 @@ TEST_F(FileCommandsTest, AStagedProjectWhoseStageFilesCannotBeWrittenDoesNotOpen
 
   form->OpenFileName(file, std::nullopt);
 
-  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"The file " + blocked + " cannot be written."});
+  EXPECT_EQ(prompt.Texts(),
+            std::vector<std::string>{"The file " + blocked + " cannot be written.\r" + std::strerror(EISDIR)});
   EXPECT_EQ(ProgramData->FileName, dir.File("NewWall.kv4d"));
   EXPECT_EQ(ProgramData->StageCount, 1);
   EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - NewWall.kv4d");
