@@ -33,3 +33,6 @@ KORVEN_EXCEPTION(EInvalidOp, EMathError);
 inline constexpr const char* kZeroDivideText = "Floating point division by zero";
 inline constexpr const char* kOverflowText = "Floating point overflow";
 inline constexpr const char* kInvalidOpText = "Invalid floating point operation";
+
+// What memory that cannot be had shows.
+inline constexpr const char* kNotEnoughMemoryText = "There is not enough memory to complete this task.";

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-inline constexpr const char* kNotEnoughMemoryText = "There is not enough memory to complete this task.";
-
 struct TBitmapSize {
   int32_t Width = 0;
   int32_t Height = 0;

@@ -1,6 +1,7 @@
 #include "plot/widgets/plot_printing.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QAction>
 #include <QFile>
@@ -8,13 +9,19 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "common/widgets/data_edit.h"
+#include "platform/errors.h"
 #include "platform/widgets/print_dialog.h"
+#include "platform/widgets/print_job.h"
 #include "plot/bitmap_size.h"
 #include "plot/graph_plot.h"
 #include "plot/plot_layout.h"
@@ -23,6 +30,7 @@
 #include "plot/widgets/plot_form.h"
 #include "plot/widgets/save_attributes_dialog.h"
 #include "support/fixtures.h"
+#include "support/scripted_file_calls.h"
 
 namespace {
 
@@ -74,6 +82,25 @@ class PageChooser final : public platform::PrinterChooser {
   bool accept = true;
 };
 
+// Names in the folder, so that a leftover temporary file shows.
+std::vector<std::string> Listing(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A PDF that ends, with its cross-reference table where its trailer says:
+// what a cut or patched file is not.
+bool IsWholePdf(const std::string& pdf) {
+  const size_t start = pdf.rfind("startxref");
+  if (pdf.rfind("%PDF", 0) != 0 || start == std::string::npos || pdf.find("%%EOF", start) == std::string::npos)
+    return false;
+  const size_t offset = std::stoul(pdf.substr(start + 9, 24));
+  return pdf.compare(offset, 4, "xref") == 0;
+}
+
 int PageCount(const std::string& path) {
   const std::string pdf = testsupport::ReadBytes(path);
   int pages = 0;
@@ -112,7 +139,7 @@ TEST_F(PlotPrintingTest, APrintoutIsOnePageInsideTheMarginsAndLeavesTheWindowAsI
   form_->Menu().PlotPrint->trigger();
   EXPECT_TRUE(prompter_.shown.empty()) << prompter_.Last();
   EXPECT_EQ(chooser.title, QStringLiteral("Deflection vs Depth"));
-  EXPECT_EQ(testsupport::ReadBytes(pdf).rfind("%PDF", 0), 0u);
+  EXPECT_TRUE(IsWholePdf(testsupport::ReadBytes(pdf)));
   EXPECT_EQ(PageCount(pdf), 1);
   EXPECT_EQ(form_->DrawState().Area, before.Area);
   EXPECT_EQ(form_->DrawState().DpiX, before.DpiX);
@@ -162,14 +189,66 @@ TEST_F(PlotPrintingTest, PageSetupOpensWithTheWindowsMarginsAndItsChoiceIsPrinte
 }
 
 TEST_F(PlotPrintingTest, APrintoutThatCannotStartSaysSo) {
-  PdfChooser chooser(dir_.File("missing/folder/graph.pdf"));
+  const std::string pdf = dir_.File("missing/folder/graph.pdf");
+  PdfChooser chooser(pdf);
   form_->Menu().PlotPrint->trigger();
-  EXPECT_EQ(prompter_.Last(), platform::kPrintNotStartedText);
+  EXPECT_EQ(prompter_.Last(), "The file " + pdf + " cannot be written.\r" + std::strerror(ENOENT));
   // Without a chooser the job is cancelled and nothing is said.
   platform::SetPrinterChooser(nullptr);
   prompter_.shown.clear();
   form_->Menu().PlotPrint->trigger();
   EXPECT_TRUE(prompter_.shown.empty());
+}
+
+// The print engine says nothing of a file it could not write: the pages
+// go to a temporary file that takes the file's place only when whole.
+TEST_F(PlotPrintingTest, APrintoutOntoAFullDiskSaysSoAndLeavesNoPartOfAFile) {
+  struct Case {
+    const char* what;
+    rlim_t largestFile;  // what the system lets a file grow to
+    std::size_t room;    // bytes the disk takes
+    int reason;
+  };
+  const Case cases[] = {
+      {"files may not grow past 2000 bytes", 2000, std::string::npos, EFBIG},
+      {"a full disk at once", RLIM_INFINITY, 0, ENOSPC},
+      {"a full disk after a part", RLIM_INFINITY, 3000, ENOSPC},
+  };
+  const std::string pdf = dir_.File("graph.pdf");
+  PdfChooser chooser(pdf);
+  for (const bool earlier : {false, true}) {
+    if (earlier) testsupport::WriteBytes(pdf, "earlier printout");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      prompter_.shown.clear();
+      {
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = std::min(c.largestFile, saved.rlim_max);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        testsupport::ScriptedFileCalls disk;
+        disk.room = c.room;
+        form_->Menu().PlotPrint->trigger();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, handler);
+      }
+      EXPECT_EQ(Messages(),
+                std::vector<std::string>{"The file " + pdf + " cannot be written.\r" + std::strerror(c.reason)});
+      if (earlier) {
+        EXPECT_EQ(testsupport::ReadBytes(pdf), "earlier printout");
+        EXPECT_EQ(Listing(dir_.Path()), std::vector<std::string>{"graph.pdf"});
+      } else {
+        EXPECT_EQ(Listing(dir_.Path()), std::vector<std::string>{});
+      }
+    }
+  }
+  // With room again the same printout is whole.
+  prompter_.shown.clear();
+  form_->Menu().PlotPrint->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  EXPECT_TRUE(IsWholePdf(testsupport::ReadBytes(pdf)));
 }
 
 TEST_F(PlotPrintingTest, TheLegendBoxListsTheDrawnCurvesInThePlotsCorner) {
@@ -257,17 +336,97 @@ TEST_F(PlotPrintingTest, NothingIsSavedWhenTheUserOrTheMemoryRefuses) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
 }
 
-TEST_F(PlotPrintingTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
-  const std::string path = dir_.File("missing/graph.bmp");
-  prompter_.files.push_back(platform::FileChoice{path, 1});
+// The bitmap goes straight into the file: a disk that fills up on the way
+// keeps the old file, and nothing else is left.
+TEST_F(PlotPrintingTest, AFailedWriteSaysWhyAndLeavesNothingBehind) {
+  struct Case {
+    const char* what;
+    const char* name;
+    std::size_t room;  // bytes the disk takes
+    int reason;
+  };
+  const Case cases[] = {
+      {"a missing folder", "missing/graph.bmp", std::string::npos, ENOENT},
+      {"a full disk at once", "graph.bmp", 0, ENOSPC},
+      {"a full disk after the header", "graph.bmp", 100, ENOSPC},
+      {"a full disk before the last row", "graph.bmp", 373000, ENOSPC},
+  };
   answer_ = [](QDialog& dialog) {
     auto& attributes = dynamic_cast<plotwidgets::TdlgFormat&>(dialog);
     attributes.btnOK->click();
     return attributes.result();
   };
-  form_->Menu().PlotSave->trigger();
-  EXPECT_EQ(prompter_.Last(), "The file " + path + " cannot be written.\r" + std::strerror(ENOENT));
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(dir_.File("missing"))));
+  testsupport::WriteBytes(dir_.File("graph.bmp"), "old");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = dir_.File(c.name);
+    prompter_.files.push_back(platform::FileChoice{path, 1});
+    testsupport::ScriptedFileCalls disk;
+    disk.room = c.room;
+    form_->Menu().PlotSave->trigger();
+    EXPECT_EQ(prompter_.Last(), "The file " + path + " cannot be written.\r" + std::strerror(c.reason));
+    EXPECT_EQ(Listing(dir_.Path()), std::vector<std::string>{"graph.bmp"});
+    EXPECT_EQ(testsupport::ReadBytes(dir_.File("graph.bmp")), "old");
+  }
+}
+
+// Caps the address space at what the process holds now and headroom, as a
+// machine would whose memory is nearly taken.
+class MemoryBudget {
+ public:
+  explicit MemoryBudget(std::size_t headroom) {
+    EXPECT_EQ(getrlimit(RLIMIT_AS, &saved_), 0);
+    rlimit cap = saved_;
+    cap.rlim_cur = AddressSpaceInUse() + headroom;
+    EXPECT_EQ(setrlimit(RLIMIT_AS, &cap), 0);
+  }
+  ~MemoryBudget() { setrlimit(RLIMIT_AS, &saved_); }
+  MemoryBudget(const MemoryBudget&) = delete;
+  MemoryBudget& operator=(const MemoryBudget&) = delete;
+
+ private:
+  static std::size_t AddressSpaceInUse() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    std::size_t kilobytes = 0;
+    while (status >> word)
+      if (word == "VmSize:" && status >> kilobytes) break;
+    EXPECT_GT(kilobytes, 0u);
+    return kilobytes * 1024;
+  }
+  rlimit saved_{};
+};
+
+// Saving holds the picture and no encoded copy of it: a bitmap whose
+// pixels can just be had is saved whole.
+TEST_F(PlotPrintingTest, ABitmapThatCanJustBeHadIsSaved) {
+  const std::string path = dir_.File("large.bmp");
+  const auto save = [&] {
+    prompter_.files.push_back(platform::FileChoice{path, 1});
+    answer_ = [](QDialog& dialog) {
+      auto& attributes = dynamic_cast<plotwidgets::TdlgFormat&>(dialog);
+      attributes.deHeight->setText("10");
+      attributes.deWidth->setText("10");
+      attributes.dePPI->setText("300");
+      attributes.btnOK->click();
+      return attributes.result();
+    };
+    form_->Menu().PlotSave->trigger();
+  };
+  // Once as it is, so that what a first save loads is loaded.
+  save();
+  ASSERT_EQ(Messages(), std::vector<std::string>{});
+  QFile::remove(QString::fromStdString(path));
+  {
+    // 3000 by 3000 pixels of four bytes, and less room than the file's
+    // three bytes a pixel.
+    const MemoryBudget budget(3000u * 3000u * 4u + 12u * 1024u * 1024u);
+    save();
+  }
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  const QImage saved(QString::fromStdString(path), "BMP");
+  EXPECT_EQ(saved.size(), QSize(3000, 3000));
+  EXPECT_EQ(saved.pixel(0, 0), kWhite);
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 #include "platform/widgets/print_dialog.h"
 
 #include <QPageSetupDialog>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-
-#include "platform/errors.h"
 
 namespace platform {
 namespace {
@@ -33,10 +30,6 @@ void SetPageSetupChooser(PrinterChooser* chooser) { registeredPage = chooser; }
 
 bool ChoosePageSetup(QPrinter& printer, QWidget* parent) {
   return registeredPage && registeredPage->Choose(printer, parent);
-}
-
-void BeginPrinting(QPainter& painter, QPrinter& printer) {
-  if (!painter.begin(&printer)) throw Exception(kPrintNotStartedText);
 }
 
 }  // namespace platform

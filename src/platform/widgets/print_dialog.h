@@ -5,7 +5,6 @@
 // Until a chooser is registered every job and every page set-up is
 // cancelled, so nothing ever waits for an answer.
 
-class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -39,11 +38,5 @@ class QtPageSetupChooser final : public PrinterChooser {
 // nullptr restores the chooser that cancels.
 void SetPageSetupChooser(PrinterChooser* chooser);
 bool ChoosePageSetup(QPrinter& printer, QWidget* parent);
-
-inline constexpr const char* kPrintNotStartedText = "The printer could not be started.";
-
-// Starts the job on printer; one that cannot start raises Exception with
-// kPrintNotStartedText.
-void BeginPrinting(QPainter& painter, QPrinter& printer);
 
 }  // namespace platform

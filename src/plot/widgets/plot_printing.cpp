@@ -1,7 +1,7 @@
 #include "plot/widgets/plot_printing.h"
 
-#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -11,8 +11,8 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/prompt.h"
-#include "platform/widgets/print_dialog.h"
-#include "plot/bitmap_size.h"
+#include "platform/widgets/atomic_device.h"
+#include "platform/widgets/print_job.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_view.h"
 #include "plot/widgets/modal_run.h"
@@ -31,23 +31,24 @@ int Pixels(qreal inches, int dpi) { return static_cast<int>(std::nearbyint(inche
 TDrawState PrintPlot(QPrinter& printer, const TPlotView& view, const TPageMargins& margins) {
   // The sheet from its corner: the margins count from its edges.
   printer.setFullPage(true);
-  QPainter painter;
-  platform::BeginPrinting(painter, printer);
-  const int dpiX = printer.logicalDpiX();
-  const int dpiY = printer.logicalDpiY();
-  QPageLayout layout = printer.pageLayout();
+  platform::TPrintJob job(printer);
+  const QPagedPaintDevice& device = job.Device();
+  const int dpiX = device.logicalDpiX();
+  const int dpiY = device.logicalDpiY();
+  QPageLayout layout = device.pageLayout();
   layout.setUnits(QPageLayout::Inch);
   TPrintablePage page;
   page.DpiX = dpiX;
   page.DpiY = dpiY;
   page.OffsetX = Pixels(layout.minimumMargins().left(), dpiX);
   page.OffsetY = Pixels(layout.minimumMargins().top(), dpiY);
-  page.Width = printer.width() - 2 * page.OffsetX;
-  page.Height = printer.height() - 2 * page.OffsetY;
+  page.Width = device.width() - 2 * page.OffsetX;
+  page.Height = device.height() - 2 * page.OffsetY;
+  QPainter& painter = job.Painter();
   painter.translate(page.OffsetX, page.OffsetY);
   const TDrawState state = PrintLayout(*view.Graph, PrintArea(margins, page), dpiX, dpiY, DefaultFontHeight(dpiY));
   DrawPlot(painter, view, state);
-  painter.end();
+  job.Finish();
   return state;
 }
 
@@ -59,11 +60,17 @@ TDrawState DrawBitmap(QImage& bitmap, const TPlotView& view, int dpiX, int dpiY)
   return state;
 }
 
-std::string EncodeBitmap(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  return image.save(&buffer, "BMP") ? bytes.toStdString() : std::string();
+void WriteBitmapFile(const QImage& image, const std::string& fileName) {
+  platform::TAtomicFile file(fileName);
+  platform::TAtomicFileDevice device(file);
+  QImageWriter writer(&device, "BMP");
+  if (!writer.write(image)) {
+    // A write the system refused says why; the encoder fails on its own
+    // only for want of memory.
+    if (file.Failed()) file.Commit();
+    throw Exception(kNotEnoughMemoryText);
+  }
+  file.Commit();
 }
 
 void SaveBitmapAs(QWidget* owner, const TPlotView& view, int dpiX, int dpiY) {
@@ -85,11 +92,10 @@ void SaveBitmapAs(QWidget* owner, const TPlotView& view, int dpiX, int dpiY) {
     return;
   }
   if (result != QDialog::Accepted || bitmap.isNull()) return;
+  // Memory that cannot be had on the way (std::bad_alloc) is said by the
+  // menu's guard; the file is then left as it was.
   DrawBitmap(bitmap, view, dpiX, dpiY);
-  const std::string bytes = EncodeBitmap(bitmap);
-  // Encoding into memory fails only for want of it.
-  if (bytes.empty()) throw Exception(kNotEnoughMemoryText);
-  platform::WriteFileAtomically(file->fileName, bytes);
+  WriteBitmapFile(bitmap, file->fileName);
 }
 
 }  // namespace plotwidgets

@@ -16,7 +16,8 @@ namespace plotwidgets {
 
 // Prints one page on printer, which has been chosen; the answer is the
 // state the page was drawn with, in printer pixels of the printable page.
-// A job that cannot start raises Exception.
+// A job that cannot start, or a file it cannot write whole, raises
+// Exception; a file is then as it was.
 TDrawState PrintPlot(QPrinter& printer, const TPlotView& view, const TPageMargins& margins);
 
 // Draws into bitmap (already sized) with the screen's pixels per inch.
@@ -26,7 +27,9 @@ TDrawState DrawBitmap(QImage& bitmap, const TPlotView& view, int dpiX, int dpiY)
 // drawn and written as a Windows bitmap. Each refusal is said to the user.
 void SaveBitmapAs(QWidget* owner, const TPlotView& view, int dpiX, int dpiY);
 
-// The bytes of a Windows bitmap file of image; empty when it cannot be had.
-std::string EncodeBitmap(const QImage& image);
+// Writes image as a Windows bitmap file, encoded straight into the file's
+// temporary file so that no encoded copy is held. Raises the file's write
+// error, or kNotEnoughMemoryText when the encoder fails on its own.
+void WriteBitmapFile(const QImage& image, const std::string& fileName);
 
 }  // namespace plotwidgets

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/mdi_child.h"
@@ -187,7 +189,7 @@ TEST_F(SideViewTest, PrintingWritesOneLandscapePageTitledForTheJob) {
   EXPECT_TRUE(prompt.shown.empty());
 }
 
-TEST_F(SideViewTest, APrinterThatCannotStartIsReportedAndACancelPrintsNothing) {
+TEST_F(SideViewTest, AFileThatCannotBeWrittenIsReportedAndACancelPrintsNothing) {
   ExampleWall();
   TDlgSideView& view = OpenView();
   view.Button1->click();
@@ -196,7 +198,8 @@ TEST_F(SideViewTest, APrinterThatCannotStartIsReportedAndACancelPrintsNothing) {
 
   printer.fileName = dir.File("missing-folder/profile.pdf");
   view.Button1->click();
-  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{platform::kPrintNotStartedText});
+  EXPECT_EQ(prompt.Texts(),
+            std::vector<std::string>{"The file " + printer.fileName + " cannot be written.\r" + std::strerror(ENOENT)});
 }
 
 // The page variant drawn into an image standing for a page: the heavy wall

@@ -16,6 +16,7 @@
 #include "platform/guarded_call.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/print_dialog.h"
+#include "platform/widgets/print_job.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
@@ -111,10 +112,9 @@ void TDlgSideView::Button1Click() {
   printer.setPageOrientation(QPageLayout::Landscape);
   printer.setDocName(QString::fromLatin1(kProfileJobTitle));
   if (!platform::ChoosePrinter(printer, this)) return;
-  QPainter painter;
-  platform::BeginPrinting(painter, printer);
-  Draw2(painter, printer.width(), printer.height());
-  painter.end();
+  platform::TPrintJob job(printer);
+  Draw2(job.Painter(), job.Device().width(), job.Device().height());
+  job.Finish();
 }
 
 void TDlgSideView::Draw2(QPainter& painter, int pageWidth, int pageHeight) const {
