@@ -46,21 +46,25 @@ void Fill(TGraphPlot& graph, int32_t curves) {
     for (int32_t j = 0; j < 11; ++j) graph.Points(i, j) = {1.0L + i, 25.0L * j};
 }
 
-// Prints to a PDF file, or to nowhere.
+// Prints to a PDF file, or cancels; notes the file the dialog opened on.
 class PdfChooser final : public platform::PrinterChooser {
  public:
-  explicit PdfChooser(std::string path) : path_(std::move(path)) { platform::SetPrinterChooser(this); }
+  explicit PdfChooser(std::string file) : path(std::move(file)) { platform::SetPrinterChooser(this); }
   ~PdfChooser() override { platform::SetPrinterChooser(nullptr); }
+  PdfChooser(const PdfChooser&) = delete;
+  PdfChooser& operator=(const PdfChooser&) = delete;
   bool Choose(QPrinter& printer, QWidget*) override {
     title = printer.docName();
+    offered = printer.outputFileName().toStdString();
+    if (!accept) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(path_));
+    printer.setOutputFileName(QString::fromStdString(path));
     return true;
   }
+  std::string path;
+  bool accept = true;
   QString title;
-
- private:
-  std::string path_;
+  std::string offered;
 };
 
 // Accepts the page set-up with new margins and orientation.
@@ -249,6 +253,32 @@ TEST_F(PlotPrintingTest, APrintoutOntoAFullDiskSaysSoAndLeavesNoPartOfAFile) {
   form_->Menu().PlotPrint->trigger();
   EXPECT_EQ(Messages(), std::vector<std::string>{});
   EXPECT_TRUE(IsWholePdf(testsupport::ReadBytes(pdf)));
+}
+
+// As page setup keeps the paper, the print dialog keeps where the last
+// printout went, for this graph and any other, while the program runs.
+TEST_F(PlotPrintingTest, ThePrintDialogOpensOnTheLastChosenFile) {
+  PdfChooser chooser(dir_.File("first.pdf"));
+  form_->Menu().PlotPrint->trigger();
+  chooser.path = dir_.File("second.pdf");
+  form_->Menu().PlotPrint->trigger();
+  EXPECT_EQ(chooser.offered, dir_.File("first.pdf"));
+  // A cancelled dialog changes nothing.
+  chooser.accept = false;
+  form_->Menu().PlotPrint->trigger();
+  EXPECT_EQ(chooser.offered, dir_.File("second.pdf"));
+  chooser.accept = true;
+
+  TGraphPlot other;
+  other.Caption = "Moment vs Depth";
+  Fill(other, 1);
+  other.Execute();
+  chooser.path = dir_.File("other.pdf");
+  FormOf(other)->Menu().PlotPrint->trigger();
+  EXPECT_EQ(chooser.offered, dir_.File("second.pdf"));
+  EXPECT_EQ(chooser.title, QStringLiteral("Moment vs Depth"));
+  EXPECT_TRUE(IsWholePdf(testsupport::ReadBytes(dir_.File("other.pdf"))));
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
 TEST_F(PlotPrintingTest, TheLegendBoxListsTheDrawnCurvesInThePlotsCorner) {

@@ -27,6 +27,8 @@ class QtPrinterChooser final : public PrinterChooser {
 
 // nullptr restores the chooser that cancels.
 void SetPrinterChooser(PrinterChooser* chooser);
+// The dialog opens on the printer or file of the last job it accepted, in
+// any window, for as long as the program runs; the caller's page stays.
 bool ChoosePrinter(QPrinter& printer, QWidget* parent);
 
 // The page-setup dialog.
