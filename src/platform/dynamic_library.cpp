@@ -30,13 +30,19 @@ void TDynamicLibrary::SetLibraryName(const std::string& name) {
 }
 
 void TDynamicLibrary::Open() {
-  if (IsOpen() || !StartsWith(libraryName_, "/")) return;
+  if (IsOpen()) return;
+  failureReason_.clear();
+  if (!StartsWith(libraryName_, "/")) {
+    failureReason_ = "The library name is not an absolute path.";
+    return;
+  }
   dlerror();
   // Bound at once, as the engine's imports are bound when it is loaded.
   moduleHandle_ = dlopen(libraryName_.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (moduleHandle_) return;
   const char* error = dlerror();
-  RaiseForLoadFailure(libraryName_, error ? error : "");
+  failureReason_ = error ? error : "";
+  RaiseForLoadFailure(libraryName_, failureReason_);
 }
 
 void TDynamicLibrary::Close() noexcept {
@@ -45,9 +51,16 @@ void TDynamicLibrary::Close() noexcept {
   moduleHandle_ = nullptr;
 }
 
-void* TDynamicLibrary::GetProc(const std::string& name) const {
+void* TDynamicLibrary::GetProc(const std::string& name) {
   if (!IsOpen()) throw EDLLNotOpenError(kNotOpenText);
-  return dlsym(moduleHandle_, name.c_str());
+  failureReason_.clear();
+  dlerror();
+  void* entry = dlsym(moduleHandle_, name.c_str());
+  if (!entry) {
+    const char* error = dlerror();
+    failureReason_ = error ? error : "";
+  }
+  return entry;
 }
 
 }  // namespace platform

@@ -40,11 +40,16 @@ class TDynamicLibrary {
 
   // The entry's address, or nullptr when the library exports no such name.
   // Raises EDLLNotOpenError when the library is closed.
-  void* GetProc(const std::string& name) const;
+  void* GetProc(const std::string& name);
+
+  // The loader's own words for the last Open or GetProc that failed, the
+  // silent failures' included; empty after one that worked.
+  const std::string& FailureReason() const { return failureReason_; }
 
  private:
   std::string libraryName_;
   void* moduleHandle_ = nullptr;
+  std::string failureReason_;
 };
 
 }  // namespace platform

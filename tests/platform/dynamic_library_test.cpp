@@ -3,6 +3,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "support/fixtures.h"
 
 namespace {
@@ -22,7 +25,9 @@ TEST(DynamicLibrary, OpensByAbsolutePathAndFindsOnlyExportedEntries) {
   library.Open();
   ASSERT_TRUE(library.IsOpen());
   EXPECT_NE(library.GetProc("_IKORVEN"), nullptr);
+  EXPECT_EQ(library.FailureReason(), "");
   EXPECT_EQ(library.GetProc("IKORVEN"), nullptr);
+  EXPECT_EQ(library.FailureReason(), std::string(KORVEN_STANDIN_ENGINE) + ": undefined symbol: IKORVEN");
   library.Close();
   EXPECT_FALSE(library.IsOpen());
   EXPECT_FALSE(IsLoaded(KORVEN_STANDIN_ENGINE));
@@ -55,18 +60,21 @@ TEST(DynamicLibrary, NewNameAndDestructionUnload) {
 TEST(DynamicLibrary, SilentFailuresLeaveItClosed) {
   testsupport::TempDir folder;
   testsupport::WriteBytes(folder.File("text.so"), "not a library\n");
-  const std::string names[] = {
-      folder.File("missing.so"),
-      folder.File("text.so"),
-      "libc.so.6",  // the search path would find it; it is never asked
-      "",
+  // Each with the loader's reason (the start of it).
+  const std::pair<std::string, std::string> names[] = {
+      {folder.File("missing.so"), folder.File("missing.so") + ": cannot open shared object file"},
+      {folder.File("text.so"), folder.File("text.so") + ": "},
+      // The search path would find it; it is never asked.
+      {"libc.so.6", "The library name is not an absolute path."},
+      {"", "The library name is not an absolute path."},
   };
-  for (const std::string& name : names) {
+  for (const auto& [name, reason] : names) {
     SCOPED_TRACE(name);
     TDynamicLibrary library;
     library.SetLibraryName(name);
     EXPECT_NO_THROW(library.Open());
     EXPECT_FALSE(library.IsOpen());
+    EXPECT_EQ(library.FailureReason().substr(0, reason.size()), reason);
     try {
       library.GetProc("_IKORVEN");
       ADD_FAILURE() << "no exception";
@@ -86,6 +94,8 @@ TEST(DynamicLibrary, UnboundSymbolIsAnInitialisationFailure) {
     EXPECT_EQ(error.Message(), "Library failed to properly initialize");
   }
   EXPECT_FALSE(library.IsOpen());
+  EXPECT_EQ(library.FailureReason(),
+            std::string(KORVEN_UNRESOLVED_LIBRARY) + ": undefined symbol: korven_nowhere_defined");
 }
 
 TEST(DynamicLibrary, MissingDependencyCannotBeLocated) {
@@ -98,6 +108,8 @@ TEST(DynamicLibrary, MissingDependencyCannotBeLocated) {
     EXPECT_EQ(error.Message(), "Library could not be located");
   }
   EXPECT_FALSE(library.IsOpen());
+  EXPECT_EQ(library.FailureReason(),
+            "libkorven_dependency_library.so: cannot open shared object file: No such file or directory");
 }
 
 }  // namespace

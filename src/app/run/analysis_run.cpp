@@ -131,15 +131,25 @@ struct TFileIdentity {
 };
 
 // The entry of the loaded engine, or nullptr when the library cannot be
-// loaded or lacks it.
-TEngineEntry LoadEngine(platform::TDynamicLibrary& library, const std::string& folder) {
+// loaded or lacks it; the loader's reason is then in the library.
+TEngineEntry LoadEngine(platform::TDynamicLibrary& library, const std::string& fileName) {
   try {
-    library.SetLibraryName(folder + "/" + kEngineLibraryName);
+    library.SetLibraryName(fileName);
     library.Open();
     return reinterpret_cast<TEngineEntry>(library.GetProc(kEngineEntryName));
   } catch (const platform::EDLLError&) {
     return nullptr;
   }
+}
+
+// The message's own words, the file tried, and the loader's reason without
+// the file's name in front, which the line before gives.
+std::string InitializeFailedText(const std::string& fileName, std::string reason) {
+  const std::string prefix = fileName + ": ";
+  if (reason.compare(0, prefix.size(), prefix) == 0) reason.erase(0, prefix.size());
+  std::string text = std::string(kInitializeFailedText) + "\r" + platform::SystemToAnsi(fileName);
+  if (!reason.empty()) text += "\r" + platform::SystemToAnsi(reason);
+  return text;
 }
 
 }  // namespace
@@ -171,10 +181,11 @@ void RunAnalysis(TAnalysisRunHost& host, const std::string& programFolder) {
 
   platform::TDynamicLibrary library;
   TRunUnderWay underWay(library);
-  const TEngineEntry entry = LoadEngine(library, folder);
+  const std::string libraryFile = folder + "/" + kEngineLibraryName;
+  const TEngineEntry entry = LoadEngine(library, libraryFile);
   if (!entry) {
     library.Close();
-    platform::Prompt().Information(kInitializeFailedText);
+    platform::Prompt().Information(InitializeFailedText(libraryFile, library.FailureReason()));
     return;
   }
 

@@ -14,6 +14,7 @@ inline constexpr const char* kFileListName = "names.dat";
 inline constexpr int kEngineArgument = 13;
 
 inline constexpr const char* kReinitializeText = "Attempt to reinitialize DLL";
+// Followed by the library's file and the loader's reason.
 inline constexpr const char* kInitializeFailedText = "Attempt to initialize DLL failed";
 inline constexpr const char* kCompletedText =
     "Computations are completed. Please, check output file for results or error messages.";

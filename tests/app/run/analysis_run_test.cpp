@@ -143,15 +143,17 @@ TEST_F(AnalysisRun, UnnamedProjectNamedBySaveAsRuns) {
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kCompleted});
 }
 
+// The message names the file tried and gives the loader's reason.
 TEST_F(AnalysisRun, EngineThatCannotBeLoadedIsNeverCalled) {
   struct Case {
     const char* what;
     const char* library;  // nullptr: no library in the program folder
+    const char* reason;
   };
   const Case cases[] = {
-      {"missing library", nullptr},
-      {"library without the entry", KORVEN_STANDIN_ENGINE_NOENTRY},
-      {"library that cannot be bound", KORVEN_UNRESOLVED_LIBRARY},
+      {"missing library", nullptr, "cannot open shared object file: No such file or directory"},
+      {"library without the entry", KORVEN_STANDIN_ENGINE_NOENTRY, "undefined symbol: _IKORVEN"},
+      {"library that cannot be bound", KORVEN_UNRESOLVED_LIBRARY, "undefined symbol: korven_nowhere_defined"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -161,7 +163,8 @@ TEST_F(AnalysisRun, EngineThatCannotBeLoadedIsNeverCalled) {
     prompter.shown.clear();
     host.fileName = projects.File("wall.kv4d");
     Run();
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kFailed});
+    EXPECT_EQ(prompter.Texts(),
+              std::vector<std::string>{kFailed + "\r" + program.File("Korven2012_DLL.DLL") + "\r" + c.reason});
     EXPECT_EQ(host.calls, (std::vector<std::string>{"save"}));
     EXPECT_EQ(EngineLog(), "");
     EXPECT_FALSE(fs::exists(program.File("names.dat")));

@@ -149,7 +149,10 @@ TEST_F(RunAnalysisTest, MissingLibraryIsReportedAndNothingRuns) {
   WriteProject("wall.kv4d");
   fs::remove(Program("Korven2012_DLL.DLL"));
   Run();
-  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Attempt to initialize DLL failed"});
+  // The file as the message shows it, in the code page.
+  const std::string shown = programs.File("Programm-Ordner f\xfcr W\xe4nde/Korven2012_DLL.DLL");
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Attempt to initialize DLL failed\r" + shown +
+                                                     "\rcannot open shared object file: No such file or directory"});
   EXPECT_FALSE(form->ResultsLoaded());
   EXPECT_FALSE(fs::exists(Program("names.dat")));
 }
