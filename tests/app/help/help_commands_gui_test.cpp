@@ -73,6 +73,23 @@ TEST(UpdateCheckTest, AddressIsBuiltFromTheHostAndTheFixedParts) {
            Case{"https://example.com", "https://example.com/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
            Case{"http://example.com", ""},
            Case{"https://example.com/other", ""},
+           // With a port.
+           Case{"updates.example.com:8443",
+                "https://updates.example.com:8443/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
+           Case{"https://updates.example.com:8443",
+                "https://updates.example.com:8443/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
+           Case{"[2001:db8::1]:8443",
+                "https://[2001:db8::1]:8443/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
+           Case{"[2001:db8::1]", "https://[2001:db8::1]/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
+           Case{"example.com:1", "https://example.com:1/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
+           Case{"example.com:65535", "https://example.com:65535/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
+           Case{"example.com:", ""},
+           Case{"example.com:0", ""},
+           Case{"example.com:65536", ""},
+           Case{"example.com:+443", ""},
+           Case{"example.com:443/other", ""},
+           Case{"example.com:44x3", ""},
+           Case{":8443", ""},
        }) {
     SCOPED_TRACE(c.host);
     const QUrl url = app::UpdateCheckUrl(QString::fromLatin1(c.host));
@@ -81,26 +98,37 @@ TEST(UpdateCheckTest, AddressIsBuiltFromTheHostAndTheFixedParts) {
   }
 }
 
+// A setting that makes no address is said, not passed over in silence.
 TEST(UpdateCheckTest, CommandOpensThePageOfTheHostSetting) {
-  testsupport::ScriptedPrompter prompt;
   struct Case {
     const char* setting;  // nullptr: not set
     std::vector<QString> opened;
+    std::vector<std::string> said;
   };
   for (const Case& c : {
-           Case{nullptr, {"https://updates.example.com/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"}},
+           Case{nullptr, {"https://updates.example.com/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"}, {}},
            Case{"check.example.net",
-                {"https://check.example.net/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"}},
-           Case{"example.net/../evil", {}},
+                {"https://check.example.net/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
+                {}},
+           Case{"check.example.net:8443",
+                {"https://check.example.net:8443/checkupdates/check/check.php?KORVEN;2012.4.2;12/11/12"},
+                {}},
+           Case{"example.net/../evil",
+                {},
+                {"The \"Update Host\" setting does not make a web address:\rexample.net/../evil"}},
+           Case{"", {}, {"The \"Update Host\" setting does not make a web address:\r"}},
+           // Shown in the code page.
+           Case{"b\xc3\xbcro:99999", {}, {"The \"Update Host\" setting does not make a web address:\rb\xfcro:99999"}},
        }) {
     SCOPED_TRACE(c.setting ? c.setting : "(not set)");
+    testsupport::ScriptedPrompter prompt;
     platform::OpenSettings()->clear();
-    if (c.setting) platform::OpenSettings()->setValue(QStringLiteral("Update Host"), QString::fromLatin1(c.setting));
+    if (c.setting) platform::OpenSettings()->setValue(QStringLiteral("Update Host"), QString::fromUtf8(c.setting));
     DesktopRecorder desktop;
     app::CheckforUpdates1Click();
     EXPECT_EQ(desktop.OpenedTexts(), c.opened);
+    EXPECT_EQ(prompt.Texts(), c.said);
   }
-  EXPECT_TRUE(prompt.shown.empty());
 }
 
 TEST(ReleaseTextTest, VersionAndReleaseDateInTheUsersShortFormat) {

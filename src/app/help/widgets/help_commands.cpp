@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 
 #include "app/help/release.h"
 #include "app/help/widgets/desktop.h"
@@ -37,6 +38,17 @@ QUrl UpdateCheckUrl(const QString& host) {
   if (name.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) name.remove(0, 8);
   QUrl url;
   url.setScheme(QStringLiteral("https"));
+  // A port may follow the host name, after a bracketed IPv6 address too.
+  const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
+  if (colon >= 0 && colon > name.lastIndexOf(QLatin1Char(']'))) {
+    const QString digits = name.mid(colon + 1);
+    const bool allDigits =
+        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+    const int port = allDigits && digits.size() <= 5 ? digits.toInt() : 0;
+    if (port < 1 || port > 65535) return {};
+    url.setPort(port);
+    name.truncate(colon);
+  }
   url.setHost(name, QUrl::StrictMode);
   if (url.host().isEmpty()) return {};
   url.setPath(QLatin1String(kUpdateCheckPath));
@@ -46,8 +58,13 @@ QUrl UpdateCheckUrl(const QString& host) {
 
 void CheckforUpdates1Click() {
   platform::GuardedCall([] {
-    const QUrl url = UpdateCheckUrl(ReadMakerSettings().UpdateHost);
-    if (url.isValid()) OpenUrl(url);
+    const QString host = ReadMakerSettings().UpdateHost;
+    const QUrl url = UpdateCheckUrl(host);
+    if (!url.isValid()) {
+      platform::Prompt().Information(std::string(kNoUpdateAddressText) + platform::ToAnsi(host));
+      return;
+    }
+    OpenUrl(url);
   });
 }
 

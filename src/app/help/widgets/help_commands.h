@@ -22,9 +22,13 @@ void UserssManual1Click(const std::string& programFolder);
 void Tec1Click(const std::string& programFolder);
 
 // https, host, the check path and the query; an empty address when host is
-// not a host name, bare or after "https://".
+// not a host name with an optional port ("host:8443"), bare or after
+// "https://".
 QUrl UpdateCheckUrl(const QString& host);
-// "Check for &Updates": the page for the "Update Host" setting in the browser.
+// Followed by the setting.
+inline constexpr const char* kNoUpdateAddressText = "The \"Update Host\" setting does not make a web address:\r";
+// "Check for &Updates": the page for the "Update Host" setting in the
+// browser; a setting that makes no address is said instead.
 void CheckforUpdates1Click();
 
 // "2012.4.2".
