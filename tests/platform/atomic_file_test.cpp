@@ -41,7 +41,7 @@ std::vector<std::string> Listing(const std::string& folder) {
 }
 
 TEST(AtomicFile, KeepsThePermissionBits) {
-  for (const mode_t mode : {0600, 0644, 0640, 0755}) {
+  for (const mode_t mode : std::initializer_list<mode_t>{0600, 0644, 0640, 0755}) {
     TempDir dir;
     const std::string file = dir.File("wall.kv4d");
     WriteBytes(file, "old");
@@ -165,7 +165,7 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
 // too. The super-user, whom the system lets write anything, is refused as
 // well.
 TEST(AtomicFile, AReadOnlyFileIsNotReplaced) {
-  for (const mode_t mode : {0444, 0400, 0555}) {
+  for (const mode_t mode : std::initializer_list<mode_t>{0444, 0400, 0555}) {
     TempDir dir;
     const std::string file = dir.File("wall.kv4d");
     WriteBytes(file, "old");

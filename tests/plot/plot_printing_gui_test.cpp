@@ -390,7 +390,7 @@ TEST_F(PlotPrintingTest, AFailedWriteSaysWhyAndLeavesNothingBehind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string path = dir_.File(c.name);
-    prompter_.files.push_back(platform::FileChoice{path, 1});
+    prompter_.files.emplace_back(platform::FileChoice{path, 1});
     testsupport::ScriptedFileCalls disk;
     disk.room = c.room;
     form_->Menu().PlotSave->trigger();
@@ -432,7 +432,7 @@ class MemoryBudget {
 TEST_F(PlotPrintingTest, ABitmapThatCanJustBeHadIsSaved) {
   const std::string path = dir_.File("large.bmp");
   const auto save = [&] {
-    prompter_.files.push_back(platform::FileChoice{path, 1});
+    prompter_.files.emplace_back(platform::FileChoice{path, 1});
     answer_ = [](QDialog& dialog) {
       auto& attributes = dynamic_cast<plotwidgets::TdlgFormat&>(dialog);
       attributes.deHeight->setText("10");
