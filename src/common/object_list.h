@@ -4,6 +4,8 @@
 // Entries may be null. Indexes are 0-based; a bad index raises EListError
 // and changes nothing. Objects are always destroyed last to first.
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,8 +35,7 @@ class TObjectList {
   }
 
   void Delete(int index) {
-    CheckIndex(index, Count() - 1);
-    delete items_[index];
+    delete items_[CheckIndex(index, Count() - 1)];
     items_.erase(items_.begin() + index);
   }
 
@@ -45,26 +46,24 @@ class TObjectList {
     }
   }
 
-  T* GetItem(int index) const {
-    CheckIndex(index, Count() - 1);
-    return items_[index];
-  }
+  T* GetItem(int index) const { return items_[CheckIndex(index, Count() - 1)]; }
 
   // Storing the object already at index destroys nothing.
   void SetItem(int index, T* object) {
-    CheckIndex(index, Count() - 1);
-    if (items_[index] != object) delete std::exchange(items_[index], object);
+    T*& item = items_[CheckIndex(index, Count() - 1)];
+    if (item != object) delete std::exchange(item, object);
   }
 
   int IndexOf(const T* object) const {
-    for (int i = 0; i < Count(); ++i)
-      if (items_[i] == object) return i;
-    return -1;
+    const auto found = std::find(items_.begin(), items_.end(), object);
+    return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
   }
 
  private:
-  static void CheckIndex(int index, int last) {
+  // The checked index as the vector's own index type.
+  static size_t CheckIndex(int index, int last) {
     if (index < 0 || index > last) RaiseListIndexError(index);
+    return static_cast<size_t>(index);
   }
 
   std::vector<T*> items_;

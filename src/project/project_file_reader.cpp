@@ -278,7 +278,7 @@ void TProjectFileReader::ReadSoilLayers(TGridTable& soil) {
     for (int row = 0; row < 2; ++row)
       for (int v = 0; v < kSoilFileValues; ++v) {
         const long double value = ReadScaled(SoilFileFactor(layout, v, english_));
-        const int col = layout.FileColumns[v];
+        const int col = layout.FileColumn(v);
         if (col != kNoSoilColumn) parameters.Columns(col).LoadFloat(row, value);
       }
   }
@@ -301,7 +301,7 @@ void TProjectFileReader::ReadOldestSoilLayers(TGridTable& soil) {
     TGridTable& parameters = LayerParameters(soil, i);
     for (int v = 0; v < kOldestSoilFileValues; ++v) {
       const long double value = ReadFloat();
-      const int col = layout.FileColumns[v];
+      const int col = layout.FileColumn(v);
       if (col == kNoSoilColumn) continue;
       for (int row = 0; row < parameters.RowCount(); ++row) parameters.Columns(col).LoadFloat(row, value);
     }

@@ -174,7 +174,7 @@ class TPartWriter {
   static std::string SoilParameterRow(const TSoilType& type, const TGridTable& t, int r, bool english) {
     std::string line;
     for (int v = 0; v < kSoilFileValues; ++v) {
-      const int col = type.FileColumns[v];
+      const int col = type.FileColumn(v);
       if (col == kNoSoilColumn)
         line += kPlaceholder;
       else

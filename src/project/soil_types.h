@@ -6,6 +6,7 @@
 // the wall profile view label it.
 
 #include <array>
+#include <cstddef>
 
 inline constexpr int kSoilTypeCount = 7;
 
@@ -27,6 +28,7 @@ struct TSoilType {
   // The parameter-table column of each value of a parameter row. The first
   // is always the unit weight, which English files hold per cubic inch.
   std::array<int, kSoilFileValues> FileColumns;
+  int FileColumn(int value) const { return FileColumns[static_cast<std::size_t>(value)]; }
   // Which of those values is the cohesive strength, held per square inch in
   // English files; kNoSoilColumn when the type has none.
   int CohesionValue;

@@ -5,7 +5,8 @@ namespace {
 // Stages 1 and 2 are offered from two stages on, stage k from k stages on.
 std::array<bool, kMaxStages> Offered(int stageCount) {
   std::array<bool, kMaxStages> offered{};
-  for (int stage = 1; stage <= kMaxStages; ++stage) offered[stage - 1] = stageCount > 1 && stageCount >= stage;
+  for (int stage = 1; stage <= kMaxStages; ++stage)
+    offered[static_cast<size_t>(stage - 1)] = stageCount > 1 && stageCount >= stage;
   return offered;
 }
 
@@ -17,14 +18,15 @@ TStageButtonState StageButtonStates(int stageCount, int currentStage) {
   TStageButtonState state;
   state.Visible = stageCount > 1;
   state.Enabled = Offered(stageCount);
-  for (int stage = 1; stage <= kMaxStages; ++stage) state.Down[stage - 1] = currentStage == stage;
+  for (int stage = 1; stage <= kMaxStages; ++stage) state.Down[static_cast<size_t>(stage - 1)] = currentStage == stage;
   return state;
 }
 
 TStageMenuState StageMenuStates(int stageCount, int currentStage) {
   TStageMenuState state;
   state.Enabled = Offered(stageCount);
-  for (int stage = 1; stage <= kMaxStages; ++stage) state.Checked[stage - 1] = stageCount > 1 && currentStage == stage;
+  for (int stage = 1; stage <= kMaxStages; ++stage)
+    state.Checked[static_cast<size_t>(stage - 1)] = stageCount > 1 && currentStage == stage;
   state.CopyPreviousEnabled = stageCount > 1 && currentStage > 1;
   return state;
 }

@@ -76,7 +76,7 @@ void SplitStageFile(const std::string& fileName, int stageCount) {
   // A stage the file does not hold gets no stage file: loading it keeps the
   // stage shown before, as for any missing stage file.
   for (int stage = 1; stage <= stageCount && stage <= static_cast<int>(stages.size()); ++stage)
-    WriteTextLines(StageFileName(fileName, stage), stages[stage - 1]);
+    WriteTextLines(StageFileName(fileName, stage), stages[static_cast<size_t>(stage - 1)]);
 }
 
 void JoinStageFiles(const std::string& destName, const std::string& baseName, int stageCount) {
@@ -99,7 +99,8 @@ void JoinStageFiles(const std::string& destName, const std::string& baseName, in
   // Write every target first and remove the sources only then, so a failure
   // leaves the stage files of baseName complete. Writing from the text read
   // above also works across file systems, where a rename cannot.
-  for (int stage = 1; stage <= stageCount; ++stage) WriteTextLines(StageFileName(destName, stage), stages[stage - 1]);
+  for (int stage = 1; stage <= stageCount; ++stage)
+    WriteTextLines(StageFileName(destName, stage), stages[static_cast<size_t>(stage - 1)]);
   for (int stage = 1; stage <= stageCount; ++stage) {
     std::error_code ignored;  // the text is safe under the new name already
     std::filesystem::remove(StageFileName(baseName, stage), ignored);

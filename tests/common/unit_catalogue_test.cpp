@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "support/near.h"
+
 namespace {
 
 int IndexOf(const TCategory& category, const std::string& symbol) {
@@ -41,13 +43,13 @@ TEST(UnitCatalogue, IsBuiltAsListed) {
     EXPECT_EQ(category.SecondMark(), e.baseIndex) << e.name;
   }
   const TCategory& length = catalogue.GetCategory(0);
-  EXPECT_NEAR(Factor(length, "ft"), 0.3048L, 1e-18L);
-  EXPECT_NEAR(Factor(length, "in"), 0.0254L, 1e-18L);
-  EXPECT_NEAR(Factor(length, "au"), 149597890000.0L, 1e-6L);
+  EXPECT_LONG_DOUBLE_NEAR(Factor(length, "ft"), 0.3048L, 1e-18L);
+  EXPECT_LONG_DOUBLE_NEAR(Factor(length, "in"), 0.0254L, 1e-18L);
+  EXPECT_LONG_DOUBLE_NEAR(Factor(length, "au"), 149597890000.0L, 1e-6L);
   EXPECT_EQ(Factor(catalogue.GetCategory(1), "hr"), 3600.0L);
   EXPECT_EQ(IndexOf(catalogue.GetCategory(1), "PH s"), -1);
   const TCategory& angle = catalogue.GetCategory(4);
-  EXPECT_NEAR(Factor(angle, "rad"), 180.0L / 3.14159265358979323846L, 1e-15L);
+  EXPECT_LONG_DOUBLE_NEAR(Factor(angle, "rad"), 180.0L / 3.14159265358979323846L, 1e-15L);
   EXPECT_EQ(Factor(angle, "rev"), 360.0L);
   EXPECT_EQ(Factor(catalogue.GetCategory(5), "b"), 0.125L);
 }

@@ -78,7 +78,7 @@ TEST(NumericHelpers, IsIntegerFollowsTheStandardConversion) {
 
 // Records the order in which objects are destroyed.
 struct Tracked {
-  Tracked(std::vector<int>& log, int id) : log(log), id(id) {}
+  Tracked(std::vector<int>& destroyed, int number) : log(destroyed), id(number) {}
   ~Tracked() { log.push_back(id); }
   std::vector<int>& log;
   int id;

@@ -16,9 +16,9 @@ namespace gridtest {
 
 class FakeCombo final : public TComboControl {
  public:
-  FakeCombo(std::vector<std::string> items, std::function<void(TComboControl&)> onPick,
+  FakeCombo(std::vector<std::string> choices, std::function<void(TComboControl&)> onPick,
             std::function<void(TComboControl&)> onFocus)
-      : items(std::move(items)), onPick_(std::move(onPick)), onFocus_(std::move(onFocus)) {}
+      : items(std::move(choices)), onPick_(std::move(onPick)), onFocus_(std::move(onFocus)) {}
   void SetBounds(int, int, int, int) override {}
   void SetVisible(bool value) override { visible = value; }
   void BringToFront() override {}

@@ -63,7 +63,7 @@ TEST_P(ProjectCodes, FactorsBetweenEveryPairOfSystems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ProjectCodes, ::testing::ValuesIn(kProjectCodes),
-                         [](const auto& info) { return "Code" + std::to_string(info.index); });
+                         [](const auto& param) { return "Code" + std::to_string(param.index); });
 
 TEST(UnitsCodes, TermGrammarOddities) {
   EXPECT_EQ(UnitTermFactor("F0"), UnitTermFactor("F"));

@@ -158,7 +158,7 @@ TEST(GraphPlot, DefaultNamesFormatTheNumberWithTheUserSeparator) {
 class FakeWindows : public TPlotWindowFactory {
  public:
   struct Window : TPlotWindow {
-    explicit Window(FakeWindows& owner) : owner(owner) {}
+    explicit Window(FakeWindows& windows) : owner(windows) {}
     void Show() override { ++owner.shows; }
     void Free() override { ++owner.freed; }
     FakeWindows& owner;

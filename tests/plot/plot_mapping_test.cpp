@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "support/near.h"
+
 namespace {
 
 constexpr TDeviceRect kPlot{41, 41, 769, 569};
@@ -51,8 +53,8 @@ TEST(PlotMapping, ToDataInvertsToScreenWithinAPixel) {
   for (bool xOnTop : {true, false}) {
     for (const TFloatPoint& point : {TFloatPoint{-3, 0}, TFloatPoint{1.3L, 77}, TFloatPoint{7, 250}}) {
       const TFloatPoint back = ToData(ToScreen(point, kPlot, kRanges, xOnTop), kPlot, kRanges, xOnTop);
-      EXPECT_NEAR(back.X, point.X, 10.0L / 728) << xOnTop;
-      EXPECT_NEAR(back.Y, point.Y, 250.0L / 528) << xOnTop;
+      EXPECT_LONG_DOUBLE_NEAR(back.X, point.X, 10.0L / 728) << xOnTop;
+      EXPECT_LONG_DOUBLE_NEAR(back.Y, point.Y, 250.0L / 528) << xOnTop;
     }
   }
 }
@@ -66,7 +68,7 @@ TEST(PlotMapping, ToDataOutsideTheRectangleOrOfAnEmptyOneIsTheOrigin) {
     EXPECT_EQ(p.Y, 0.0L);
   }
   // Rows are not limited to the rectangle.
-  EXPECT_NEAR(ToData({41, 569 + 528}, kPlot, kRanges, true).Y, 500.0L, 1e-15L);
+  EXPECT_LONG_DOUBLE_NEAR(ToData({41, 569 + 528}, kPlot, kRanges, true).Y, 500.0L, 1e-15L);
 }
 
 TEST(PlotMapping, TraceCurveSkipsNonFinitePointsAndPlacesMarkers) {

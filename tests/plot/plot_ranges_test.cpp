@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plot/graph_plot.h"
+#include "support/near.h"
 
 namespace {
 
@@ -37,10 +38,10 @@ TEST(PlotRanges, CalcExtentsRoundsEachAxisOutwardToItsStep) {
     Fill(graph, c.points);
     const std::optional<TPlotRanges> ranges = CalcExtents(graph.LineList());
     ASSERT_TRUE(ranges.has_value());
-    EXPECT_NEAR(ranges->XMin, c.expected.XMin, 1e-15L) << c.expected.YMax;
-    EXPECT_NEAR(ranges->XMax, c.expected.XMax, 1e-15L) << c.expected.YMax;
-    EXPECT_NEAR(ranges->YMin, c.expected.YMin, 1e-15L) << c.expected.YMax;
-    EXPECT_NEAR(ranges->YMax, c.expected.YMax, 1e-15L) << c.expected.YMax;
+    EXPECT_LONG_DOUBLE_NEAR(ranges->XMin, c.expected.XMin, 1e-15L) << c.expected.YMax;
+    EXPECT_LONG_DOUBLE_NEAR(ranges->XMax, c.expected.XMax, 1e-15L) << c.expected.YMax;
+    EXPECT_LONG_DOUBLE_NEAR(ranges->YMin, c.expected.YMin, 1e-15L) << c.expected.YMax;
+    EXPECT_LONG_DOUBLE_NEAR(ranges->YMax, c.expected.YMax, 1e-15L) << c.expected.YMax;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/decimal_separator.h"
+#include "support/near.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(PlotTicks, MajorStepsAreOneTwoFiveOrTenTimesAPowerOfTen) {
   for (const auto& [span, major] : cases) {
     std::optional<TTickRecord> ticks = CalcTicks({0, 0, 100, 100}, {0, span, 0, span}, 10, 1);
     ASSERT_TRUE(ticks.has_value()) << static_cast<double>(span);
-    EXPECT_NEAR(ticks->StepX * 5, major, major * 1e-15L) << static_cast<double>(span);
+    EXPECT_LONG_DOUBLE_NEAR(ticks->StepX * 5, major, major * 1e-15L) << static_cast<double>(span);
     EXPECT_EQ(ticks->StepX, ticks->StepY);
   }
 }

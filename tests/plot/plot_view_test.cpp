@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "plot/graph_plot.h"
+#include "support/near.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ TEST(PlotView, SetupTakesTheRangesOfEachLineSetAndKeepsTheFirstAsZoomLimits) {
   EXPECT_EQ(view->Graph, &graph);
   EXPECT_EQ(view->Ranges[0], (TPlotRanges{0, 250, 0, 260}));
   EXPECT_EQ(view->Full, view->Ranges[0]);
-  EXPECT_NEAR(view->Ranges[1].XMin, -0.5L, 1e-18L);
-  EXPECT_NEAR(view->Ranges[1].YMin, -0.2L, 1e-18L);
+  EXPECT_LONG_DOUBLE_NEAR(view->Ranges[1].XMin, -0.5L, 1e-18L);
+  EXPECT_LONG_DOUBLE_NEAR(view->Ranges[1].YMin, -0.2L, 1e-18L);
   EXPECT_EQ(view->Ranges[2], (TPlotRanges{-0.01L, 0.01L, -0.01L, 0.01L}));  // no third-pane curves
 }
 

@@ -33,7 +33,7 @@ class StageCountTest : public testing::Test {
   // Which of the five stage files exist.
   std::string OnDisk() const {
     std::string present;
-    for (int stage = 1; stage <= 5; ++stage) present += fs::exists(Stage(stage)) ? '1' + (stage - 1) : '-';
+    for (int stage = 1; stage <= 5; ++stage) present += fs::exists(Stage(stage)) ? static_cast<char>('0' + stage) : '-';
     return present;
   }
 

@@ -356,8 +356,8 @@ TEST(WordReader, AFileThatCannotBeReadIsNamedWithTheReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, WordReaderTest, testing::Values(TSource::File, TSource::Memory),
-                         [](const testing::TestParamInfo<TSource>& info) {
-                           return info.param == TSource::File ? "File" : "Memory";
+                         [](const testing::TestParamInfo<TSource>& source) {
+                           return source.param == TSource::File ? "File" : "Memory";
                          });
 
 }  // namespace

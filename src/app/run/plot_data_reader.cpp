@@ -70,8 +70,9 @@ class PlotDataReader {
     curve.Points(j) = {row.total, row.depth};
     // The arrays hold fewer points than the pressure rows may have.
     if (j < kResultPoints) {
-      project_.PressureResults[c][j] = row.total;
-      project_.PressureDepths[c][j] = row.depth;
+      const auto point = static_cast<size_t>(j);
+      project_.PressureResults[c][point] = row.total;
+      project_.PressureDepths[c][point] = row.depth;
     }
     return row;
   }

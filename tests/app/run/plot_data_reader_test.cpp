@@ -13,6 +13,7 @@
 #include "project/project_tables.h"
 #include "support/fixtures.h"
 #include "support/graph_state.h"
+#include "support/near.h"
 #include "support/plot_data_text.h"
 #include "support/scripted_prompt.h"
 
@@ -174,7 +175,7 @@ TEST_F(PlotDataReaderTest, ThreeStagesWithAShorterSecond) {
   EXPECT_EQ(PointsOf(graphs_.pltMom.Lines(1)), (Points{{0, 0}, {3, 1}, {3, 1}, {3, 1}}));
   EXPECT_EQ(PointsOf(graphs_.pltDMS.Lines3(1)), (Points{{0, 0}, {1.5L, 1}, {1.5L, 1}, {1.5L, 1}}));
   EXPECT_EQ(PointsOf(graphs_.pltSoil.Lines(1)), (Points{{0, 0}, {-0.7L, 1}, {-0.7L, 1}, {-0.7L, 1}}));
-  for (int j : {2, 3}) {
+  for (size_t j : {2u, 3u}) {
     EXPECT_EQ(project_.DeflectionResults[1][j], 0.015L);
     EXPECT_EQ(project_.ResultDepths[1][j], 1.0L);
     EXPECT_EQ(project_.MomentResults[1][j], 3.0L);
@@ -313,9 +314,10 @@ TEST_F(PlotDataReaderTest, ASmallerReadLeavesNothingOfALargerOne) {
       EXPECT_EQ(testsupport::GraphState(*reused.All()[g]), testsupport::GraphState(*fresh.All()[g]))
           << fresh.All()[g]->Caption;
     EXPECT_EQ(reusedProject.PressurePointCount, freshProject.PressurePointCount);
-    const int cases = fresh.pltDef.LineCount(), rows = fresh.pltDef.PointCount();
-    for (int k = 0; k < cases; ++k)
-      for (int j = 0; j < rows; ++j) {
+    const int resultCases = fresh.pltDef.LineCount();
+    const auto rows = static_cast<size_t>(fresh.pltDef.PointCount());
+    for (int k = 0; k < resultCases; ++k)
+      for (size_t j = 0; j < rows; ++j) {
         EXPECT_EQ(reusedProject.DeflectionResults[k][j], freshProject.DeflectionResults[k][j]);
         EXPECT_EQ(reusedProject.MomentResults[k][j], freshProject.MomentResults[k][j]);
         EXPECT_EQ(reusedProject.ShearResults[k][j], freshProject.ShearResults[k][j]);
@@ -376,7 +378,7 @@ TEST_F(PlotDataReaderTest, TheLargestFileIsRead) {
   EXPECT_EQ(graphs_.pltLD.PointCount(), 501);
   EXPECT_EQ(project_.PressurePointCount, 501);
   EXPECT_EQ(project_.PressureResults[10][300], 10.0L + 300 + 10);
-  EXPECT_NEAR(project_.DeflectionResults[10][300], 3.311L, 1e-12L);
+  EXPECT_LONG_DOUBLE_NEAR(project_.DeflectionResults[10][300], 3.311L, 1e-12L);
   EXPECT_EQ(graphs_.pltPY.LineCount(), 51);
 }
 

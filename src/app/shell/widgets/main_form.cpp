@@ -114,7 +114,7 @@ void TMainForm::BindCommands() {
                                        {TCommand::DefMomShear, &TMainGraphs::pltDMS},
                                        {TCommand::CompLD, &TMainGraphs::pltLD},
                                        {TCommand::CompCombine, &TMainGraphs::PltCombine}})
-    actions_->Bind(command, [this, graph] { (graphs_.*graph).Execute(); });
+    actions_->Bind(command, [this, member = graph] { (graphs_.*member).Execute(); });
   actions_->Bind(TCommand::WindowCascade, [this] { mdiArea_->cascadeSubWindows(); });
   actions_->Bind(TCommand::WindowArrange, [this] { TWindowMenu::ArrangeIcons(mdiArea_); });
   actions_->Bind(TCommand::HelpContents, [] { HelpContentsClick(ProgramFolder()); });
@@ -154,14 +154,14 @@ void TMainForm::CreateMenus() {
   actions_->AddTo(fileMenu_, {C::FileExit});
   connect(fileMenu_, &QMenu::aboutToShow, this, &TMainForm::RefreshRecentItems);
 
-  QMenu* data = AddMenu("DataMenu", "Da&ta", true);
-  soilLayerDataMenu_ = new QMenu(QStringLiteral("&Soil Layer Data"), data);
+  QMenu* dataMenu = AddMenu("DataMenu", "Da&ta", true);
+  soilLayerDataMenu_ = new QMenu(QStringLiteral("&Soil Layer Data"), dataMenu);
   soilLayerDataMenu_->setObjectName(QStringLiteral("SoilLayerDataMenu"));
   actions_->AddTo(soilLayerDataMenu_, {C::ShortTerm2, C::LongTerm2});
-  dataLoadingMenu_ = new QMenu(QStringLiteral("&Distributed Active Earth Pressure"), data);
+  dataLoadingMenu_ = new QMenu(QStringLiteral("&Distributed Active Earth Pressure"), dataMenu);
   dataLoadingMenu_->setObjectName(QStringLiteral("DataLoading"));
   actions_->AddTo(dataLoadingMenu_, {C::ShortTerm1, C::LongTerm1});
-  actions_->AddTo(data,
+  actions_->AddTo(dataMenu,
                   {C::DataTitle, kSeparator, C::DataProp, C::DataCSD, C::DataAxLoads, soilLayerDataMenu_, kSeparator,
                    C::DistributedActiveEarthPressureMenu, dataLoadingMenu_, C::DataRebar, C::DataBoundCond, kSeparator,
                    C::DataSoilLayer, C::DataPYMod, kSeparator, C::DataPYCurves, C::DataSoilSpring, C::DataEICurves});
@@ -203,7 +203,7 @@ void TMainForm::CreateMenus() {
   actions_->AddTo(help, {C::HelpContents, C::UserssManual1, C::Tec1, kSeparator, C::HelpAbout, C::CheckforUpdates1});
 
   // A menu none of whose commands the window offers yet stays off the bar.
-  for (QMenu* menu : {data, options, computationMenu_, graphics, help})
+  for (QMenu* menu : {dataMenu, options, computationMenu_, graphics, help})
     if (menu->isEmpty()) menu->menuAction()->setVisible(false);
 }
 
