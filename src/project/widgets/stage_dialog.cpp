@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -89,7 +90,8 @@ TDlgStaged::TDlgStaged(QWidget* owner)
   layout->addWidget(group);
   layout->addLayout(buttons);
 
-  connect(StageAnalysis, &QCheckBox::clicked, this,
+  // Ticked by any route: the mouse, the keyboard or an assistive tool.
+  connect(StageAnalysis, &QCheckBox::toggled, this,
           [this] { platform::GuardedCall([this] { StageAnalysisClick(); }); });
   connect(UpDown1Up, &QToolButton::clicked, this, [this] { platform::GuardedCall([this] { UpDown1Click(true); }); });
   connect(UpDown1Down, &QToolButton::clicked, this, [this] { platform::GuardedCall([this] { UpDown1Click(false); }); });
@@ -113,7 +115,10 @@ bool TDlgStaged::event(QEvent* event) {
 
 void TDlgStaged::FormActivate() {
   deStage->SetNumber(ProgramData->StageCount);
-  StageAnalysis->setChecked(ProgramData->StageCount > 1);
+  {
+    const QSignalBlocker loading(StageAnalysis);
+    StageAnalysis->setChecked(ProgramData->StageCount > 1);
+  }
   StageAnalysisClick();
 }
 

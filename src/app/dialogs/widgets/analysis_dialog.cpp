@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/dialogs/analysis_type.h"
@@ -25,7 +26,10 @@ TRadioAnalysis::TRadioAnalysis() : TInputDialog("RadioAnalysis", "Analysis Type"
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(RadioGroup1);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(buttons_, &QButtonGroup::idClicked, this, [this] { platform::GuardedCall([this] { RadioGroup1Click(); }); });
+  // Chosen by any route: the mouse, the keyboard or an assistive tool.
+  connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked) platform::GuardedCall([this] { RadioGroup1Click(); });
+  });
 }
 
 int TRadioAnalysis::ItemIndex() const { return buttons_->checkedId(); }
@@ -33,6 +37,7 @@ int TRadioAnalysis::ItemIndex() const { return buttons_->checkedId(); }
 void TRadioAnalysis::LoadFields() {
   const std::optional<int> item = AnalysisItem(*ProgramData);
   // Any other combination selects nothing, so leaving the dialog keeps it.
+  const QSignalBlocker loading(buttons_);
   buttons_->setExclusive(false);
   for (std::size_t i = 0; i < Items.size(); ++i) Items[i]->setChecked(item == static_cast<int>(i));
   buttons_->setExclusive(true);

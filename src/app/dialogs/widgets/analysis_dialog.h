@@ -1,5 +1,5 @@
 #pragma once
-// TRadioAnalysis, "Analysis Type": one of four kinds of analysis. A click
+// TRadioAnalysis, "Analysis Type": one of four kinds of analysis. A choice
 // sets the project's type (and subtype) at once; nothing is validated.
 // Leaving the dialog writes the item only when it is not the one loaded or
 // committed last, so a type or subtype set elsewhere meanwhile stays.

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/dialogs/widgets/picture_box.h"
@@ -30,12 +31,16 @@ TOptionTableDialog::TOptionTableDialog(const TOptionTable& option, pictures::TDr
   layout->addLayout(controls);
   layout->addWidget(new TPictureBox(picture, {340, 300}, this));
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(Check, &QCheckBox::clicked, this, [this] { platform::GuardedCall([this] { CheckClick(); }); });
+  // Ticked by any route: the mouse, the keyboard or an assistive tool.
+  connect(Check, &QCheckBox::toggled, this, [this] { platform::GuardedCall([this] { CheckClick(); }); });
   connect(Button, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { ButtonClick(); }); });
 }
 
 void TOptionTableDialog::LoadFields() {
-  Check->setChecked((*ProgramData).*option_.Flag);
+  {
+    const QSignalBlocker loading(Check);  // showing the flag is no change of it
+    Check->setChecked((*ProgramData).*option_.Flag);
+  }
   Button->setEnabled(Check->isChecked());
   loadedChecked_ = Check->isChecked();
 }

@@ -3,9 +3,10 @@
 // ("Lateral & Rotational Springs") and TDlgConLoads ("Concentrated Loads").
 // The table button is enabled exactly while the box is ticked; clearing the
 // box closes the table's editing window, its rows stay until the project is
-// saved. Every click of the box marks the project modified. Leaving the
-// dialog writes the box only when the user changed it since it was loaded,
-// so an option switched elsewhere meanwhile stays as it was switched.
+// saved. Every change the user makes to the box marks the project modified.
+// Leaving the dialog writes the box only when the user changed it since it
+// was loaded, so an option switched elsewhere meanwhile stays as it was
+// switched.
 
 #include "app/dialogs/option_tables.h"
 #include "app/dialogs/widgets/dialog_pictures.h"
