@@ -81,7 +81,9 @@ void TProjectFileReader::Read() {
 
 void TProjectFileReader::ReadStage() {
   CheckStageCount();
-  p_.Title = r_.ReadLine();
+  // The title is the project's, whatever stage is read: a later stage holds
+  // its stage line in that place.
+  r_.ReadLine();
   ReadPart(TPart::Stage);
   p_.LongTermMarker = r_.ReadInteger();
   p_.LongTermAnalysis = p_.LongTermMarker == kLongTermMarker;

@@ -29,8 +29,9 @@ class TProjectFileReader {
   // A project data file: the title, the short-term part and, after a
   // marker 9, the long-term block. Raises on the first error.
   void Read();
-  // A stage file, over the stage shown before: the title (the stage line
-  // from stage 2 on), one part with the stage flag rules (the moment-EI
+  // A stage file, over the stage shown before: its first line (the title,
+  // the stage line from stage 2 on), which leaves the project's title as it
+  // is, one part with the stage flag rules (the moment-EI
   // count, 0 included, sets the row count of MEICurves), and the stage
   // number that ends it. Never a long-term block. Format 1 or 2. A file
   // whose stage count is not the project's raises before anything is read.

@@ -1,16 +1,11 @@
 #include "project/stage_count.h"
 
-#include <string>
-#include <vector>
-
-#include "platform/errors.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/stage_controls.h"
 #include "project/stage_files.h"
 #include "project/stage_host.h"
 #include "project/stage_switching.h"
-#include "project/stage_text_file.h"
 
 namespace Stages {
 namespace {
@@ -30,23 +25,11 @@ void RewriteStages(int oldCount) {
   MainForm::SetModified(true);
 }
 
-// A later stage holds its stage line where stage 1 holds the title; a
-// project that stops being staged takes the title back from stage 1's file.
-void RestoreTitle() {
-  try {
-    const std::vector<std::string> lines = ReadTextLines(StageFileName(ProgramData->FileName, 1));
-    if (!lines.empty()) ProgramData->Title = lines.front();
-  } catch (const EInOutError&) {
-    // without that file the title stays as it is
-  }
-}
-
 }  // namespace
 
 void ApplyStageCount(int newCount) {
   CheckStageCount(newCount);
   const int oldCount = ProgramData->StageCount;
-  const int oldStage = ProgramData->CurrentStage;
   const bool changed = newCount != oldCount;
   if (newCount > 1) CheckProjectFileName(ProgramData->FileName);
 
@@ -68,7 +51,6 @@ void ApplyStageCount(int newCount) {
   UpdateStageButtons();
 
   if (newCount == 1) {
-    if (oldStage > 1) RestoreTitle();
     DeleteStageFiles(ProgramData->FileName);
     return;
   }

@@ -79,6 +79,19 @@ void SplitStageFile(const std::string& fileName, int stageCount) {
     WriteTextLines(StageFileName(fileName, stage), stages[static_cast<size_t>(stage - 1)]);
 }
 
+void WriteStageTitle(const std::string& fileName, const std::string& titleLine) {
+  const std::string name = StageFileName(fileName, 1);
+  Lines lines;
+  try {
+    lines = ReadTextLines(name);
+  } catch (const EInOutError&) {
+    return;  // the join names the file that cannot be read
+  }
+  if (lines.empty() || lines.front() == titleLine) return;
+  lines.front() = titleLine;
+  WriteTextLines(name, lines);
+}
+
 void JoinStageFiles(const std::string& destName, const std::string& baseName, int stageCount) {
   CheckStageCount(stageCount);
   CheckProjectFileName(destName);

@@ -29,6 +29,11 @@ void DeleteStageFiles(const std::string& fileName, int first = 1);
 // file cannot be read or a stage file cannot be written.
 void SplitStageFile(const std::string& fileName, int stageCount);
 
+// Makes titleLine the first line of stage 1's file of fileName, when that
+// file can be read: the title is the project's, edited in any stage. Raises
+// EInOutError when the file cannot be written.
+void WriteStageTitle(const std::string& fileName, const std::string& titleLine);
+
 // Writes destName from the stage files 1 to stageCount of baseName. Every
 // stage file is read before destName is touched, so a missing one leaves
 // destName as it was. When destName differs from baseName the stage files

@@ -14,6 +14,7 @@ void JoinKeepingModifiedOnFailure(const std::string& destName) {
   const bool modified = MainForm::IsModified();
   try {
     SaveStage();
+    WriteStageTitle(ProgramData->FileName, TitleLine(ProgramData->Title));
     JoinStageFiles(destName, ProgramData->FileName, ProgramData->StageCount);
   } catch (...) {
     MainForm::SetModified(modified);

@@ -51,7 +51,7 @@ class StageReaderTest : public testing::Test {
 TEST_F(StageReaderTest, TheStageNumberEndsTheFileEvenWhenItIsNine) {
   Read(kStage2);
   EXPECT_TRUE(prompt.shown.empty());
-  EXPECT_EQ(ProgramData->Title, " Stage No : 2");
+  EXPECT_EQ(ProgramData->Title, "New Wall") << "the project keeps its title";
   EXPECT_EQ(ProgramData->StageCount, 2);
   EXPECT_EQ(ProgramData->LongTermMarker, 2);
   EXPECT_FALSE(ProgramData->LongTermAnalysis);
@@ -116,16 +116,12 @@ TEST_F(StageReaderTest, ErrorsNameTheStageFile) {
     const char* what;
     std::string text;
     std::string message;
-    const char* title;  // afterwards
   } cases[] = {
       {"a stage count of another project", Replaced(kStage2, "\t2 0 2 0", "\t2 0 3 0"),
-       "Stage file " + shownPath + "\rError on Line 2 Item 8\rA stage count of 2 was expected but not found.",
-       "Shown before"},
+       "Stage file " + shownPath + "\rError on Line 2 Item 8\rA stage count of 2 was expected but not found."},
       {"a word that is no number", Replaced(kStage2, "1E-5", "x"),
-       "Stage file " + shownPath + "\rError on Line 3 Item 4\rA floating point number was expected but not found.",
-       " Stage No : 2"},
-      {"a folder where the file belongs", "", "The file " + shownPath + " cannot be read:\rIs a directory",
-       "Shown before"},
+       "Stage file " + shownPath + "\rError on Line 3 Item 4\rA floating point number was expected but not found."},
+      {"a folder where the file belongs", "", "The file " + shownPath + " cannot be read:\rIs a directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,7 +136,7 @@ TEST_F(StageReaderTest, ErrorsNameTheStageFile) {
       Read(c.text);
     }
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(ProgramData->Title, c.title);
+    EXPECT_EQ(ProgramData->Title, "Shown before");
     EXPECT_EQ(ProgramData->StageCount, 2);
   }
 }

@@ -53,7 +53,7 @@ TEST_F(StageSwitchingTest, EachStageKeepsItsValuesAndTheModifiedStateIsKept) {
   MainForm::SetModified(true);
   ASSERT_TRUE(Stages::SwitchStage(3));
   EXPECT_TRUE(MainForm::IsModified());
-  EXPECT_EQ(ProgramData->Title, " Stage No : 3");
+  EXPECT_EQ(ProgramData->Title, "Pit wall") << "the project's, in every stage";
   Enter(3.5L, 3000.0L);
 
   Stages::SwitchStage(1);

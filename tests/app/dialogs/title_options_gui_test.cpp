@@ -10,6 +10,9 @@
 #include "app/dialogs/widgets/input_dialogs.h"
 #include "app/dialogs/widgets/title_dialog.h"
 #include "dialog_fixture.h"
+#include "project/stage_count.h"
+#include "project/stage_switching.h"
+#include "project/stage_text_file.h"
 
 namespace {
 
@@ -59,6 +62,80 @@ TEST_F(TitleDialogTest, TheTitleStaysOneLineOfEightyCharacters) {
   EXPECT_EQ(Memo(title), shown);
   Close(title);
   EXPECT_EQ(ProgramData->Title, shown);
+}
+
+// A paste replaces the selection by what was pasted, its control characters
+// as blanks, cut to what the 80 characters leave room for.
+TEST_F(TitleDialogTest, APasteGivesWhatWasPastedWhateverTheSelection) {
+  const std::string full(80, 'x');
+  const std::string wide = std::string(40, 'a') + "\n" + std::string(39, 'b');
+  const std::string wideShown = std::string(40, 'a') + " " + std::string(39, 'b');
+  struct Case {
+    const char* what;
+    std::string title;
+    int from, to;  // the selection (or the caret, when equal)
+    std::string pasted;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"over the whole title", "New Wall", 0, 8, "North\nQuay", "North Quay"},
+      {"eighty characters over the whole title", "New Wall", 0, 8, wide, wideShown},
+      {"too long over the whole title", "New Wall", 0, 8, wide + "\r\ncut", wideShown},
+      {"over the start", "Pit wall", 0, 3, "Dock\n", "Dock  wall"},
+      {"over the end", "Pit wall", 4, 8, "quay\twall\n", "Pit quay wall "},
+      {"over the middle of a full title", full, 10, 20, "ababababab\ncdcdcdcdcd",
+       std::string(10, 'x') + "ababababab" + std::string(60, 'x')},
+      {"at the end", "Pit", 3, 3, " wall\r\n", "Pit wall "},
+      {"at the start", "wall", 0, 0, "\nPit ", " Pit wall"},
+  };
+  app::TdlgTitle* title = app::ShowTitleDialog();
+  QPlainTextEdit* memo = title->TitleMemo;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    memo->setPlainText(platform::FromAnsi(c.title));
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(c.from);
+    cursor.setPosition(c.to, QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+    QApplication::clipboard()->setText(platform::FromAnsi(c.pasted));
+    memo->paste();
+    EXPECT_EQ(Memo(title), c.shown);
+  }
+  Close(title);
+  EXPECT_EQ(ProgramData->Title, cases[std::size(cases) - 1].shown);
+}
+
+// The title is the project's, stage 1's first line; every later stage
+// holds its stage line in that place.
+TEST_F(TitleDialogTest, EveryStageEditsTheProjectsTitle) {
+  const std::string file = dir.File("staged.kv4d");
+  ProgramData->FileName = file;
+  ProgramData->Title = "Pit wall";
+  Stages::ApplyStageCount(3);
+  Stages::SelectStage(2);
+  MainForm::SetModified(false);
+  app::TdlgTitle* title = app::ShowTitleDialog();
+  EXPECT_EQ(Memo(title), "Pit wall");
+  title->TitleMemo->selectAll();
+  QTest::keyClicks(title->TitleMemo, "Quay wall");
+  Stages::SelectStage(3);
+  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_EQ(Memo(title), "Quay wall");
+  Stages::SelectStage(1);
+  EXPECT_EQ(Memo(title), "Quay wall");
+  Stages::SelectStage(2);
+
+  ASSERT_TRUE(form->FileSaveClick());
+  const std::vector<std::string> lines = ReadTextLines(file);
+  EXPECT_EQ(lines.front(), "Quay wall");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), " Stage No : 2"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), " Stage No : 3"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Quay wall"), 1);
+
+  form->OpenFileName(file, std::nullopt);
+  EXPECT_EQ(ProgramData->Title, "Quay wall");
+  Stages::SelectStage(3);
+  EXPECT_EQ(Memo(app::ShowTitleDialog()), "Quay wall");
 }
 
 TEST_F(TitleDialogTest, OnlyAChangedTitleMarksTheProject) {

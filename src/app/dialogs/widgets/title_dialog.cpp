@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,13 +16,42 @@
 #include "project/program_data.h"
 
 namespace app {
+namespace {
+
+// What fits of inserted where room characters are left, as one line: its
+// control characters become blanks.
+QString Mended(const QString& inserted, qsizetype room) {
+  return platform::FromAnsi(TypedTitle(platform::ToAnsi(inserted.left(std::max<qsizetype>(room, 0)))));
+}
+
+// A paste or a drop replaces the selection by what fits of it. Handled here,
+// where the selection is known: the document reports a change that splits
+// or joins lines as one over the whole of them.
+class TTitleMemo final : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source == nullptr || !source->hasText()) return;
+    // A line break is one blank, however the text ends its lines.
+    const QString pasted = source->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QTextCursor cursor = textCursor();
+    const qsizetype kept = toPlainText().size() - (cursor.selectionEnd() - cursor.selectionStart());
+    cursor.insertText(Mended(pasted, static_cast<qsizetype>(kTitleLength) - kept));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+  }
+};
+
+}  // namespace
 
 TdlgTitle::TdlgTitle() : TInputDialog("dlgTitle", "Project Title", TBorder::Single) {
   auto* bevel = new QFrame(this);
   bevel->setFrameShape(QFrame::Box);
   bevel->setFrameShadow(QFrame::Sunken);
   auto* label = new QLabel(QStringLiteral("Enter text line for project description:"), bevel);
-  TitleMemo = new QPlainTextEdit(bevel);
+  TitleMemo = new TTitleMemo(bevel);
   TitleMemo->setObjectName(QStringLiteral("TitleMemo"));
   TitleMemo->setTabChangesFocus(true);
   TitleMemo->installEventFilter(this);
@@ -61,17 +91,19 @@ bool TdlgTitle::eventFilter(QObject* object, QEvent* event) {
 
 void TdlgTitle::TitleMemoChange(int position, int added) {
   if (loading_ || added <= 0) return;
-  // Only what was just typed or pasted is mended: its control characters
+  // Only what was just typed or inserted is mended: its control characters
   // become blanks and what does not fit in the 80 characters is refused, as
   // a full field refuses a key, so the rest of the title stays as it was.
+  // The document may count the end of its last line among what was added.
   const QString all = TitleMemo->toPlainText();
-  const QString inserted = all.mid(position, added);
-  const qsizetype room = static_cast<qsizetype>(kTitleLength) - (all.size() - inserted.size());
-  const QString kept = platform::FromAnsi(TypedTitle(platform::ToAnsi(inserted.left(std::max<qsizetype>(room, 0)))));
+  const qsizetype start = std::min<qsizetype>(position, all.size());
+  const qsizetype end = std::min<qsizetype>(start + added, all.size());
+  const QString inserted = all.mid(start, end - start);
+  const QString kept = Mended(inserted, static_cast<qsizetype>(kTitleLength) - (all.size() - inserted.size()));
   if (kept == inserted) return;
   QTextCursor cursor(TitleMemo->document());
-  cursor.setPosition(position);
-  cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+  cursor.setPosition(static_cast<int>(start));
+  cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
   loading_ = true;
   cursor.insertText(kept);
   loading_ = false;

@@ -21,8 +21,8 @@ class TdlgTitle final : public TInputDialog {
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
-  // Keeps what is typed or pasted to one line of 80 characters.
-  // added characters typed or pasted at position.
+  // Keeps what is typed or otherwise inserted to one line of 80
+  // characters: added characters at position, as the document reports them.
   void TitleMemoChange(int position, int added);
 
   bool loading_ = false;
