@@ -418,6 +418,70 @@ TEST_F(TableFormTest, TabGoesFromControlToControlAndCommitsTheCellItLeaves) {
   EXPECT_EQ(table.Cells(1, 0).AsFloat(), 8.0L);
 }
 
+// As in a grid that always shows its editor: Right at the end of the text
+// and Left at its start (or with the whole text selected) commit the entry
+// and move to the next cell on that side that takes typing; elsewhere in
+// the text they move the caret.
+TEST_F(TableFormTest, LeftAndRightAtTheEndsOfTheTextMoveToTheNeighbouringCell) {
+  TGridTable& table = NewTable("Concentrated Loads on Wall", 2, 20);
+  AppendFloatColumn(table, {"Depth"}, "L2");
+  AppendEnumColumn(table, {"Constant or Interpolate?"}, {"Use Constant", "Linear Interpolate"});
+  AppendFloatColumn(table, {"Lateral Load"}, "F");
+  AppendFloatColumn(table, {"Moment"}, "F-L");
+  TTableForm& form = Open(table);
+  TTableGrid* grid = form.Grid();
+  const auto key = [](Qt::Key k) { QTest::keyClick(Focused(), k); };
+  // Key by key, each to the control that has the focus then.
+  const auto type = [](const char* text) {
+    for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(Focused(), *c);
+  };
+  const auto at = [grid] { return std::pair(grid->currentRow(), grid->currentColumn()); };
+
+  Type(form, "500");
+  key(Qt::Key_Right);  // past the drop-down column
+  EXPECT_EQ(at(), std::pair(0, 2));
+  EXPECT_EQ(table.Cells(0, 0).AsFloat(), 500.0L);
+  type("60");
+  key(Qt::Key_Right);
+  EXPECT_EQ(at(), std::pair(0, 3));
+  EXPECT_EQ(table.Cells(2, 0).AsFloat(), 60.0L);
+  type("7");
+  key(Qt::Key_Right);  // the last column: nothing on that side
+  EXPECT_EQ(at(), std::pair(0, 3));
+
+  key(Qt::Key_Left);  // inside the text: the caret moves
+  EXPECT_EQ(at(), std::pair(0, 3));
+  key(Qt::Key_Home);
+  key(Qt::Key_Left);
+  EXPECT_EQ(at(), std::pair(0, 2));
+  EXPECT_EQ(table.Cells(3, 0).AsFloat(), 7.0L);
+  grid->Editor()->selectAll();
+  key(Qt::Key_Left);
+  EXPECT_EQ(at(), std::pair(0, 0));
+  key(Qt::Key_Left);
+  EXPECT_EQ(at(), std::pair(0, 0));
+  grid->Editor()->selectAll();
+  key(Qt::Key_Right);
+  EXPECT_EQ(at(), std::pair(0, 2));
+
+  // The grid's own cursor keys step over the drop-downs too.
+  grid->DiscardEditor();
+  grid->setFocus();
+  key(Qt::Key_Left);
+  EXPECT_EQ(at(), std::pair(0, 0));
+  key(Qt::Key_Right);
+  EXPECT_EQ(at(), std::pair(0, 2));
+
+  // A rejected entry keeps the cursor and the text.
+  grid->Editor()->selectAll();
+  type("abc");
+  key(Qt::Key_Right);
+  EXPECT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(at(), std::pair(0, 2));
+  EXPECT_EQ(grid->CellText(grid->currentIndex()), QStringLiteral("abc"));
+  EXPECT_EQ(table.Cells(2, 0).AsFloat(), 60.0L);
+}
+
 TEST_F(TableFormTest, ANewWindowOpensInsideTheAreaWithScrollBarsWhereNeeded) {
   area.resize(700, 300);
   Settle();

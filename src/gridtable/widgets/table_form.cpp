@@ -110,6 +110,7 @@ TTableForm::TTableForm(TGridTable& table, bool modal)
 
   grid_->OnSelectCell = [this](const QModelIndex& from, const QModelIndex& to) { return GridSelectCell(from, to); };
   grid_->OnEnterKey = [this] { platform::GuardedCall([this] { GridEnterKey(); }); };
+  grid_->SkipsColumn = [this](int column) { return IsControlColumn(column); };
   connect(btnAdd_, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { BtnAddClick(); }); });
   connect(btnIns_, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { BtnInsClick(); }); });
   connect(btnDel_, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { BtnDelClick(); }); });
@@ -208,7 +209,7 @@ void TTableForm::SelectCell(int gridCol, int gridRow) {
   // The cursor never enters a column of controls: the grid would refuse the
   // move and open the editor, with the focus, in the cell it stays in. A
   // control taking the focus has had that cell committed already.
-  if (const TColumn* column = ColumnOfGridColumn(col); column != nullptr && column->UsesControls()) return;
+  if (IsControlColumn(col)) return;
   if (row >= 0 && row < grid_->rowCount() && col >= 0 && col < grid_->columnCount()) grid_->setCurrentCell(row, col);
 }
 
@@ -271,6 +272,11 @@ std::unique_ptr<TButtonControl> TTableForm::CreateButton(std::function<void(TBut
 TColumn* TTableForm::ColumnOfGridColumn(int visibleIndex) const {
   if (table_ == nullptr || visibleIndex < 0 || visibleIndex >= table_->VisibleColumnCount()) return nullptr;
   return &table_->VisibleColumns(visibleIndex);
+}
+
+bool TTableForm::IsControlColumn(int visibleIndex) const {
+  const TColumn* column = ColumnOfGridColumn(visibleIndex);
+  return column != nullptr && column->UsesControls();
 }
 
 void TTableForm::UpdateCell(int col, int row) {
@@ -542,8 +548,7 @@ bool TTableForm::GridSelectCell(const QModelIndex& from, const QModelIndex& to) 
       allowed = false;
       return;
     }
-    const TColumn* target = ColumnOfGridColumn(to.column());
-    if (target != nullptr && target->UsesControls()) allowed = false;
+    if (IsControlColumn(to.column())) allowed = false;
     // Every other cell the entry changed was told through UpdateCell.
     RewriteCellText(from);
   });

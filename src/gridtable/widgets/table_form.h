@@ -115,6 +115,8 @@ class TTableForm final : public QWidget, public platform::MdiChild, public TTabl
   void RewriteCellText(const QModelIndex& index);
   void Report(const std::string& message);
   TColumn* ColumnOfGridColumn(int visibleIndex) const;
+  // Its cells hold drop-down boxes or buttons: the grid cursor never enters it.
+  bool IsControlColumn(int visibleIndex) const;
   void SetClientSize(QSize size);
   // Neither minimized nor maximized: the window has the size it was given.
   bool InNormalState() const;

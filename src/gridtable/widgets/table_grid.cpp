@@ -15,6 +15,21 @@ bool IsEnter(const QEvent* event) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// Left or Right that the editor hands on to the grid: at the start or the
+// end of its text, or with the whole text selected; never while a
+// selection is being extended.
+bool LeavesEditor(const QEvent* event, const QObject* object, bool& right) {
+  const int key = KeyPressed(event);
+  if (key != Qt::Key_Left && key != Qt::Key_Right) return false;
+  if (static_cast<const QKeyEvent*>(event)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+    return false;
+  const auto* editor = qobject_cast<const QLineEdit*>(object);
+  if (editor == nullptr) return false;
+  right = key == Qt::Key_Right;
+  if (editor->hasSelectedText()) return editor->selectionLength() == editor->text().size();
+  return editor->cursorPosition() == (right ? editor->text().size() : 0);
+}
+
 }  // namespace
 
 TTableGrid::TTableGrid(QWidget* parent) : QTableWidget(parent) {
@@ -55,6 +70,22 @@ void TTableGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
   QTableWidget::currentChanged(current, previous);
 }
 
+QModelIndex TTableGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex target = QTableWidget::moveCursor(action, modifiers);
+  if (!SkipsColumn || !target.isValid() || !SkipsColumn(target.column())) return target;
+  // On past such columns the way the key points; with none left the
+  // cursor stays.
+  const int step = action == MoveLeft || action == MoveEnd || action == MovePrevious ? -1 : 1;
+  for (int column = target.column() + step; column >= 0 && column < columnCount(); column += step)
+    if (!SkipsColumn(column)) return model()->index(target.row(), column);
+  return currentIndex();
+}
+
+void TTableGrid::StepFromEditor(bool right) {
+  const QModelIndex target = moveCursor(right ? MoveRight : MoveLeft, Qt::NoModifier);
+  if (target.isValid() && target != currentIndex()) setCurrentIndex(target);
+}
+
 void TTableGrid::keyPressEvent(QKeyEvent* event) {
   if (IsEnter(event) && OnEnterKey) {
     OnEnterKey();
@@ -78,6 +109,10 @@ bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
   }
   // Not the next cell: the editor hands Tab on, and the focus leaves the grid.
   if (const int key = KeyPressed(event); key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
+  if (bool right = false; LeavesEditor(event, object, right)) {
+    grid_->StepFromEditor(right);
+    return true;
+  }
   return QStyledItemDelegate::eventFilter(object, event);
 }
 
