@@ -51,6 +51,10 @@ TdlgCSD::TdlgCSD() : TNumericFieldDialog("dlgCSD", "Wall Configuration", WallCon
   fields_.Place(7, *lower, 0);  // the surcharge
   fields_.Place(6, *lower, 1);  // the slope
   fields_.Place(5, *lower, 2);  // the factor
+  // Tab follows the screen, not the order the fields are made in.
+  setTabOrder(DeHW2, deSP);
+  setTabOrder(deSP, beta);
+  setTabOrder(beta, deGw);
   AddNotes(*lower, 3, this, kFactorNotes);
   lower->setColumnStretch(0, 1);
 

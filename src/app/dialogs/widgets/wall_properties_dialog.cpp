@@ -35,6 +35,9 @@ TDlgProp::TDlgProp() : TNumericFieldDialog("DlgProp", "Wall Properties", WallPro
   fields_.Place(4, *grid, 6);
   grid->setColumnStretch(0, 1);
   grid->setSizeConstraint(QLayout::SetFixedSize);
+  // The button, made after the fields, stands second on the screen.
+  setTabOrder(deNI, btnSect);
+  setTabOrder(btnSect, deXGS);
 
   fields_.MarkModifiedOnEdit();
   connect(btnSect, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { btnSectClick(); }); });

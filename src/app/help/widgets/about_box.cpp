@@ -30,10 +30,26 @@ QLabel* NewLabel(const QString& name, const QString& text, QWidget* parent) {
   return label;
 }
 
+// A label holding one link, which the keyboard reaches too. Backtab from the
+// link leaves the label: the label's own search for the link before it finds
+// the same one again, and would keep the focus for ever.
+class TLinkLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  bool focusNextPrevChild(bool next) override {
+    // Past the label's link search, to the window's own: the control before.
+    if (!next && hasSelectedText()) return QFrame::focusNextPrevChild(next);  // NOLINT(bugprone-parent-virtual-call)
+    return QLabel::focusNextPrevChild(next);
+  }
+};
+
 // An address shown as a link; clicking it runs click.
 template <class Click>
 QLabel* NewLinkLabel(const QString& name, const QString& address, QWidget* parent, Click click) {
-  QLabel* label = NewLabel(name, QStringLiteral("<a href=\"#\">%1</a>").arg(address.toHtmlEscaped()), parent);
+  auto* label = new TLinkLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(address.toHtmlEscaped()), parent);
+  label->setObjectName(name);
   label->setTextFormat(Qt::RichText);
   label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   QObject::connect(label, &QLabel::linkActivated, parent, [click] { platform::GuardedCall(click); });
@@ -85,6 +101,8 @@ TAboutBox::TAboutBox(QWidget* parent)
   comments->setWordWrap(true);
   comments->setMinimumWidth(320);
 
+  // Made in the order they stand, which Tab follows.
+  QLabel* mail = NewLinkLabel(QStringLiteral("Label4"), maker_.SupportMail, panel, [this] { Label4Click(); });
   QLabel* web = NewLinkLabel(QStringLiteral("Label6"), maker_.WebAddress, panel, [this] { Label6Click(); });
   QFont webFont = web->font();
   webFont.setBold(true);
@@ -107,7 +125,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   texts->addWidget(NewLabel(QStringLiteral("Notice"), maker_.Notice, panel));
   texts->addWidget(NewLabel(QStringLiteral("Telephone"), QStringLiteral("Telephone: ") + maker_.Telephone, panel));
   texts->addWidget(NewLabel(QStringLiteral("Fax"), QStringLiteral("Fax: ") + maker_.Fax, panel));
-  texts->addWidget(NewLinkLabel(QStringLiteral("Label4"), maker_.SupportMail, panel, [this] { Label4Click(); }));
+  texts->addWidget(mail);
   texts->addWidget(web);
   texts->addSpacing(8);
   texts->addLayout(dates);
