@@ -8,7 +8,7 @@ namespace {
 class TSilentHost final : public TMainHost {
  public:
   void CloseAllChildren() override {}
-  void DeactivateActiveChild() override {}
+  bool DeactivateActiveChild() override { return true; }
 };
 
 TSilentHost silentHost;
@@ -38,6 +38,6 @@ bool IsModified() {
 
 void CloseAllChildren() { host->CloseAllChildren(); }
 
-void DeactivateActiveChild() { host->DeactivateActiveChild(); }
+bool DeactivateActiveChild() { return host->DeactivateActiveChild(); }
 
 }  // namespace MainForm

@@ -11,7 +11,8 @@ class TMainHost {
   // input dialog holding an invalid entry) stays open.
   virtual void CloseAllChildren() = 0;
   // Has the active child commit its edits, when it has a deactivate handler.
-  virtual void DeactivateActiveChild() = 0;
+  // False when it refused them (it has said why) and kept the focus.
+  virtual bool DeactivateActiveChild() = 0;
 };
 
 // nullptr restores the silent host (no windows), which is also the host
@@ -28,6 +29,6 @@ void SetModified(bool value);
 bool IsModified();
 // Forwarded to the registered host.
 void CloseAllChildren();
-void DeactivateActiveChild();
+bool DeactivateActiveChild();
 
 }  // namespace MainForm

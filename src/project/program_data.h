@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/unit_system.h"
+#include "platform/file_lock.h"
 
 // Result arrays: 11 cases by 301 points.
 inline constexpr int kResultCases = 11;
@@ -141,6 +142,14 @@ class TProgramData {
   long double ActiveWidth = 0.0L;                   // L
   long double PYWidth = 0.0L;                       // L
   bool CurrentLayout = true;
+
+  // Where the stage files of a staged project live: beside FileName, or
+  // named after StageFilesAside when FileName's folder cannot be written.
+  // StageLock keeps them this program's while the project is open.
+  std::string StageFilesAside;
+  std::unique_ptr<platform::TFileLock> StageLock;
+  // The name the stage files are named after.
+  const std::string& StageBase() const { return StageFilesAside.empty() ? FileName : StageFilesAside; }
 };
 
 // The current project; always set once the program runs.

@@ -1,61 +1,127 @@
 #include "project/stage_count.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "project/main_services.h"
 #include "project/program_data.h"
-#include "project/stage_controls.h"
 #include "project/stage_files.h"
-#include "project/stage_host.h"
+#include "project/stage_location.h"
+#include "project/stage_reader.h"
+#include "project/stage_rewrite.h"
 #include "project/stage_switching.h"
+#include "project/stage_text_file.h"
 
 namespace Stages {
 namespace {
 
-// Every stage is read from its file, which still carries the old count, and
-// written again with the new one; a stage without a file is written from
-// what the tables hold, as a copy of the stage before it.
-void RewriteStages(int oldCount) {
-  const int current = ProgramData->CurrentStage;
-  for (int stage = 1; stage <= ProgramData->StageCount; ++stage) {
-    ProgramData->CurrentStage = stage;
-    LoadStageAs(stage, oldCount);
-    SaveStage();
-  }
-  ProgramData->CurrentStage = current;
-  LoadStage();
-  MainForm::SetModified(true);
+using Lines = std::vector<std::string>;
+
+void ShowStages() {
+  ShowStageDisplay();
+  UpdateStageButtons();
 }
+
+class TStageCountChange {
+ public:
+  TStageCountChange(int oldCount, int newCount)
+      : old_(oldCount), new_(newCount), current_(ProgramData->CurrentStage), modified_(MainForm::IsModified()) {}
+
+  bool Run() {
+    try {
+      // The stages are read back from their files; the current stage's
+      // edits must be there first.
+      if (old_ > 1) SaveStage();
+      if (!WorkOut()) {
+        Restore();
+        return false;
+      }
+      WriteAllOrNone(files_);
+    } catch (...) {
+      Restore();
+      throw;
+    }
+    Commit();
+    return true;
+  }
+
+ private:
+  // Every stage of the new count, as text: a stage of the old count is read
+  // from its file; any other copies the stage before it, which the tables
+  // then hold (from a single-stage project, the project itself). Files of
+  // an earlier staged version are never read back. False when a stage file
+  // could not be read whole.
+  bool WorkOut() {
+    TProgramData& project = *ProgramData;
+    for (int stage = 1; stage <= new_; ++stage) {
+      const std::string name = StageFileName(project.StageBase(), stage);
+      std::optional<Lines> before;
+      if (std::filesystem::exists(name)) before = ReadTextLines(name);
+      project.CurrentStage = stage;
+      if (before && old_ > 1 && stage <= old_) {
+        project.StageCount = old_;
+        project.StageFileName = name;
+        if (ReadStageFile(name) != TReadOutcome::Complete) return false;
+      }
+      project.StageCount = new_;
+      files_.push_back({name, std::move(before), project.StageLines()});
+    }
+    return true;
+  }
+
+  void Restore() {
+    TProgramData& project = *ProgramData;
+    project.StageCount = old_;
+    project.CurrentStage = current_;
+    if (old_ > 1)
+      LoadStage();
+    else
+      ReleaseStageFiles();
+    MainForm::SetModified(modified_);
+  }
+
+  void Commit() {
+    TProgramData& project = *ProgramData;
+    DeleteStageFiles(project.StageBase(), new_ + 1);
+    project.StageCount = new_;
+    project.CurrentStage = old_ == 1 || new_ < old_ ? 1 : current_;
+    LoadStage();
+    ShowStages();
+    MainForm::SetModified(true);
+  }
+
+  int old_;
+  int new_;
+  int current_;
+  bool modified_;
+  std::vector<TStageRewrite> files_;
+};
 
 }  // namespace
 
-void ApplyStageCount(int newCount) {
+bool ApplyStageCount(int newCount) {
   CheckStageCount(newCount);
-  const int oldCount = ProgramData->StageCount;
-  const bool changed = newCount != oldCount;
-  if (newCount > 1) CheckProjectFileName(ProgramData->FileName);
-
-  if (changed && newCount > 1) {
-    if (oldCount > 1) {
-      // The rewrite reads every stage back from its file; the edits of the
-      // current stage must be there first.
-      SaveStage();
-    } else {
-      // Files left from an earlier staged version of the project would be
-      // read back as its stages; every stage comes from the current data.
-      DeleteStageFiles(ProgramData->FileName);
-    }
-  }
-
-  ProgramData->StageCount = newCount;
-  if (newCount == 1 || oldCount == 1 || newCount < oldCount) ProgramData->CurrentStage = 1;
-  ShowStageDisplay();
-  UpdateStageButtons();
-
+  TProgramData& project = *ProgramData;
+  const int oldCount = project.StageCount;
   if (newCount == 1) {
-    DeleteStageFiles(ProgramData->FileName);
-    return;
+    // The stage shown stays, as the data of the unstaged project.
+    DeleteStageFiles(project.StageBase());
+    ReleaseStageFiles();
+    project.StageCount = 1;
+    project.CurrentStage = 1;
+    ShowStages();
+    return true;
   }
-  if (changed) RewriteStages(oldCount);
-  DeleteStageFiles(ProgramData->FileName, newCount + 1);
+  CheckProjectFileName(project.FileName);
+  if (newCount == oldCount) {
+    DeleteStageFiles(project.StageBase(), newCount + 1);
+    ShowStages();
+    return true;
+  }
+  HoldStageFiles();
+  return TStageCountChange(oldCount, newCount).Run();
 }
 
 }  // namespace Stages

@@ -6,9 +6,13 @@
 
 namespace Stages {
 
-// newCount 1 to 5. Raises EInOutError before changing anything when a staged
-// project would have its own file among its stage files, and when a stage
-// file cannot be written (the files written so far carry the new count).
-void ApplyStageCount(int newCount);
+// newCount 1 to 5. The change is worked out in memory before any stage file
+// is written, and is all or nothing: when the project would have its own
+// file among its stage files, another program holds its stage files, or a
+// stage file cannot be written, EInOutError is raised; when a stage file
+// cannot be read whole its message has been shown and the result is false.
+// Either way the count, the current stage, the tables, the stage files and
+// the modified state are as they were.
+bool ApplyStageCount(int newCount);
 
 }  // namespace Stages

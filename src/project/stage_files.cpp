@@ -68,15 +68,16 @@ void DeleteStageFiles(const std::string& fileName, int first) {
   }
 }
 
-void SplitStageFile(const std::string& fileName, int stageCount) {
+void SplitStageFile(const std::string& fileName, int stageCount, const std::string& baseName) {
   CheckStageCount(stageCount);
   CheckProjectFileName(fileName);
+  const std::string& base = baseName.empty() ? fileName : baseName;
   const std::vector<Lines> stages = CutIntoStages(ReadTextLines(fileName));
-  DeleteStageFiles(fileName);
+  DeleteStageFiles(base);
   // A stage the file does not hold gets no stage file: loading it keeps the
   // stage shown before, as for any missing stage file.
   for (int stage = 1; stage <= stageCount && stage <= static_cast<int>(stages.size()); ++stage)
-    WriteTextLines(StageFileName(fileName, stage), stages[static_cast<size_t>(stage - 1)]);
+    WriteTextLines(StageFileName(base, stage), stages[static_cast<size_t>(stage - 1)]);
 }
 
 void WriteStageTitle(const std::string& fileName, const std::string& titleLine) {

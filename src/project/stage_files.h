@@ -24,10 +24,11 @@ void CheckProjectFileName(const std::string& fileName);
 // never fileName itself.
 void DeleteStageFiles(const std::string& fileName, int first = 1);
 
-// Cuts the project data file into the stage files of stages 1 to stageCount;
-// every stage file of fileName is deleted first. Raises EInOutError when the
-// file cannot be read or a stage file cannot be written.
-void SplitStageFile(const std::string& fileName, int stageCount);
+// Cuts the project data file into the stage files of stages 1 to stageCount,
+// named after baseName (empty: fileName); every stage file of that name is
+// deleted first. Raises EInOutError when the file cannot be read or a stage
+// file cannot be written.
+void SplitStageFile(const std::string& fileName, int stageCount, const std::string& baseName = {});
 
 // Makes titleLine the first line of stage 1's file of fileName, when that
 // file can be read: the title is the project's, edited in any stage. Raises

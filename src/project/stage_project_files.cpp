@@ -1,8 +1,10 @@
 #include "project/stage_project_files.h"
 
+#include "platform/file_lock.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/stage_files.h"
+#include "project/stage_location.h"
 #include "project/stage_switching.h"
 
 namespace Stages {
@@ -14,8 +16,8 @@ void JoinKeepingModifiedOnFailure(const std::string& destName) {
   const bool modified = MainForm::IsModified();
   try {
     SaveStage();
-    WriteStageTitle(ProgramData->FileName, TitleLine(ProgramData->Title));
-    JoinStageFiles(destName, ProgramData->FileName, ProgramData->StageCount);
+    WriteStageTitle(ProgramData->StageBase(), TitleLine(ProgramData->Title));
+    JoinStageFiles(destName, ProgramData->StageBase(), ProgramData->StageCount);
   } catch (...) {
     MainForm::SetModified(modified);
     throw;
@@ -26,9 +28,12 @@ void JoinKeepingModifiedOnFailure(const std::string& destName) {
 
 void SplitOpenedProject(bool olderVersion) {
   if (ProgramData->StageCount <= 1) return;
-  SplitStageFile(ProgramData->FileName, ProgramData->StageCount);
+  HoldStageFiles();
+  SplitStageFile(ProgramData->FileName, ProgramData->StageCount, ProgramData->StageBase());
   if (olderVersion) RefreshAllStages();
 }
+
+bool StageFilesNeedNewName() { return ProgramData->StageCount > 1 && !ProgramData->StageFilesAside.empty(); }
 
 void SaveStagedProject() {
   ProgramData->SaveFileName = ProgramData->FileName;
@@ -36,10 +41,14 @@ void SaveStagedProject() {
 }
 
 void SaveStagedProjectAs(const std::string& newName) {
+  std::unique_ptr<platform::TFileLock> lock = HoldStageFilesOf(newName);
   ProgramData->PreviousFileName = ProgramData->FileName;
   JoinKeepingModifiedOnFailure(newName);
   ProgramData->FileName = newName;
   ProgramData->SaveFileName = newName;
+  // The stage files have moved beside the new name.
+  if (lock) ProgramData->StageLock = std::move(lock);
+  ProgramData->StageFilesAside.clear();
 }
 
 }  // namespace Stages

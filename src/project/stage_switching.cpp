@@ -23,7 +23,7 @@ void ReloadOpenWindows() {
 }
 
 void SetCurrentStageFileName() {
-  ProgramData->StageFileName = StageFileName(ProgramData->FileName, ProgramData->CurrentStage);
+  ProgramData->StageFileName = StageFileName(ProgramData->StageBase(), ProgramData->CurrentStage);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void LoadStage() {
 
 bool SwitchStage(int stage) {
   if (stage == ProgramData->CurrentStage) return false;
-  MainForm::DeactivateActiveChild();
+  if (!MainForm::DeactivateActiveChild()) return false;
   const bool modified = MainForm::IsModified();
   SaveStage();
   ProgramData->CurrentStage = stage;
@@ -83,8 +83,18 @@ void LoadStageAs(int stage, int stageCount) {
 void CopyPreviousStage() {
   const int current = ProgramData->CurrentStage;
   if (platform::Prompt().YesNo(CopyPreviousStageQuestion(current)) != platform::Answer::Yes) return;
-  LoadStageAs(current - 1, ProgramData->StageCount);
+  // The stage shown goes to its file first, so that a copy that cannot be
+  // written leaves it as it was.
+  const bool modified = MainForm::IsModified();
   SaveStage();
+  try {
+    LoadStageAs(current - 1, ProgramData->StageCount);
+    SaveStage();
+  } catch (...) {
+    LoadStage();
+    MainForm::SetModified(modified);
+    throw;
+  }
   MainForm::SetModified(true);
 }
 

@@ -12,7 +12,8 @@ void SaveStage();
 void LoadStage();
 // Makes another stage current: the active child commits, the current stage
 // is saved, the new one loaded; the modified state is kept and the status
-// text names the new stage. False when stage is already current.
+// text names the new stage. False when stage is already current or the
+// active child refused its edits.
 bool SwitchStage(int stage);
 // Reads the file of stage as a project of stageCount stages holds it, into
 // the current stage; CurrentStage and StageCount are as they were
@@ -23,7 +24,8 @@ void SelectStage(int stage);
 void UpdateStageButtons();
 // Status text and Stage Construction menu after a project is made or opened.
 void ShowStageDisplay();
-// Asks, then copies the previous stage into the current one. The project is
+// Asks, then copies the previous stage into the current one; a copy that
+// cannot be written leaves the stage as it was. The project is
 // then modified: the other stages live only in their stage files.
 void CopyPreviousStage();
 // Rewrites every stage file of a project opened from a version 3.0 file in

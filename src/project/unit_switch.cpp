@@ -5,23 +5,17 @@
 #include <vector>
 
 #include "common/unit_system.h"
-#include "platform/errors.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/stage_files.h"
 #include "project/stage_reader.h"
+#include "project/stage_rewrite.h"
 #include "project/stage_switching.h"
 #include "project/stage_text_file.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-struct TConvertedStage {
-  std::string FileName;
-  Lines Before;
-  Lines After;
-};
 
 class TStagedSwitch {
  public:
@@ -31,17 +25,14 @@ class TStagedSwitch {
   bool Run() {
     Stages::SaveStage();
     try {
-      if (!ConvertAll()) {
-        Restore();
-        return false;
-      }
-      for (; written_ < stages_.size(); ++written_) WriteTextLines(stages_[written_].FileName, stages_[written_].After);
+      const bool converted = ConvertAll();
+      if (converted) WriteAllOrNone(stages_);
+      Finish();
+      return converted && changed_;
     } catch (...) {
-      Restore();
+      Finish();
       throw;
     }
-    Finish();
-    return changed_;
   }
 
  private:
@@ -50,7 +41,7 @@ class TStagedSwitch {
   bool ConvertAll() {
     TProgramData& project = *ProgramData;
     for (int stage = 1; stage <= project.StageCount; ++stage) {
-      const std::string fileName = StageFileName(project.FileName, stage);
+      const std::string fileName = StageFileName(project.StageBase(), stage);
       if (!std::filesystem::exists(fileName)) continue;  // nothing of it to convert
       Lines before = ReadTextLines(fileName);
       project.CurrentStage = stage;
@@ -63,20 +54,7 @@ class TStagedSwitch {
     return true;
   }
 
-  // The stage files written so far get their old text back (the error that
-  // stopped the switch is the one reported), and the current stage is read
-  // again from its own file.
-  void Restore() {
-    for (std::size_t i = 0; i < written_; ++i) {
-      try {
-        WriteTextLines(stages_[i].FileName, stages_[i].Before);
-      } catch (const EInOutError&) {
-        // the stage keeps the converted text
-      }
-    }
-    Finish();
-  }
-
+  // The current stage is read again from its own file.
   void Finish() {
     ProgramData->CurrentStage = current_;
     Stages::LoadStage();
@@ -87,8 +65,7 @@ class TStagedSwitch {
   int current_;
   bool modified_;
   bool changed_ = false;
-  std::vector<TConvertedStage> stages_;
-  std::size_t written_ = 0;
+  std::vector<TStageRewrite> stages_;
 };
 
 }  // namespace

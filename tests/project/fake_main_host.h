@@ -19,7 +19,10 @@ class TFakeMainHost final : public TMainHost {
   ~TFakeMainHost() override { RegisterMainHost(nullptr); }
 
   void CloseAllChildren() override { Record("CloseAllChildren"); }
-  void DeactivateActiveChild() override { Record("DeactivateActiveChild"); }
+  bool DeactivateActiveChild() override {
+    Record("DeactivateActiveChild");
+    return true;
+  }
 
   int Count(const std::string& name) const {
     int n = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "gridtable/grid_table.h"
@@ -151,6 +152,80 @@ TEST_F(StageCountTest, AnUnchangedCountWritesNothing) {
 
   EXPECT_EQ(OnDisk(), "-23--");
   EXPECT_EQ(ProgramData->CurrentStage, 2);
+  EXPECT_EQ(ProgramData->MaxDeflection, 2.5L);
+  EXPECT_FALSE(MainForm::IsModified());
+}
+
+// A stage file that cannot be written stops the change before it takes
+// hold: the project, its stage files and its modified state are as before,
+// and the same OK works once the file can be written.
+TEST_F(StageCountTest, AStageFileThatCannotBeWrittenChangesNothing) {
+  struct Case {
+    int from, to, current, blocked;
+  };
+  const Case cases[] = {{1, 3, 1, 2}, {1, 2, 1, 1}, {2, 4, 2, 4}, {2, 4, 2, 1}, {4, 2, 3, 2}, {3, 5, 1, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << ", stage " << c.blocked << " blocked");
+    for (int stage = 1; stage <= 5; ++stage) fs::remove_all(Stage(stage));
+    NewProject();
+    ProgramData->FileName = dir.File("wall.kv4d");
+    if (c.from > 1) Stages::ApplyStageCount(c.from);
+    Stages::SwitchStage(c.current);
+    Enter(7.5L);  // the current stage's edit
+    if (c.from > 1) Stages::SaveStage();
+    MainForm::SetModified(true);
+    std::map<int, std::string> before;  // the stage files there are
+    for (int stage = 1; stage <= 5; ++stage)
+      if (fs::exists(Stage(stage))) before[stage] = testsupport::ReadBytes(Stage(stage));
+    // Read-only where the file exists (it is read back, never replaced),
+    // a folder where it does not.
+    if (fs::exists(Stage(c.blocked)))
+      fs::permissions(Stage(c.blocked), fs::perms::owner_read);
+    else
+      fs::create_directories(Stage(c.blocked) + "/keep");
+    prompt.shown.clear();
+
+    EXPECT_THROW(Stages::ApplyStageCount(c.to), EInOutError);
+
+    EXPECT_EQ(ProgramData->StageCount, c.from);
+    EXPECT_EQ(ProgramData->CurrentStage, c.current);
+    EXPECT_EQ(ProgramData->MaxDeflection, 7.5L);
+    EXPECT_TRUE(MainForm::IsModified());
+    for (int stage = 1; stage <= 5; ++stage) {
+      if (stage == c.blocked) continue;
+      EXPECT_EQ(fs::exists(Stage(stage)), before.count(stage) == 1) << stage;
+      if (fs::exists(Stage(stage))) {
+        EXPECT_EQ(testsupport::ReadBytes(Stage(stage)), before[stage]) << stage;
+      }
+    }
+
+    if (fs::is_directory(Stage(c.blocked)))
+      fs::remove_all(Stage(c.blocked));
+    else
+      fs::permissions(Stage(c.blocked), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(Stages::ApplyStageCount(c.to));
+    EXPECT_EQ(ProgramData->StageCount, c.to);
+    EXPECT_EQ(InFile(c.to).count, c.to);
+  }
+}
+
+// A stage file cut short is reported as it is read back; the change is then
+// left undone rather than made from what little was read.
+TEST_F(StageCountTest, AStageFileThatCannotBeReadChangesNothing) {
+  Stages::ApplyStageCount(2);
+  Enter(2.5L);
+  Stages::SaveStage();
+  testsupport::WriteBytes(Stage(2), "Pit wall\r\n1\r\n");
+  const std::string cut = testsupport::ReadBytes(Stage(2));
+  MainForm::SetModified(false);
+
+  EXPECT_FALSE(Stages::ApplyStageCount(3));
+
+  EXPECT_FALSE(prompt.shown.empty());
+  EXPECT_EQ(OnDisk(), "12---");
+  EXPECT_EQ(testsupport::ReadBytes(Stage(2)), cut);
+  EXPECT_EQ(ProgramData->StageCount, 2);
+  EXPECT_EQ(ProgramData->CurrentStage, 1);
   EXPECT_EQ(ProgramData->MaxDeflection, 2.5L);
   EXPECT_FALSE(MainForm::IsModified());
 }

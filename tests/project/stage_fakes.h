@@ -22,9 +22,10 @@ class TStageTestHost final : public TMainHost, public TStageHost {
   }
 
   void CloseAllChildren() override {}
-  void DeactivateActiveChild() override {
+  bool DeactivateActiveChild() override {
     ++commits;
     if (onCommit) onCommit();
+    return !refuseCommit;
   }
 
   void SetStatusText(const std::string& text) override { status = text; }
@@ -32,6 +33,7 @@ class TStageTestHost final : public TMainHost, public TStageHost {
   void ShowStageButtons(const TStageButtonState& state) override { buttons = state; }
 
   std::function<void()> onCommit;
+  bool refuseCommit = false;  // the child holds an entry it does not take
   int commits = 0;
   // Stage loads the windows were told of.
   int reloads = 0;

@@ -6,6 +6,7 @@
 
 #include "gridtable/fake_editor.h"
 #include "gridtable/grid_table.h"
+#include "platform/errors.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "project/stage_controls.h"
@@ -13,6 +14,7 @@
 #include "project/stage_fakes.h"
 #include "project/stage_files.h"
 #include "support/fixtures.h"
+#include "support/scripted_file_calls.h"
 #include "support/scripted_prompt.h"
 
 namespace fs = std::filesystem;
@@ -203,6 +205,34 @@ TEST_F(StageSwitchingTest, CopyPreviousStageCopiesAfterYesAndMarksTheProjectModi
   Stages::SwitchStage(1);
   Stages::SwitchStage(3);
   EXPECT_EQ(Deflection(), 2.5L);
+}
+
+// Copying over the current stage, like leaving it, is all or nothing: a
+// stage file that cannot be written leaves the stage shown as it was.
+TEST_F(StageSwitchingTest, ACopyThatCannotBeWrittenLeavesTheStageAsItWas) {
+  Stages::ApplyStageCount(2);
+  Enter(1.5L, 1000.0L);
+  Stages::SwitchStage(2);
+  Enter(2.5L, 2000.0L);
+  MainForm::SetModified(true);
+  prompt.answers = {platform::Answer::Yes};
+  {
+    testsupport::ScriptedFileCalls diskFull;
+    diskFull.room = 0;
+    EXPECT_THROW(Stages::CopyPreviousStage(), EInOutError);
+  }
+  EXPECT_EQ(ProgramData->CurrentStage, 2);
+  EXPECT_EQ(Deflection(), 2.5L);
+  EXPECT_EQ(Stiffness(), 2000.0L);
+  EXPECT_TRUE(MainForm::IsModified());
+}
+
+// A child that does not take what was typed into it keeps its stage.
+TEST_F(StageSwitchingTest, ASwitchTheActiveChildRefusesDoesNotHappen) {
+  Stages::ApplyStageCount(2);
+  host.refuseCommit = true;
+  EXPECT_FALSE(Stages::SwitchStage(2));
+  EXPECT_EQ(ProgramData->CurrentStage, 1);
 }
 
 }  // namespace

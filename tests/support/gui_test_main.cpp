@@ -1,5 +1,6 @@
-// Main of the window tests: an offscreen QApplication, and settings kept in
-// a temporary folder so no test touches the user's own.
+// Main of the window tests: an offscreen QApplication, and settings and the
+// user's work folder kept in temporary folders so no test touches the
+// user's own.
 
 #include <gtest/gtest.h>
 
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
   QTemporaryDir settingsDir;
   QSettings::setDefaultFormat(QSettings::IniFormat);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+  QTemporaryDir workDir;
+  qputenv("XDG_DATA_HOME", workDir.path().toLocal8Bit());
   return RUN_ALL_TESTS();
 }

@@ -18,6 +18,7 @@
 #include "common/widgets/data_edit.h"
 #include "platform/guarded_call.h"
 #include "platform/prompt.h"
+#include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/stage_count.h"
 #include "project/stage_files.h"
@@ -50,7 +51,7 @@ TDlgStaged::TDlgStaged(QWidget* owner)
   memo->setFrameShape(QFrame::NoFrame);
   memo->setStyleSheet(QStringLiteral("QPlainTextEdit { color: navy; font-weight: bold; background: transparent; }"));
 
-  auto* group = new QGroupBox(this);
+  auto* group = GroupBox1 = new QGroupBox(this);
   StageAnalysis = new QCheckBox(QStringLiteral("Conduct &Staged-Construction Analysis"), group);
   Label5 = new QLabel(group);
   deStage = new TDataEdit(group);
@@ -97,6 +98,11 @@ TDlgStaged::TDlgStaged(QWidget* owner)
   connect(UpDown1Down, &QToolButton::clicked, this, [this] { platform::GuardedCall([this] { UpDown1Click(false); }); });
   connect(Button1, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { Button1Click(); }); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+  // Long-term analysis switched on or off while the window is open.
+  notices_ = TProjectSubscription([this](TProjectChange) {
+    if (ProgramData) OfferStaging();
+  });
 }
 
 bool TDlgStaged::event(QEvent* event) {
@@ -120,6 +126,13 @@ void TDlgStaged::FormActivate() {
     StageAnalysis->setChecked(ProgramData->StageCount > 1);
   }
   StageAnalysisClick();
+  OfferStaging();
+}
+
+void TDlgStaged::OfferStaging() {
+  const bool offered = !ProgramData->LongTermAnalysis;
+  GroupBox1->setEnabled(offered);
+  Button1->setEnabled(offered);
 }
 
 void TDlgStaged::StageAnalysisClick() {
@@ -138,9 +151,12 @@ void TDlgStaged::UpDown1Click(bool up) {
 }
 
 void TDlgStaged::Button1Click() {
-  if (!IsDataEditValid(deStage)) return;
-  Stages::ApplyStageCount(static_cast<int>(std::lround(static_cast<double>(deStage->Number()))));
-  close();
+  // A stage file holds no long-term block: staging would drop it.
+  if (ProgramData->LongTermAnalysis || !IsDataEditValid(deStage)) return;
+  // What was typed into the window left for this one belongs to the stage
+  // shown now; the stage files are rewritten from the project.
+  if (!MainForm::DeactivateActiveChild()) return;
+  if (Stages::ApplyStageCount(static_cast<int>(std::lround(static_cast<double>(deStage->Number()))))) close();
 }
 
 void TDlgStaged::Button2Click() { close(); }

@@ -1,13 +1,18 @@
 #pragma once
 // TDlgStaged, "Staged Construction Options": turns staged construction on or
-// off and sets the number of stages. OK applies the count to the project and
-// its stage files; the dialog shows the project's count again each time it
-// becomes the active window after another window was.
+// off and sets the number of stages. OK commits the active child's edits,
+// then applies the count to the project and its stage files; the dialog
+// shows the project's count again each time it becomes the active window
+// after another window was. While long-term analysis is on nothing can be
+// staged, as in the Options menu.
 
 #include <QDialog>
 #include <QPointer>
 
+#include "project/project_notice.h"
+
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -26,6 +31,7 @@ class TDlgStaged final : public QDialog {
   void Button1Click();
   void Button2Click();
 
+  QGroupBox* GroupBox1 = nullptr;
   QCheckBox* StageAnalysis = nullptr;
   QLabel* Label5 = nullptr;
   TDataEdit* deStage = nullptr;
@@ -39,10 +45,13 @@ class TDlgStaged final : public QDialog {
 
  private:
   void EnableCount(bool enabled);
+  // Staging is offered while long-term analysis is off.
+  void OfferStaging();
 
   // The window that took over when it was last deactivated was one of its
   // own (a message box over it).
   bool lostToOwnWindow_ = false;
+  TProjectSubscription notices_;
 };
 
 // Shows the one dialog, creating it when slot is empty; modal from the

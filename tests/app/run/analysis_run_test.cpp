@@ -52,7 +52,10 @@ class FakeHost : public app::TAnalysisRunHost, public TMainHost {
   void EndWait() override { calls.push_back("restore"); }
 
   void CloseAllChildren() override {}
-  void DeactivateActiveChild() override { calls.push_back("commit"); }
+  bool DeactivateActiveChild() override {
+    calls.push_back("commit");
+    return true;
+  }
 };
 
 // A program folder holding the stand-in engine, and a project folder.

@@ -12,9 +12,12 @@
 #include "app/run/main_graphs.h"
 #include "app/shell/main_form_fixture.h"
 #include "gridtable/grid_table.h"
+#include "platform/file_lock.h"
+#include "platform/folders.h"
 #include "project/project_tables.h"
 #include "project/stage_count.h"
 #include "project/stage_files.h"
+#include "project/stage_location.h"
 
 using platform::Answer;
 using Kind = testsupport::PromptRecord::Kind;
@@ -354,6 +357,98 @@ TEST_F(FileCommandsTest, AStagedProjectWhoseStageFilesCannotBeWrittenDoesNotOpen
   EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - NewWall.kv4d");
   EXPECT_FALSE(form->StageMenu()->menuAction()->isVisible());
   EXPECT_EQ(form->RecentFiles().Count(), 0);
+}
+
+// Opening a staged project splits it into its stage files again; while
+// another window has them, that would throw away its stage edits.
+TEST_F(FileCommandsTest, AStagedProjectOpenElsewhereIsNotOpenedAgain) {
+  const std::string file = WriteProject("staged.kv4d", "Staged");
+  Stages::ApplyStageCount(2);
+  ASSERT_TRUE(form->FileSaveClick());
+  form->FileNewClick();
+  // The other window: its lock and an edit in its stage file.
+  platform::TFileLock other(Stages::StageLockName(file));
+  ASSERT_EQ(other.Acquire(), platform::TFileLock::TResult::Acquired);
+  testsupport::WriteBytes(StageFileName(file, 2), "edited over there\r\n");
+  WriteProject("shown.kv4d", "Shown");
+  form->OpenFileName(ProgramData->FileName, std::nullopt);
+  prompt.shown.clear();
+
+  form->OpenFileName(file, std::nullopt);
+
+  EXPECT_EQ(prompt.Texts(),
+            std::vector<std::string>{"The project " + file +
+                                     " is already open as a staged project in another KORVEN 2012 "
+                                     "window.\rIts stage files can be worked on in one window at a time."});
+  EXPECT_EQ(ProgramData->Title, "Shown");
+  EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - Shown.kv4d");
+  EXPECT_EQ(testsupport::ReadBytes(StageFileName(file, 2)), "edited over there\r\n");
+}
+
+// A lock whose holder has gone (a crash) is taken over; the project's own
+// lock goes with the project.
+TEST_F(FileCommandsTest, AStagedProjectHoldsItsStageFilesWhileOpen) {
+  const std::string file = WriteProject("staged.kv4d", "Staged");
+  Stages::ApplyStageCount(2);
+  ASSERT_TRUE(form->FileSaveClick());
+  form->FileNewClick();
+  const std::string lock = Stages::StageLockName(file);
+  testsupport::WriteBytes(lock, "");  // left by a program that ended
+
+  form->OpenFileName(file, std::nullopt);
+
+  EXPECT_EQ(ProgramData->StageCount, 2);
+  EXPECT_TRUE(platform::IsLockHeld(lock));
+  form->FileNewClick();
+  EXPECT_FALSE(std::filesystem::exists(lock));
+}
+
+// A colleague's staged project on a share this user may only read: it opens
+// with its stage files in the user's work folder, and Save asks where the
+// project is to go.
+TEST_F(FileCommandsTest, AStagedProjectInAReadOnlyFolderOpensAndSavesUnderANewName) {
+  testsupport::TempDir share;
+  NewProject();
+  ProgramData->FileName = share.File("staged.kv4d");
+  ProgramData->Title = "Colleague";
+  Stages::ApplyStageCount(3);
+  ASSERT_TRUE(form->FileSaveClick());
+  const std::string file = ProgramData->FileName;
+  form->FileNewClick();
+  for (int stage = 1; stage <= 3; ++stage) std::filesystem::remove(StageFileName(file, stage));
+  const std::string bytes = testsupport::ReadBytes(file);
+  static std::string readOnly;
+  readOnly = share.Path();
+  const platform::TFolderCheck saved = platform::FolderCheck();
+  platform::FolderCheck() = [](const std::string& folder) { return folder == readOnly ? EROFS : 0; };
+  prompt.shown.clear();
+
+  form->OpenFileName(file, std::nullopt);
+
+  EXPECT_EQ(ProgramData->Title, "Colleague");
+  EXPECT_EQ(ProgramData->StageCount, 3);
+  for (int stage = 1; stage <= 3; ++stage) EXPECT_FALSE(std::filesystem::exists(StageFileName(file, stage)));
+  const std::string aside = ProgramData->StageBase();
+  EXPECT_NE(aside, file);
+  EXPECT_TRUE(std::filesystem::exists(StageFileName(aside, 3)));
+  form->Action(app::TCommand::Stage2Menu)->trigger();
+  EXPECT_EQ(ProgramData->CurrentStage, 2);
+
+  const std::string mine = dir.File("mine.kv4d");
+  prompt.files = {Choice(mine)};
+  EXPECT_TRUE(form->FileSaveClick());
+  platform::FolderCheck() = saved;
+
+  EXPECT_EQ(prompt.shown.back().kind, Kind::SaveFile);
+  EXPECT_EQ(testsupport::ReadBytes(file), bytes) << "the colleague's file stays";
+  EXPECT_EQ(ProgramData->FileName, mine);
+  EXPECT_EQ(ProgramData->StageBase(), mine);
+  for (int stage = 1; stage <= 3; ++stage) {
+    EXPECT_TRUE(std::filesystem::exists(StageFileName(mine, stage)));
+    EXPECT_FALSE(std::filesystem::exists(StageFileName(aside, stage)));
+  }
+  EXPECT_TRUE(platform::IsLockHeld(Stages::StageLockName(mine)));
+  EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - Mine.kv4d");
 }
 
 // A version 2.0 file taken for version 3.0 (its extension says so) meets an

@@ -14,6 +14,7 @@
 #include "project/project_file_names.h"
 #include "project/project_notice.h"
 #include "project/project_tables.h"
+#include "project/stage_location.h"
 #include "project/stage_project_files.h"
 
 namespace app {
@@ -93,6 +94,8 @@ void TMainForm::OpenFileName(const std::string& fileName, std::optional<int> dia
 
 void TMainForm::ReadFile(const std::string& name, std::optional<int> dialogFilterIndex, TOpenRoute route) {
   const std::string fileName = AbsoluteFileName(name);
+  // Refused before anything is replaced: the project shown stays.
+  if (!platform::GuardedCall([&] { Stages::CheckStageFilesFree(fileName); })) return;
   MakeFolderCurrent(fileName);
   TReadOutcome outcome = TReadOutcome::Failed;
   platform::GuardedCall([&] { outcome = OpenProject(fileName, ReaderFormat(fileName, dialogFilterIndex)); });
@@ -132,7 +135,8 @@ bool TMainForm::Save() {
   bool saved = false;
   platform::GuardedCall([&] {
     TProgramData& project = *ProgramData;
-    if (IsUnnamedProject(project.FileName) || IsOlderProjectFile(project.FileName) || saveNeedsName_) {
+    if (IsUnnamedProject(project.FileName) || IsOlderProjectFile(project.FileName) || saveNeedsName_ ||
+        Stages::StageFilesNeedNewName()) {
       saved = SaveAs();
       return;
     }

@@ -16,7 +16,7 @@ TShellHost::~TShellHost() {
 
 void TShellHost::CloseAllChildren() { form_.CloseAllChildren(); }
 
-void TShellHost::DeactivateActiveChild() { form_.DeactivateActiveChild(); }
+bool TShellHost::DeactivateActiveChild() { return form_.DeactivateActiveChild(); }
 
 void TShellHost::SetStatusText(const std::string& text) { form_.SetStatusText(text); }
 

@@ -17,7 +17,7 @@ class TShellHost final : public TMainHost, public TStageHost {
   TShellHost& operator=(const TShellHost&) = delete;
 
   void CloseAllChildren() override;
-  void DeactivateActiveChild() override;
+  bool DeactivateActiveChild() override;
   void SetStatusText(const std::string& text) override;
   // The stage menu and buttons follow the project, whatever the stage code
   // asked for: both come from the same counts.
