@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/widgets/ansi.h"
+#include "platform/widgets/designed_size.h"
 #include "plot/curve_lists.h"
 
 namespace plotwidgets {
@@ -16,8 +17,6 @@ TfrmActiveLines::TfrmActiveLines(const std::vector<std::string>& curveNames, std
     : QDialog(parent), curveNames_(curveNames), curveActiveFlags_(curveActiveFlags) {
   setObjectName(QStringLiteral("frmActiveLines"));
   setWindowTitle(QStringLiteral("Active Curves"));
-  setMinimumSize(190, 234);
-  resize(198, 300);
   auto* label1 = new QLabel(QStringLiteral("Select Curve to Active/Desactive"), this);
   auto* label3 = new QLabel(QStringLiteral("Active :"), this);
   auto* label2 = new QLabel(QStringLiteral("Curve"), this);
@@ -53,6 +52,7 @@ TfrmActiveLines::TfrmActiveLines(const std::vector<std::string>& curveNames, std
   buttons->addStretch();
   buttons->addWidget(btnCancel);
   layout->addLayout(buttons);
+  platform::SetDesignedSize(*this, {190, 234}, {198, 300});
 
   for (size_t i = 0; i < curveNames_.size() && i < curveActiveFlags_.size(); ++i) {
     lbLines->addItem(QString());

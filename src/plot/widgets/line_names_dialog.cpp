@@ -10,6 +10,7 @@
 #include "platform/guarded_call.h"
 #include "platform/prompt.h"
 #include "platform/widgets/ansi.h"
+#include "platform/widgets/designed_size.h"
 #include "plot/curve_style.h"
 
 namespace plotwidgets {
@@ -18,8 +19,6 @@ TfrmLineNames::TfrmLineNames(std::vector<std::string>& curveNames, QWidget* pare
     : QDialog(parent), curveNames_(curveNames) {
   setObjectName(QStringLiteral("frmLineNames"));
   setWindowTitle(QStringLiteral("Legend"));
-  setMinimumSize(195, 167);
-  resize(248, 226);
   auto* label1 = new QLabel(QStringLiteral("Select line to modify:"), this);
   lbLines = new QListWidget(this);
   lbLines->setObjectName(QStringLiteral("lbLines"));
@@ -44,6 +43,7 @@ TfrmLineNames::TfrmLineNames(std::vector<std::string>& curveNames, QWidget* pare
   buttons->addStretch();
   buttons->addWidget(btnCancel);
   layout->addLayout(buttons);
+  platform::SetDesignedSize(*this, {195, 167}, {248, 226});
 
   for (const std::string& name : curveNames_) lbLines->addItem(platform::FromAnsi(name));
   if (lbLines->count() > 0) lbLines->setCurrentRow(0);
