@@ -178,7 +178,6 @@ void TTableForm::FormShow() {
   table_->AttachForm(
       this, [this](int col, int row) { UpdateCell(col, row); }, [this] { Refresh(); });
   Refresh();
-  FitIntoArea();
   if (grid_->rowCount() > 0 && grid_->columnCount() > 0) grid_->PlaceCursor(0, 0);
   grid_->setFocus();
 }
@@ -186,7 +185,7 @@ void TTableForm::FormShow() {
 void TTableForm::FitIntoArea() {
   QMdiSubWindow* sub = SubWindow();
   QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
-  if (area == nullptr || grid_->columnCount() == 0) return;
+  if (area == nullptr || grid_->columnCount() == 0 || !InNormalState()) return;
   const QSize room = area->viewport()->size();
   const TGridView fitted = FitView(Metrics(), CurrentView(), {room.width(), room.height()});
   if (fitted.colCount != visibleCols_ || fitted.rowCount != visibleRows_) {
@@ -194,7 +193,8 @@ void TTableForm::FitIntoArea() {
     visibleRows_ = fitted.rowCount;
     ArrangeControls();
   }
-  // The area placed the window before it had its size.
+  // The area placed a new window before it had its size, and a window that
+  // grew may reach past the area's edge.
   const QPoint inside(std::max(0, std::min(sub->x(), room.width() - sub->width())),
                       std::max(0, std::min(sub->y(), room.height() - sub->height())));
   sub->move(inside);
@@ -225,6 +225,7 @@ int TTableForm::FirstVisibleColumn() const {
 void TTableForm::HelpPictureChanged() {
   LoadHelpPicture();
   ArrangeControls();
+  FitIntoArea();
 }
 
 void TTableForm::LoadHelpPicture() {
@@ -297,6 +298,8 @@ void TTableForm::RefreshFrom(int firstRow) {
     FillGrid(firstRow);
   }
   ArrangeControls();
+  // Longer unit names or more rows make the window grow.
+  FitIntoArea();
 }
 
 void TTableForm::FillGrid(int firstRow) {

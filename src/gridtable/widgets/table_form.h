@@ -89,8 +89,8 @@ class TTableForm final : public QWidget, public platform::MdiChild, public TTabl
 
  private:
   void FormShow();
-  // A new window shows no more than the main window's area holds, and lies
-  // inside it.
+  // A new or grown window shows no more than the main window's area holds,
+  // and lies inside it.
   void FitIntoArea();
   void BringUp();
   void Detach();

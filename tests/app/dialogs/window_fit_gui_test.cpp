@@ -28,6 +28,7 @@
 #include "app/shell/commands.h"
 #include "dialog_fixture.h"
 #include "gridtable/grid_table.h"
+#include "gridtable/widgets/table_form.h"
 #include "plot/widgets/active_lines_dialog.h"
 #include "plot/widgets/graph_caption_dialog.h"
 #include "plot/widgets/line_names_dialog.h"
@@ -103,6 +104,10 @@ class WindowFitTest : public DialogTest {
     if (Frame(window) != nullptr) ExpectInsideArea(window);
   }
 
+  static gridwidgets::TTableForm* TableWindow(TGridTable& table) {
+    return dynamic_cast<gridwidgets::TTableForm*>(table.TableForm());
+  }
+
   std::vector<std::string> names{"Deflection", "Moment", "Shear"};
   std::vector<std::string> flags{" yes : ", " no  : ", " yes : "};
 };
@@ -138,6 +143,52 @@ TEST_F(WindowFitTest, InputDialogs) {
     Item(app::TCommand::EnglishUnits)->trigger();
     EXPECT_TRUE(Close(dialog));
   }
+}
+
+// Each table window the user opens, when it opens, after the switch to SI
+// units (longer unit names widen the columns) and after rows are added; it
+// may stand against the area's edges when it grows.
+TEST_F(WindowFitTest, TableWindows) {
+  TProjectTables& tables = ProjectTables();
+  for (TGridTable* table : {&tables.PileSect, &tables.SoilLayer, &tables.SoilStrength, &tables.PYMod, &tables.PYCurves,
+                            &tables.DistLoad, &tables.BoundCond, &tables.LongDist, &tables.NewSoil, &tables.LongSoil,
+                            &tables.SurchargeTable, &tables.MEICurves}) {
+    SCOPED_TRACE(table->Caption());
+    table->Show();
+    Settle();
+    gridwidgets::TTableForm* window = TableWindow(*table);
+    ASSERT_NE(window, nullptr);
+    ExpectFits(window);
+    // Where the user may have put it: against the area's right and bottom edges.
+    QMdiSubWindow* frame = Frame(window);
+    const QSize room = form->MdiArea()->viewport()->size();
+    frame->move(room.width() - frame->width(), room.height() - frame->height());
+    Item(app::TCommand::SIUnits)->trigger();
+    Settle();
+    ExpectFits(window);
+    for (int i = 0; i < 12 && window->BtnAdd()->isEnabled(); ++i) window->BtnAdd()->click();
+    Settle();
+    ExpectFits(window);
+    Item(app::TCommand::EnglishUnits)->trigger();
+    table->Hide();
+    Settle();
+  }
+}
+
+// The way the user meets it: the surcharge table opened from its dialog,
+// beside the dialog, then the switch to SI units.
+TEST_F(WindowFitTest, SurchargeLoadsOpenedFromItsDialogStayInsideAfterTheSwitchToSI) {
+  ProgramData->ApplySurcharge = true;
+  app::TDlgRebar* dialog = app::ShowSurchargeDialog();
+  Settle();
+  dialog->btnSurcharge->click();
+  Settle();
+  gridwidgets::TTableForm* window = TableWindow(ProjectTables().SurchargeTable);
+  ASSERT_NE(window, nullptr);
+  ExpectFits(window);
+  Item(app::TCommand::SIUnits)->trigger();
+  Settle();
+  ExpectFits(window);
 }
 
 TEST_F(WindowFitTest, ProfileWindow) {
