@@ -195,9 +195,7 @@ void TTableForm::FitIntoArea() {
   }
   // The area placed a new window before it had its size, and a window that
   // grew may reach past the area's edge.
-  const QPoint inside(std::max(0, std::min(sub->x(), room.width() - sub->width())),
-                      std::max(0, std::min(sub->y(), room.height() - sub->height())));
-  sub->move(inside);
+  platform::KeepInsideArea(sub);
   lastGeometry_ = sub->geometry();
 }
 

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <algorithm>
 
 #include "platform/errors.h"
 
@@ -32,10 +33,20 @@ void AddMdiChild(QWidget* window) {
   frame->setAttribute(Qt::WA_DeleteOnClose);
 }
 
+void KeepInsideArea(QMdiSubWindow* frame) {
+  QMdiArea* area = frame->mdiArea();
+  if (area == nullptr || frame->isMinimized() || frame->isMaximized()) return;
+  const QSize room = area->viewport()->size();
+  frame->move(std::max(0, std::min(frame->x(), room.width() - frame->width())),
+              std::max(0, std::min(frame->y(), room.height() - frame->height())));
+}
+
 void ActivateMdiChild(QWidget* window) {
   window->show();
   if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
     if (frame->isMinimized()) frame->showNormal();
+    // The area centres a window larger than itself, which cuts its left side.
+    KeepInsideArea(frame);
     Area()->setActiveSubWindow(frame);
   }
 }

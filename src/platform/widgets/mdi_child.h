@@ -40,6 +40,11 @@ MdiChild* MdiChildOf(QMdiSubWindow* subWindow);
 void SetMdiArea(QMdiArea* area);
 QMdiArea* MdiArea();
 
+// Moves frame back into its area as far as it fits: one larger than the
+// area begins at the area's top left corner, and the area's scroll bars
+// reach the rest.
+void KeepInsideArea(QMdiSubWindow* frame);
+
 // Puts window into the main window's area in a sub-window that is freed
 // when it closes, and brings it to the front as the active child.
 void AddMdiChild(QWidget* window);

@@ -91,12 +91,15 @@ class WindowFitTest : public DialogTest {
     QApplication::processEvents();
   }
 
-  // The child window's frame lies inside the area that shows it.
+  // The child window's frame lies inside the area that shows it, as far as
+  // it fits: a larger one begins at the area's top left corner, and the
+  // area's scroll bars reach the rest.
   void ExpectInsideArea(QWidget* window) const {
     const QRect frame = Frame(window)->geometry();
     const QRect room = form->MdiArea()->viewport()->rect();
-    EXPECT_TRUE(room.contains(frame)) << "frame " << SizeText(frame.size()) << " at " << frame.x() << "," << frame.y()
-                                      << " in " << SizeText(room.size());
+    EXPECT_TRUE(room.contains(frame.topLeft()) && (frame & room).size() == frame.size().boundedTo(room.size()))
+        << "frame " << SizeText(frame.size()) << " at " << frame.x() << "," << frame.y() << " in "
+        << SizeText(room.size());
   }
 
   void ExpectFits(QWidget* window) const {
@@ -112,7 +115,7 @@ class WindowFitTest : public DialogTest {
   std::vector<std::string> flags{" yes : ", " no  : ", " yes : "};
 };
 
-TEST_F(WindowFitTest, InputDialogs) {
+TEST_F(WindowFitTest, InputDialogsAndTheProfileWindow) {
   ProgramData->ApplyLateralSprings = true;
   ProgramData->ApplyConcentratedLoads = true;
   ProgramData->ApplySurcharge = true;
@@ -131,17 +134,28 @@ TEST_F(WindowFitTest, InputDialogs) {
       {"concentrated loads", [] { return app::ShowConcentratedLoadsDialog(); }},
       {"analysis type", [] { return app::ShowAnalysisTypeDialog(); }},
       {"material", [] { return app::ShowMaterialDialog(); }},
+      {"wall profile",
+       [this] {
+         ShowSideView();
+         return Active();
+       }},
   };
-  for (const auto& [what, show] : dialogs) {
-    SCOPED_TRACE(what);
-    QWidget* dialog = show();
-    Settle();
-    ExpectFits(dialog);
-    Item(app::TCommand::SIUnits)->trigger();
-    Settle();
-    ExpectFits(dialog);
-    Item(app::TCommand::EnglishUnits)->trigger();
-    EXPECT_TRUE(Close(dialog));
+  // The main window as the program opens it on a screen of 1280 by 1024
+  // and on one of 1024 by 768, where the larger dialogs do not fit.
+  for (const QSize mainWindow : {QSize(1024, 819), QSize(819, 614)}) {
+    form->resize(mainWindow);
+    QApplication::processEvents();
+    for (const auto& [what, show] : dialogs) {
+      SCOPED_TRACE(std::string(what) + " in a main window of " + SizeText(mainWindow));
+      QWidget* dialog = show();
+      Settle();
+      ExpectFits(dialog);
+      Item(app::TCommand::SIUnits)->trigger();
+      Settle();
+      ExpectFits(dialog);
+      Item(app::TCommand::EnglishUnits)->trigger();
+      EXPECT_TRUE(Close(dialog));
+    }
   }
 }
 
@@ -189,12 +203,6 @@ TEST_F(WindowFitTest, SurchargeLoadsOpenedFromItsDialogStayInsideAfterTheSwitchT
   Item(app::TCommand::SIUnits)->trigger();
   Settle();
   ExpectFits(window);
-}
-
-TEST_F(WindowFitTest, ProfileWindow) {
-  ShowSideView();
-  Settle();
-  ExpectFits(Active());
 }
 
 // The windows of their own, at the default font and at a larger one (a
