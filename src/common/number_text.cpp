@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -24,7 +25,16 @@ constexpr std::array<long double, 28> kExactPowers = [] {
 
 constexpr int kMaxExponentDigits = 6;
 
-constexpr std::uint64_t kWholePowers[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+// 10^0 .. 10^17 as integers.
+constexpr std::array<std::uint64_t, 18> kWholePowers = [] {
+  std::array<std::uint64_t, 18> powers{};
+  std::uint64_t p = 1;
+  for (auto& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
 
 // Eight bytes of text at once, the first in the lowest byte.
 constexpr bool kLittleEndian = std::endian::native == std::endian::little;
@@ -54,60 +64,136 @@ std::uint64_t DigitsValue(std::uint64_t bytes, int count) {
   return v & 0xFFFFFFFFULL;
 }
 
+// Significant digits of a magnitude, trailing zeros dropped, and the
+// decimal exponent of the first.
+struct TDigits {
+  char Text[32];
+  int Count = 0;
+  int Exponent = 0;
+};
+
+// to_chars' scientific text "d[.ddd]e[+-]xx" of a magnitude, read into digits.
+void ReadScientific(const char* text, const char* end, TDigits& out) {
+  out.Count = 0;
+  const char* p = text;
+  for (; p != end && *p != 'e'; ++p)
+    if (*p != '.') out.Text[out.Count++] = *p;
+  std::from_chars(p + (p[1] == '+' ? 2 : 1), end, out.Exponent);
+}
+
+void DropTrailingZeros(TDigits& d) {
+  while (d.Count > 1 && d.Text[d.Count - 1] == '0') --d.Count;
+}
+
+// The exact rounding, by long double's own conversion.
+void ExactDigits(long double magnitude, int digits, TDigits& out) {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, digits - 1).ptr;
+  ReadScientific(text, end, out);
+}
+
+// The rounding to digits through double where that provably gives the
+// exact digits; false elsewhere. In double's normal range the nearest double
+// y of m has |m - y| <= ulp(y)/2, and y's shortest text S = s * 10^(E-16)
+// (s of 17 digits, padded with zeros) has |y - S| <= ulp(y)/2, while
+// ulp(y) <= 2^-52 * y < 2.23 * 10^(E-15): m lies within 23 units u = 10^(E-16)
+// of S. Where that interval holds no rounding midpoint, every number in it,
+// m among them, rounds as S does. The midpoints of S's decade lie where the
+// last 17 - digits digits of s read 5 * 10^(16 - digits); those of the decade
+// below lie 5 * 10^(15 - digits) units or more below 10^E <= S, further than
+// 23 units for up to 14 digits.
+constexpr int kMostFastDigits = 14;
+constexpr std::uint64_t kFastMargin = 23;
+
+bool FastDigits(long double magnitude, int digits, TDigits& out) {
+  if (digits > kMostFastDigits || !(magnitude >= DBL_MIN && magnitude <= DBL_MAX)) return false;
+  char text[32];
+  const char* const end =
+      std::to_chars(text, text + sizeof text, static_cast<double>(magnitude), std::chars_format::scientific).ptr;
+  // "d[.ddd]e+xx" or "d[.ddd]e-xx".
+  std::uint64_t shortest = 0;
+  int count = 0;
+  const char* p = text;
+  for (; *p != 'e'; ++p) {
+    if (*p == '.') continue;
+    shortest = shortest * 10 + static_cast<std::uint64_t>(*p - '0');
+    ++count;
+  }
+  int exponent = 0;
+  for (const char* e = p + 2; e != end; ++e) exponent = exponent * 10 + (*e - '0');
+  if (p[1] == '-') exponent = -exponent;
+
+  const std::uint64_t padded = shortest * kWholePowers[static_cast<size_t>(17 - count)];
+  const std::uint64_t unit = kWholePowers[static_cast<size_t>(17 - digits)];
+  const std::uint64_t tail = padded % unit;
+  const std::uint64_t half = unit / 2;
+  if ((tail > half ? tail - half : half - tail) <= kFastMargin) return false;
+  std::uint64_t kept = padded / unit;
+  if (tail > half && ++kept == kWholePowers[static_cast<size_t>(digits)]) {
+    kept = kWholePowers[static_cast<size_t>(digits - 1)];
+    ++exponent;
+  }
+  out.Count = digits;
+  out.Exponent = exponent;
+  for (int i = digits - 1; i >= 0; --i, kept /= 10) out.Text[i] = static_cast<char>('0' + kept % 10);
+  return true;
+}
+
+char* Put(char* out, const char* text, int count) {
+  std::memcpy(out, text, static_cast<size_t>(count));
+  return out + count;
+}
+
+char* PutZeros(char* out, int count) {
+  std::memset(out, '0', static_cast<size_t>(count));
+  return out + count;
+}
+
 }  // namespace
 
+char* FormatGeneralTo(char* out, long double value, int digits, char decimalSeparator) {
+  if (value == 0.0L || !std::isfinite(value)) {
+    *out = '0';
+    return out + 1;
+  }
+  digits = std::clamp(digits, 1, 21);
+  const long double magnitude = std::fabs(value);
+  TDigits d;
+  if (!FastDigits(magnitude, digits, d)) {
+    // A whole number with no more digits than are kept needs no rounding;
+    // integer conversion gives the same text far faster.
+    if (digits <= 18 && magnitude < kExactPowers[static_cast<size_t>(digits)] && value == std::trunc(value))
+      return std::to_chars(out, out + kGeneralTextSize, static_cast<std::int64_t>(value)).ptr;
+    ExactDigits(magnitude, digits, d);
+  }
+  if (std::signbit(value)) *out++ = '-';
+  DropTrailingZeros(d);
+
+  if (d.Exponent >= -4 && d.Exponent < digits) {
+    if (d.Exponent < 0) {
+      *out++ = '0';
+      *out++ = decimalSeparator;
+      out = PutZeros(out, -d.Exponent - 1);
+      return Put(out, d.Text, d.Count);
+    }
+    const int whole = d.Exponent + 1;
+    if (d.Count <= whole) return PutZeros(Put(out, d.Text, d.Count), whole - d.Count);
+    out = Put(out, d.Text, whole);
+    *out++ = decimalSeparator;
+    return Put(out, d.Text + whole, d.Count - whole);
+  }
+  *out++ = d.Text[0];
+  if (d.Count > 1) {
+    *out++ = decimalSeparator;
+    out = Put(out, d.Text + 1, d.Count - 1);
+  }
+  *out++ = 'E';
+  return std::to_chars(out, out + 8, d.Exponent).ptr;
+}
+
 std::string FormatGeneral(long double value, int digits, char decimalSeparator) {
-  if (value == 0.0L || !std::isfinite(value)) return "0";
-  if (digits < 1) digits = 1;
-  if (digits > 21) digits = 21;
-  // A whole number with no more digits than are kept needs no rounding;
-  // integer conversion gives the same text far faster.
-  if (digits <= 18 && std::fabs(value) < kExactPowers[static_cast<size_t>(digits)] && value == std::trunc(value)) {
-    char whole[24];
-    auto result = std::to_chars(whole, whole + sizeof whole, static_cast<std::int64_t>(value));
-    return std::string(whole, result.ptr);
-  }
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
-  std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
-
-  bool negative = !text.empty() && text.front() == '-';
-  if (negative) text.remove_prefix(1);
-  size_t ePos = text.find('e');
-  std::string mantissa;
-  for (char c : text.substr(0, ePos))
-    if (c != '.') mantissa.push_back(c);
-  int exponent = std::atoi(std::string(text.substr(ePos + 1)).c_str());
-  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
-
-  std::string out = negative ? "-" : "";
-  if (exponent >= -4 && exponent < digits) {
-    if (exponent < 0) {
-      out += '0';
-      out += decimalSeparator;
-      out.append(static_cast<size_t>(-exponent - 1), '0');
-      out += mantissa;
-    } else {
-      size_t whole = static_cast<size_t>(exponent) + 1;
-      if (mantissa.size() <= whole) {
-        out += mantissa;
-        out.append(whole - mantissa.size(), '0');
-      } else {
-        out += mantissa.substr(0, whole);
-        out += decimalSeparator;
-        out += mantissa.substr(whole);
-      }
-    }
-  } else {
-    out += mantissa[0];
-    if (mantissa.size() > 1) {
-      out += decimalSeparator;
-      out += mantissa.substr(1);
-    }
-    out += 'E';
-    out += std::to_string(exponent);
-  }
-  return out;
+  char text[kGeneralTextSize];
+  return std::string(text, FormatGeneralTo(text, value, digits, decimalSeparator));
 }
 
 std::string FormatFixed(long double value, int precision, int decimals, char decimalSeparator) {

@@ -12,6 +12,10 @@
 // d.dddE[-]x with no "+" and no leading exponent zeros. Zero (also -0) is "0".
 // The value must be finite.
 std::string FormatGeneral(long double value, int digits, char decimalSeparator = '.');
+// The same written at out, which has room for kGeneralTextSize characters;
+// returns the end of the text.
+inline constexpr std::size_t kGeneralTextSize = 32;
+char* FormatGeneralTo(char* out, long double value, int digits, char decimalSeparator = '.');
 
 // Fixed notation with `decimals` decimals (0..18) and at most `precision`
 // significant digits (1..21): decimals past them are written as zeros, and a

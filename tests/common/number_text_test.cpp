@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -34,6 +37,17 @@ TEST(NumberText, FormatsGeneralNotation) {
       {-1e-300L, 8, "-1E-300"},
       {1234.5L, 4, "1234"},
       {0.25L, 4, "0.25"},
+      // Exact ties round to even, whatever double's conversion would say.
+      {12345678.5L, 8, "12345678"},
+      {12345679.5L, 8, "12345680"},
+      {0.000099999999L, 8, "9.9999999E-5"},
+      {0.0000999999995L, 8, "0.0001"},
+      {-9999.99995L, 8, "-10000"},
+      // Outside double's range, above and below.
+      {LDBL_MAX, 8, "1.1897315E4932"},
+      {2.0L * DBL_MAX, 8, "3.5953863E308"},
+      {DBL_MIN / 4.0L, 8, "5.5626846E-309"},
+      {LDBL_TRUE_MIN, 8, "3.6451995E-4951"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.value, c.digits), c.text) << c.text;
 }
@@ -175,6 +189,59 @@ TEST(NumberText, EveryDigitCountReadsAsFromChars) {
           EXPECT_EQ(length, text.size()) << text;
         }
       }
+}
+
+// The general format as the C library's exact conversion writes it ("%LG"),
+// its exponent in the file's form: no "+", no leading zeros.
+std::string LibraryGeneral(long double value, int digits) {
+  char text[128];
+  std::snprintf(text, sizeof text, "%.*LG", digits, value);
+  std::string general(text);
+  const size_t e = general.find('E');
+  if (e == std::string::npos) return general;
+  const bool negative = general[e + 1] == '-';
+  const size_t first = general.find_first_not_of('0', e + 2);
+  return general.substr(0, e + 1) + (negative ? "-" : "") + general.substr(first);
+}
+
+// Random bit patterns across every binary exponent, beyond double's range
+// both ways, at every digit count.
+TEST(NumberText, GeneralFormatMatchesTheExactConversionEverywhere) {
+  std::mt19937_64 random(2012);
+  for (int i = 0; i < 200000; ++i) {
+    const auto mantissa = static_cast<long double>(random() | (1ULL << 63));
+    long double value = std::ldexp(mantissa, static_cast<int>(random() % 2400) - 1200 - 63);
+    if (i % 50 == 0) value = std::ldexp(mantissa, static_cast<int>(random() % 32000) - 16000 - 63);
+    if (random() % 2) value = -value;
+    const int digits = i % 2 ? 8 : 1 + static_cast<int>(random() % 21);
+    ASSERT_EQ(FormatGeneral(value, digits), LibraryGeneral(value, digits)) << digits;
+  }
+}
+
+// Values at and a few steps either side of rounding midpoints, where a
+// conversion through double would round the other way.
+TEST(NumberText, GeneralFormatMatchesTheExactConversionNearMidpoints) {
+  std::mt19937_64 random(1012);
+  for (int i = 0; i < 100000; ++i) {
+    const int digits = i % 2 ? 8 : 1 + static_cast<int>(random() % 16);
+    std::string midpoint(1, static_cast<char>('1' + random() % 9));
+    for (int d = 1; d < digits; ++d) midpoint += static_cast<char>('0' + random() % 10);
+    midpoint += "5e" + std::to_string(static_cast<int>(random() % 660) - 330);
+    long double value = 0.0L;
+    std::from_chars(midpoint.data(), midpoint.data() + midpoint.size(), value);
+    const int steps = static_cast<int>(random() % 9) - 4;
+    for (int s = 0; s < std::abs(steps); ++s) value = std::nextafter(value, steps > 0 ? LDBL_MAX : 0.0L);
+    ASSERT_EQ(FormatGeneral(value, digits), LibraryGeneral(value, digits)) << midpoint << " " << steps;
+  }
+}
+
+TEST(NumberText, GeneralFormatWritesIntoABufferAsIntoAString) {
+  char text[kGeneralTextSize];
+  for (const long double value : {-LDBL_TRUE_MIN, -1.0L / 3.0L, 123456789.0L, -0.0L}) {
+    const char* const end = FormatGeneralTo(text, value, 21, ',');
+    EXPECT_EQ(std::string(static_cast<const char*>(text), end), FormatGeneral(value, 21, ','))
+        << FormatGeneral(value, 21);
+  }
 }
 
 }  // namespace
