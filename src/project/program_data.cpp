@@ -90,4 +90,13 @@ TReadOutcome OpenProject(const std::string& fileName, int format) {
   return outcome;
 }
 
-std::string FloatText(long double value) { return FormatGeneral(Checked(value), 8, '.'); }
+std::string FloatText(long double value) {
+  std::string text;
+  AppendFloatText(text, value);
+  return text;
+}
+
+void AppendFloatText(std::string& bytes, long double value) {
+  char text[kGeneralTextSize];
+  bytes.append(text, FormatGeneralTo(text, Checked(value), 8, '.'));
+}

@@ -79,6 +79,8 @@ class TProgramData {
   // The lines SaveToFile writes, with its changes to the project and the
   // tables; the modified state and CurrentLayout stay as they are.
   std::vector<std::string> SaveToLines();
+  // The same as the file's bytes, each line ended by CR LF.
+  std::string SaveToText();
 
   // Writes the current stage to StageFileName, with the same side effects
   // and failure rules as SaveToFile.
@@ -86,6 +88,7 @@ class TProgramData {
   // The lines WriteStageFile writes, with its changes to the project and the
   // tables; the modified state and CurrentLayout stay as they are.
   std::vector<std::string> StageLines();
+  std::string StageText();
 
   int Units = kEnglishUnits;
   std::string FileName = "NewWall.kv4d";
@@ -166,6 +169,8 @@ TReadOutcome OpenProject(const std::string& fileName, int format);
 // notation from 0.0001 up to below 100000000. A value that is not finite is
 // never written as a number: it raises its arithmetic error.
 std::string FloatText(long double value);
+// The same appended to bytes.
+void AppendFloatText(std::string& bytes, long double value);
 
 // The title as one line of the project data file: every control character
 // (a line break above all) becomes a blank.

@@ -1,10 +1,13 @@
 // The project data file writer and the stage file writer: one layout, the
 // engine's input, exact to the byte.
+#include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/unit_system.h"
 #include "gridtable/grid_table.h"
+#include "platform/atomic_file.h"
 #include "project/derived_modes.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
@@ -15,30 +18,46 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+constexpr std::string_view kPlaceholder = "0.0  ";
 
-constexpr const char* kPlaceholder = "0.0  ";
-
-std::string IntText(int value) { return std::to_string(value); }
-
-std::string Float(const TGridTable& table, int col, int row) { return FloatText(table.Columns(col).GetFloat(row)); }
-std::string Int(const TGridTable& table, int col, int row) { return IntText(table.Columns(col).GetInteger(row)); }
-
-// Values joined by one separator each.
-std::string Join(std::initializer_list<std::string> values, char separator = '\t') {
-  std::string line;
-  bool first = true;
-  for (const auto& value : values) {
-    if (!first) line += separator;
-    line += value;
-    first = false;
+// The file's bytes as they are made: every number written straight into
+// the one buffer, each line ended by CR LF.
+class TFileText {
+ public:
+  void Put(int value) {
+    char text[16];
+    bytes_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
   }
-  return line;
-}
+  void Put(long double value) { AppendFloatText(bytes_, value); }
+  void Put(char c) { bytes_ += c; }
+  void Put(std::string_view text) { bytes_ += text; }
+  void EndLine() { bytes_ += "\r\n"; }
+
+  template <class Value>
+  void Line(const Value& value) {
+    Put(value);
+    EndLine();
+  }
+  // One line of values, one separator between each two.
+  template <class First, class... Rest>
+  void Line(char separator, const First& first, const Rest&... rest) {
+    Put(first);
+    ((Put(separator), Put(rest)), ...);
+    EndLine();
+  }
+
+  std::string Take() { return std::move(bytes_); }
+
+ private:
+  std::string bytes_;
+};
+
+long double Float(const TGridTable& table, int col, int row) { return table.Columns(col).GetFloat(row); }
+int Int(const TGridTable& table, int col, int row) { return table.Columns(col).GetInteger(row); }
 
 class TPartWriter {
  public:
-  TPartWriter(TProgramData& project, TProjectTables& tables, Lines& out) : p_(project), t_(tables), out_(out) {}
+  TPartWriter(TProgramData& project, TProjectTables& tables, TFileText& out) : p_(project), t_(tables), out_(out) {}
 
   // Option resets, the derived line-2 modes, lines 2 and 3 and blocks 4 to
   // 12. generatedAsTwo: a generated earth pressure is written as 2 (the
@@ -76,50 +95,54 @@ class TPartWriter {
   }
 
   void WriteControlLines() {
-    out_.push_back(IntText(p_.Units) + ' ' +
-                   Join({IntText(t_.SoilLayer.RowCount()), IntText(t_.PileSect.RowCount()),
-                         IntText(t_.PYMod.RowCount()), IntText(p_.EarthPressureMode), IntText(p_.PYCurveMode)}) +
-                   ' ' +
-                   Join({IntText(t_.PYCurves.RowCount()), IntText(p_.StageCount), IntText(p_.MEICurveCount)}, ' '));
-    out_.push_back(IntText(p_.Increments) + ' ' +
-                   Join({FloatText(p_.IncrementLength), FloatText(p_.MaxDeflection), FloatText(p_.ClosureTolerance),
-                         FloatText(p_.FreeHeight)}));
+    out_.Put(p_.Units);
+    out_.Put(' ');
+    out_.Put(t_.SoilLayer.RowCount());
+    for (const int count : {t_.PileSect.RowCount(), t_.PYMod.RowCount(), p_.EarthPressureMode, p_.PYCurveMode}) {
+      out_.Put('\t');
+      out_.Put(count);
+    }
+    out_.Put(' ');
+    out_.Line(' ', t_.PYCurves.RowCount(), p_.StageCount, p_.MEICurveCount);
+    out_.Put(p_.Increments);
+    out_.Put(' ');
+    out_.Line('\t', p_.IncrementLength, p_.MaxDeflection, p_.ClosureTolerance, p_.FreeHeight);
   }
 
   void WriteRestraints() {
     const TGridTable& t = t_.SoilLayer;
     if (!p_.ApplyRestraints) return;
     for (int r = 0; r < t.RowCount(); ++r)
-      out_.push_back(Join({Int(t, SoilLayerCol::Case, r), Int(t, SoilLayerCol::Node, r),
-                           Float(t, SoilLayerCol::Deflection, r), Float(t, SoilLayerCol::Slope, r)}));
+      out_.Line('\t', Int(t, SoilLayerCol::Case, r), Int(t, SoilLayerCol::Node, r),
+                Float(t, SoilLayerCol::Deflection, r), Float(t, SoilLayerCol::Slope, r));
   }
 
   void WriteStiffness() {
     TGridTable& t = t_.PileSect;
     if (t.RowCount() > 0) t.Columns(PileSectCol::Interpolate).SetInteger(t.RowCount() - 1, 1);
     for (int r = 0; r < t.RowCount(); ++r)
-      out_.push_back(Join({Int(t, PileSectCol::FromNode, r), Int(t, PileSectCol::ToNode, r),
-                           Int(t, PileSectCol::Interpolate, r), Float(t, PileSectCol::Stiffness, r)}));
+      out_.Line('\t', Int(t, PileSectCol::FromNode, r), Int(t, PileSectCol::ToNode, r),
+                Int(t, PileSectCol::Interpolate, r), Float(t, PileSectCol::Stiffness, r));
   }
 
   void WriteConcentratedLoads() {
     TGridTable& t = t_.BoundCond;
     if (!p_.ApplyConcentratedLoads) t.SetRowCount(0);
-    out_.push_back(IntText(t.RowCount()));
+    out_.Line(t.RowCount());
     for (int r = 0; r < t.RowCount(); ++r)
-      out_.push_back(Join({Int(t, BoundCondCol::Interpolate, r), Int(t, BoundCondCol::FromNode, r),
-                           Int(t, BoundCondCol::ToNode, r), Float(t, BoundCondCol::LateralLoad, r),
-                           Float(t, BoundCondCol::Moment, r), Float(t, BoundCondCol::AxialLoad, r)}));
+      out_.Line('\t', Int(t, BoundCondCol::Interpolate, r), Int(t, BoundCondCol::FromNode, r),
+                Int(t, BoundCondCol::ToNode, r), Float(t, BoundCondCol::LateralLoad, r),
+                Float(t, BoundCondCol::Moment, r), Float(t, BoundCondCol::AxialLoad, r));
   }
 
   void WriteSprings() {
     TGridTable& t = t_.SoilStrength;
     if (!p_.ApplyLateralSprings) t.SetRowCount(0);
-    out_.push_back(IntText(t.RowCount()));
+    out_.Line(t.RowCount());
     for (int r = 0; r < t.RowCount(); ++r)
-      out_.push_back(Join({Int(t, SoilStrengthCol::FromNode, r), Int(t, SoilStrengthCol::ToNode, r),
-                           Int(t, SoilStrengthCol::Interpolate, r), Float(t, SoilStrengthCol::LateralSpring, r),
-                           Float(t, SoilStrengthCol::RotationalSpring, r)}));
+      out_.Line('\t', Int(t, SoilStrengthCol::FromNode, r), Int(t, SoilStrengthCol::ToNode, r),
+                Int(t, SoilStrengthCol::Interpolate, r), Float(t, SoilStrengthCol::LateralSpring, r),
+                Float(t, SoilStrengthCol::RotationalSpring, r));
   }
 
   void WriteModifiers() {
@@ -127,60 +150,58 @@ class TPartWriter {
     if (!p_.ApplyPYModifiers) return;
     const long double depth = t.Units() == kEnglishUnits ? kInchesPerFoot : 1.0L;
     for (int r = 0; r < t.RowCount(); ++r)
-      out_.push_back(Join({FloatText(t.Columns(PYModCol::Depth).GetFloat(r) * depth),
-                           Float(t, PYModCol::PMultiplier, r), Float(t, PYModCol::YMultiplier, r)}));
+      out_.Line('\t', Float(t, PYModCol::Depth, r) * depth, Float(t, PYModCol::PMultiplier, r),
+                Float(t, PYModCol::YMultiplier, r));
   }
 
   void WriteDistributedLoads(const TGridTable& t) {
     const bool english = t.Units() == kEnglishUnits;
-    out_.push_back(IntText(t.RowCount()));
+    out_.Line(t.RowCount());
     for (int r = 0; r < t.RowCount(); ++r) {
       const long double depth = t.Columns(DistLoadCol::Depth).GetFloat(r);
       const long double load = t.Columns(DistLoadCol::Load).GetFloat(r);
-      out_.push_back(Join(
-          {FloatText(english ? depth * kInchesPerFoot : depth), FloatText(english ? load / kInchesPerFoot : load)}));
+      out_.Line('\t', english ? depth * kInchesPerFoot : depth, english ? load / kInchesPerFoot : load);
     }
   }
 
   void WriteGenerated(const TGridTable& soil) {
-    out_.push_back(Join({FloatText(p_.FreeHeight), FloatText(p_.ActiveWidth), FloatText(p_.PYWidth),
-                         FloatText(p_.WaterTableDepths[0]), FloatText(p_.WaterTableDepths[1]),
-                         FloatText(p_.ActivePressureFactor), IntText(p_.WallConfigCode), FloatText(p_.BackfillSlope)}));
-    out_.push_back(
-        Join({FloatText(p_.BackfillSurcharge), FloatText(p_.SurchargeDistance), FloatText(p_.SurchargePointLoad),
-              FloatText(p_.SurchargeLineLoad), FloatText(p_.SurchargeStripLoad), FloatText(p_.SurchargeStripWidth)}));
+    out_.Line('\t', p_.FreeHeight, p_.ActiveWidth, p_.PYWidth, p_.WaterTableDepths[0], p_.WaterTableDepths[1],
+              p_.ActivePressureFactor, p_.WallConfigCode, p_.BackfillSlope);
+    out_.Line('\t', p_.BackfillSurcharge, p_.SurchargeDistance, p_.SurchargePointLoad, p_.SurchargeLineLoad,
+              p_.SurchargeStripLoad, p_.SurchargeStripWidth);
     TGridTable& surcharge = t_.SurchargeTable;
     if (!p_.ApplySurcharge) surcharge.SetRowCount(0);
-    out_.push_back(IntText(surcharge.RowCount()));
+    out_.Line(surcharge.RowCount());
     for (int r = 0; r < surcharge.RowCount(); ++r)
-      out_.push_back(
-          Join({Int(surcharge, SurchargeCol::LoadType, r), Float(surcharge, SurchargeCol::Magnitude, r),
-                Float(surcharge, SurchargeCol::Distance, r), Float(surcharge, SurchargeCol::StripWidth, r)}));
+      out_.Line('\t', Int(surcharge, SurchargeCol::LoadType, r), Float(surcharge, SurchargeCol::Magnitude, r),
+                Float(surcharge, SurchargeCol::Distance, r), Float(surcharge, SurchargeCol::StripWidth, r));
 
-    out_.push_back(IntText(soil.RowCount()));
+    out_.Line(soil.RowCount());
     const bool english = p_.Units == kEnglishUnits;
     for (int r = 0; r < soil.RowCount(); ++r) {
       const int type = soil.Columns(SoilCol::Type).GetInteger(r);
       const long double depth = soil.Columns(SoilCol::Depth).GetFloat(r);
-      out_.push_back(IntText(type) + ' ' + FloatText(english ? depth * kInchesPerFoot : depth) + ' ');
+      // A blank after the depth too.
+      out_.Line(' ', type, english ? depth * kInchesPerFoot : depth, std::string_view());
       if (!IsSoilType(type)) continue;
       const TGridTable& parameters = *soil.Columns(SoilCol::Parameters).GetTable(r);
-      for (int row = 0; row < 2; ++row) out_.push_back(SoilParameterRow(SoilType(type), parameters, row, english));
+      for (int row = 0; row < 2; ++row) WriteSoilParameterRow(SoilType(type), parameters, row, english);
     }
   }
 
   // Six values a row, laid out by soil type; a value is followed by a blank,
   // the placeholder by nothing more.
-  static std::string SoilParameterRow(const TSoilType& type, const TGridTable& t, int r, bool english) {
-    std::string line;
+  void WriteSoilParameterRow(const TSoilType& type, const TGridTable& t, int r, bool english) {
     for (int v = 0; v < kSoilFileValues; ++v) {
       const int col = type.FileColumn(v);
-      if (col == kNoSoilColumn)
-        line += kPlaceholder;
-      else
-        line += FloatText(t.Columns(col).GetFloat(r) / SoilFileFactor(type, v, english)) + ' ';
+      if (col == kNoSoilColumn) {
+        out_.Put(kPlaceholder);
+        continue;
+      }
+      out_.Put(Float(t, col, r) / SoilFileFactor(type, v, english));
+      out_.Put(' ');
     }
-    return line;
+    out_.EndLine();
   }
 
   void WriteExternalCurves() {
@@ -188,11 +209,10 @@ class TPartWriter {
     if (!p_.ApplyExternalPYCurves) return;
     for (int r = 0; r < t.RowCount(); ++r) {
       const TGridTable& curve = *t.Columns(PYCurvesCol::Curve).GetTable(r);
-      out_.push_back(Join({Int(t, PYCurvesCol::Node, r), IntText(curve.RowCount()),
-                           Float(t, PYCurvesCol::PMultiplier, r), Float(t, PYCurvesCol::YMultiplier, r)}));
+      out_.Line('\t', Int(t, PYCurvesCol::Node, r), curve.RowCount(), Float(t, PYCurvesCol::PMultiplier, r),
+                Float(t, PYCurvesCol::YMultiplier, r));
       for (int point = 0; point < curve.RowCount(); ++point)
-        out_.push_back(
-            Join({Float(curve, PYCurveCol::Deflection, point), Float(curve, PYCurveCol::Resistance, point)}));
+        out_.Line('\t', Float(curve, PYCurveCol::Deflection, point), Float(curve, PYCurveCol::Resistance, point));
     }
   }
 
@@ -201,16 +221,15 @@ class TPartWriter {
     if (!p_.ApplyMEICurves) return;
     for (int r = 0; r < t.RowCount(); ++r) {
       const TGridTable& curve = *t.Columns(MEICurvesCol::Curve).GetTable(r);
-      out_.push_back(
-          Join({Int(t, MEICurvesCol::FromNode, r), Int(t, MEICurvesCol::ToNode, r), IntText(curve.RowCount())}));
+      out_.Line('\t', Int(t, MEICurvesCol::FromNode, r), Int(t, MEICurvesCol::ToNode, r), curve.RowCount());
       for (int point = 0; point < curve.RowCount(); ++point)
-        out_.push_back(Join({Float(curve, RowsCol::Moment, point), Float(curve, RowsCol::Rigidity, point)}));
+        out_.Line('\t', Float(curve, RowsCol::Moment, point), Float(curve, RowsCol::Rigidity, point));
     }
   }
 
   TProgramData& p_;
   TProjectTables& t_;
-  Lines& out_;
+  TFileText& out_;
 };
 
 void Finished(TProgramData& project) {
@@ -227,35 +246,46 @@ std::string TitleLine(const std::string& title) {
   return line;
 }
 
-std::vector<std::string> TProgramData::SaveToLines() {
+std::string TProgramData::SaveToText() {
   TProjectTables& tables = ProjectTables();
-  Lines lines{TitleLine(Title)};
-  TPartWriter part(*this, tables, lines);
+  TFileText text;
+  text.Line(std::string_view(TitleLine(Title)));
+  TPartWriter part(*this, tables, text);
   part.Write(false, tables.DistLoad, tables.NewSoil);
   LongTermMarker = LongTermAnalysis ? kLongTermMarker : 0;
-  lines.push_back(IntText(LongTermMarker));
+  text.Line(LongTermMarker);
   if (LongTermMarker == kLongTermMarker) {
-    lines.push_back(TitleLine(Title));
+    text.Line(std::string_view(TitleLine(Title)));
     part.Write(true, tables.LongDist, tables.LongSoil);
-    lines.push_back("0");
+    text.Line(0);
   }
-  return lines;
+  return text.Take();
 }
 
+std::vector<std::string> TProgramData::SaveToLines() { return SplitTextLines(SaveToText()); }
+
 void TProgramData::SaveToFile() {
-  WriteTextLines(FileName, SaveToLines());
+  platform::WriteFileAtomically(FileName, SaveToText());
   Finished(*this);
 }
 
-std::vector<std::string> TProgramData::StageLines() {
+std::string TProgramData::StageText() {
   TProjectTables& tables = ProjectTables();
-  Lines lines{CurrentStage == 1 ? TitleLine(Title) : " Stage No : " + IntText(CurrentStage)};
-  TPartWriter(*this, tables, lines).Write(true, tables.DistLoad, tables.NewSoil);
-  lines.push_back(IntText(CurrentStage));
-  return lines;
+  TFileText text;
+  if (CurrentStage == 1) {
+    text.Line(std::string_view(TitleLine(Title)));
+  } else {
+    text.Put(" Stage No : ");
+    text.Line(CurrentStage);
+  }
+  TPartWriter(*this, tables, text).Write(true, tables.DistLoad, tables.NewSoil);
+  text.Line(CurrentStage);
+  return text.Take();
 }
 
+std::vector<std::string> TProgramData::StageLines() { return SplitTextLines(StageText()); }
+
 void TProgramData::WriteStageFile() {
-  WriteTextLines(StageFileName, StageLines());
+  platform::WriteFileAtomically(StageFileName, StageText());
   Finished(*this);
 }

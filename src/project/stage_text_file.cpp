@@ -4,8 +4,10 @@
 #include "platform/whole_file.h"
 
 std::vector<std::string> ReadTextLines(const std::string& path) {
-  const std::string bytes = platform::ReadWholeFile(path);
+  return SplitTextLines(platform::ReadWholeFile(path));
+}
 
+std::vector<std::string> SplitTextLines(const std::string& bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -9,6 +9,8 @@
 
 // Raises EInOutError when the file cannot be read.
 std::vector<std::string> ReadTextLines(const std::string& path);
+// The lines of a file's bytes, as ReadTextLines finds them.
+std::vector<std::string> SplitTextLines(const std::string& bytes);
 
 // The bytes of lines: each ended by CR LF.
 std::string JoinTextLines(const std::vector<std::string>& lines);
