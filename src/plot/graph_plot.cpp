@@ -84,6 +84,10 @@ void TGraphPlot::Execute() {
   plotForm_->Show();
 }
 
+void TGraphPlot::Changed() {
+  if (plotForm_) plotForm_->GraphChanged();
+}
+
 void TGraphPlot::PlotFormClosed(const TPlotWindow* window) {
   if (window == plotForm_) plotForm_ = nullptr;
 }

@@ -163,6 +163,8 @@ class TGraphPlot {
   void Execute();
   bool PlotFormOpen() const { return plotForm_ != nullptr; }
   TPlotWindow* PlotForm() const { return plotForm_; }
+  // Tells the window, if any, that the values changed.
+  void Changed();
   // Called by a window as it goes, however it goes; the graph lets go of it
   // when it is the graph's window.
   void PlotFormClosed(const TPlotWindow* window);

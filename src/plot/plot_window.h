@@ -17,6 +17,9 @@ class TPlotWindow {
   virtual void Show() = 0;
   // Frees the window at once: its graph is being destroyed.
   virtual void Free() = 0;
+  // The graph's values changed (new results were read): the window draws
+  // them anew.
+  virtual void GraphChanged() = 0;
 };
 
 class TPlotWindowFactory {

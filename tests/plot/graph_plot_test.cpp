@@ -161,6 +161,7 @@ class FakeWindows : public TPlotWindowFactory {
     explicit Window(FakeWindows& windows) : owner(windows) {}
     void Show() override { ++owner.shows; }
     void Free() override { ++owner.freed; }
+    void GraphChanged() override { ++owner.changes; }
     FakeWindows& owner;
   };
   FakeWindows() { RegisterPlotWindowFactory(this); }
@@ -176,7 +177,20 @@ class FakeWindows : public TPlotWindowFactory {
   std::vector<std::unique_ptr<Window>> windows;
   int shows = 0;
   int freed = 0;
+  int changes = 0;
 };
+
+TEST(GraphPlot, ChangedValuesReachTheOpenWindowOnly) {
+  FakeWindows fakes;
+  TGraphPlot graph;
+  graph.Changed();
+  graph.Execute();
+  graph.Changed();
+  EXPECT_EQ(fakes.changes, 1);
+  graph.PlotFormClosed(graph.PlotForm());
+  graph.Changed();
+  EXPECT_EQ(fakes.changes, 1);
+}
 
 TEST(GraphPlot, ExecuteMakesTheWindowOnceUntilItGoes) {
   FakeWindows fakes;

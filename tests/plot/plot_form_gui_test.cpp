@@ -13,13 +13,17 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "plot/graph_plot.h"
 #include "plot/plot_mapping.h"
@@ -28,6 +32,7 @@
 #include "plot/widgets/graph_caption_dialog.h"
 #include "plot/widgets/legend_list.h"
 #include "plot/widgets/line_names_dialog.h"
+#include "plot/widgets/plot_drawing.h"
 
 namespace {
 
@@ -610,3 +615,96 @@ TEST_F(PlotFormCommandTest, ActiveCurvesRebuildTheLegendAndTheCurveItems) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's own pixels, without the legend box over them.
+QImage Shown(TPlotForm* form) {
+  QPixmap pixels(form->size());
+  form->render(&pixels, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  return pixels.toImage();
+}
+
+// The graph drawn afresh for the window's view and layout.
+QImage Drawn(TPlotForm* form) {
+  QPixmap pixels(form->size());
+  QPainter painter(&pixels);
+  plotwidgets::DrawPlot(painter, form->View(), form->DrawState());
+  painter.end();
+  return pixels.toImage();
+}
+
+// Three curves apart from each other, a marker at every point.
+void FillApart(TGraphPlot& graph) {
+  graph.SetLineCount(3);
+  graph.SetPointCount(3);
+  for (int32_t i = 0; i < 3; ++i)
+    for (int32_t j = 0; j < 3; ++j) graph.Points(i, j) = {static_cast<long double>(i + 2 * j), 100.0L * j};
+}
+
+}  // namespace
+
+// The window keeps the drawn graph between paints; whatever changes what is
+// drawn shows at once, as a fresh drawing would show it.
+TEST_F(PlotFormCommandTest, TheKeptPictureFollowsEveryChangeOfWhatIsDrawn) {
+  TGraphPlot graph;
+  FillApart(graph);
+  TPlotForm* form = Open(graph);
+  const auto at = [form](long double x, long double y) {
+    return PointOf(ToScreen({x, y}, form->DrawState().Plot, form->View().Ranges[0], true));
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"markers", [&] { form->Menu().Marks->actions()[3]->trigger(); }},
+      {"line width", [&] { form->Menu().LineWidth->actions()[3]->trigger(); }},
+      {"curve off", [&] { form->CurveItems()[1]->trigger(); }},
+      {"zoomed in",
+       [&] {
+         Mouse(form, QEvent::MouseButtonPress, Qt::LeftButton, at(1, 20));
+         Mouse(form, QEvent::MouseMove, Qt::LeftButton, at(4, 150));
+         Mouse(form, QEvent::MouseButtonRelease, Qt::LeftButton, at(4, 150));
+       }},
+      {"zoomed out", [&] { Click(form, Qt::RightButton, at(2, 100)); }},
+      {"resized", [&] { form->resize(700, 500); }},
+      {"new values",
+       [&] {
+         graph.Points(0, 1) = {5.5L, 40.0L};
+         graph.Changed();
+       }},
+  };
+  EXPECT_EQ(Shown(form), Drawn(form));
+  for (const auto& [name, change] : changes) {
+    const QImage before = Shown(form);
+    change();
+    QApplication::processEvents();
+    const QImage after = Shown(form);
+    EXPECT_NE(after, before) << name;
+    EXPECT_EQ(after, Drawn(form)) << name;
+  }
+}
+
+// A drag shows its rectangle over the graph, which stays as it was under
+// and around it; a release that zooms nothing takes the rectangle away.
+TEST_F(PlotFormCommandTest, TheZoomRectangleIsDrawnOverTheKeptGraph) {
+  TGraphPlot graph;
+  FillApart(graph);
+  TPlotForm* form = Open(graph);
+  const QImage graphOnly = Drawn(form);
+  const TDeviceRect& plot = form->DrawState().Plot;
+  const QPoint start(plot.Left + 40, plot.Top + 30);
+  const QPoint end(plot.Left + 200, plot.Top + 150);
+  Mouse(form, QEvent::MouseButtonPress, Qt::LeftButton, start);
+  Mouse(form, QEvent::MouseMove, Qt::LeftButton, QPoint(plot.Left + 120, plot.Top + 90));
+  Mouse(form, QEvent::MouseMove, Qt::LeftButton, end);
+  const QImage dragged = Shown(form);
+  // The outline takes the pixels from the anchor to one past the corner.
+  for (const QPoint corner :
+       {start, end + QPoint(1, 1), QPoint(start.x(), end.y() + 1), QPoint(end.x() + 1, start.y())})
+    EXPECT_NE(dragged.pixel(corner), graphOnly.pixel(corner)) << corner.x() << "," << corner.y();
+  // Where the first move's rectangle had its corner, and outside both.
+  for (const QPoint plain : {QPoint(plot.Left + 120, plot.Top + 90), QPoint(plot.Left + 300, plot.Top + 200)})
+    EXPECT_EQ(dragged.pixel(plain), graphOnly.pixel(plain)) << plain.x() << "," << plain.y();
+  const TPlotRanges ranges = form->View().Ranges[0];
+  Mouse(form, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(start.x(), end.y()));
+  EXPECT_EQ(form->View().Ranges[0], ranges);
+  EXPECT_EQ(Shown(form), graphOnly);
+}

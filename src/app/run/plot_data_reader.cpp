@@ -424,14 +424,19 @@ template <class OpenWords>
 bool ReadPlot(const OpenWords& open, bool reportErrors, TMainGraphs& graphs, TProgramData& project,
               const std::vector<TSoilLayer>& soilLayers) {
   EmptyGraphs(graphs, project);
+  const auto changed = [&graphs] {
+    for (TGraphPlot* graph : graphs.All()) graph->Changed();
+  };
   try {
     PlotDataReader reader(open(), graphs, project, soilLayers);
     reader.Read();
     RestoreCurveSettings(graphs);
     for (TGraphPlot* graph : graphs.All()) graph->SetUnits(reader.LastUnits());
+    changed();
     return true;
   } catch (const EInOutError&) {
     RestoreCurveSettings(graphs);
+    changed();
     if (reportErrors) platform::Prompt().Information("An error occured in running the main program.");
     return false;
   }

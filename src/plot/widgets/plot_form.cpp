@@ -142,7 +142,7 @@ void TPlotForm::ConnectMenu() {
   connect(menu_.Marks, &QActionGroup::triggered, this, GuardedWith<QAction*>([this](QAction* item) {
             if (!view_.Graph) return;
             view_.Graph->Markers = item->data().toInt();
-            update();
+            Redraw();
           }));
   connect(menu_.FontSize, &QMenu::triggered, this, GuardedWith<QAction*>([this](QAction* item) {
             if (!view_.Graph) return;
@@ -153,7 +153,7 @@ void TPlotForm::ConnectMenu() {
   connect(menu_.LineWidth, &QMenu::triggered, this, GuardedWith<QAction*>([this](QAction* item) {
             if (!view_.Graph) return;
             view_.Graph->WidthLine = item->data().toInt();
-            update();
+            Redraw();
           }));
   connect(menu_.PlotCaption, &QAction::triggered, this, Guarded([this] { PlotCaptionClick(); }));
   connect(menu_.mLineName, &QAction::triggered, this, Guarded([this] { mLineNameClick(); }));
@@ -220,7 +220,7 @@ void TPlotForm::FormResize(bool replaceLegend) {
   state_ = ScreenLayout(*view_.Graph, width(), height(), logicalDpiX(), dpiY, Scaled(kFontHeight, dpiY));
   if (replaceLegend) legend_->move(state_.Plot.Right - legend_->width(), state_.Plot.Bottom - legend_->height());
   KeepLegendInside();
-  update();
+  Redraw();
 }
 
 void TPlotForm::PlotMenuClick() {
@@ -251,7 +251,7 @@ void TPlotForm::CurveMenuClick(int tag) {
   for (QAction* item : curveItems_)
     if (item->data().toInt() == tag) item->setChecked(curve.Drawn);
   RefreshLegend();
-  update();
+  Redraw();
 }
 
 void TPlotForm::LegendEntryToggled(int entry) {
@@ -301,7 +301,7 @@ void TPlotForm::ActiveGraphsClick() {
   }
   view_.Legend = std::move(legend);
   FitLegend(legend_->width());
-  update();
+  Redraw();
 }
 
 void TPlotForm::PlotPageClick() {
@@ -345,11 +345,31 @@ void TPlotForm::PlotSaveClick() {
   if (view_.Graph) SaveBitmapAs(this, view_, state_.DpiX, state_.DpiY);
 }
 
+void TPlotForm::Redraw() {
+  picture_ = QPixmap();
+  update();
+}
+
+QRect TPlotForm::BandRect() const {
+  if (!rubberBanding_ || band_ == bandStart_) return {};
+  return QRect(PointOf(bandStart_), PointOf(band_)).normalized().adjusted(0, 0, 1, 1);
+}
+
 void TPlotForm::paintEvent(QPaintEvent*) {
   if (!view_.Graph) return;
-  QPainter painter(this);
   platform::GuardedCall([&] {
-    DrawPlot(painter, view_, state_);
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.isNull() || picture_.size() != size() * ratio) {
+      // Kept only once drawn whole: a drawing that raised is tried again.
+      QPixmap picture(size() * ratio);
+      picture.setDevicePixelRatio(ratio);
+      QPainter graph(&picture);
+      DrawPlot(graph, view_, state_);
+      graph.end();
+      picture_ = std::move(picture);
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
     if (!rubberBanding_ || band_ == bandStart_) return;
     // Inverted pixels show on whatever lies below.
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
@@ -381,7 +401,7 @@ void TPlotForm::mousePressEvent(QMouseEvent* event) {
     bandStart_ = band_ = at;
   } else if (event->button() == Qt::RightButton) {
     view_.Ranges[0] = ZoomOut(view_.Ranges[0], view_.Full, ToData(at, plot, view_.Ranges[0], view_.Graph->XOnTop));
-    update();
+    Redraw();
   }
 }
 
@@ -389,8 +409,10 @@ void TPlotForm::mouseMoveEvent(QMouseEvent* event) {
   if (!view_.Graph) return;
   const TDevicePoint at = ClampInto(DeviceOf(*event), state_.Plot);
   if (rubberBanding_) {
+    // The old rectangle and the new one, over the kept picture.
+    const QRect before = BandRect();
     band_ = at;
-    update();
+    update(before.united(BandRect()));
   }
   const TGraphPlot& graph = *view_.Graph;
   const TFloatPoint position = graph.ShowThree ? PaneToData(at, state_, view_.Ranges, graph.XOnTop)
@@ -400,14 +422,15 @@ void TPlotForm::mouseMoveEvent(QMouseEvent* event) {
 
 void TPlotForm::mouseReleaseEvent(QMouseEvent* event) {
   if (!rubberBanding_ || !view_.Graph) return;
+  update(BandRect());  // the rectangle goes
   rubberBanding_ = false;
-  update();  // the rectangle goes
   const TDevicePoint released = DeviceOf(*event);
   if (released.X == bandStart_.X || released.Y == bandStart_.Y) return;
   const TDevicePoint at = ClampInto(released, state_.Plot);
   const bool xOnTop = view_.Graph->XOnTop;
   view_.Ranges[0] = ZoomToBand(ToData(bandStart_, state_.Plot, view_.Ranges[0], xOnTop),
                                ToData(at, state_.Plot, view_.Ranges[0], xOnTop), view_.Full);
+  Redraw();
 }
 
 }  // namespace plotwidgets

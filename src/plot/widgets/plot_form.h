@@ -5,6 +5,7 @@
 // The user zooms with the mouse and reads the position in the caption.
 
 #include <QPageLayout>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -35,6 +36,7 @@ class TPlotForm final : public QWidget, public platform::MdiChild, public TPlotW
   // TPlotWindow
   void Show() override;
   void Free() override;
+  void GraphChanged() override { Redraw(); }
   // MdiChild
   QMenu* ChildMenu() override { return menu_.PlotMenu; }
   // The graph's caption, whatever position the window's caption reads.
@@ -87,6 +89,11 @@ class TPlotForm final : public QWidget, public platform::MdiChild, public TPlotW
   bool IsCurve(int tag) const;
   // The graph lets go of this window; nothing of the graph is read after.
   void Detach();
+  // The graph, its options or the window's size changed: the kept picture
+  // goes and the next paint draws the graph again.
+  void Redraw();
+  // The region the zoom rectangle covers, its outline included.
+  QRect BandRect() const;
 
   TPlotView view_;
   QString caption_;
@@ -96,6 +103,9 @@ class TPlotForm final : public QWidget, public platform::MdiChild, public TPlotW
   std::vector<QAction*> curveItems_;
   bool legendPlaced_ = false;
   int legendItemHeight_ = 0;
+  // The graph as last drawn, kept so that a zoom drag draws only its
+  // rectangle over it; null once something drawn changed.
+  QPixmap picture_;
   // The zoom rectangle being dragged: its anchor and opposite corner.
   bool rubberBanding_ = false;
   TDevicePoint bandStart_;

@@ -9,6 +9,7 @@
 
 #include "app/run/main_graphs.h"
 #include "gridtable/grid_table.h"
+#include "plot/plot_window.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "support/fixtures.h"
@@ -361,6 +362,31 @@ TEST_F(PlotDataReaderTest, NamesAndFlagsOfTheCurvesStayAcrossReads) {
   EXPECT_TRUE(graphs_.pltMom.Lines(0).Drawn);
   EXPECT_EQ(graphs_.pltPY.Lines(0).Name, "mine");
   EXPECT_EQ(graphs_.pltPY.Lines(1).Name, "");
+}
+
+// Windows that count the changes their graph tells them of.
+class CountingWindows final : public TPlotWindowFactory, public TPlotWindow {
+ public:
+  CountingWindows() { RegisterPlotWindowFactory(this); }
+  ~CountingWindows() override { RegisterPlotWindowFactory(nullptr); }
+  TPlotWindow* CreatePlotWindow(TGraphPlot&) override { return this; }
+  void Show() override {}
+  void Free() override {}
+  void GraphChanged() override { ++changes; }
+  int changes = 0;
+};
+
+TEST_F(PlotDataReaderTest, EveryReadTellsTheOpenGraphWindows) {
+  CountingWindows windows;
+  graphs_.pltDef.Execute();
+  graphs_.pltMom.Execute();
+  EXPECT_TRUE(Read("si_single.kv4p"));
+  EXPECT_EQ(windows.changes, 2);
+  // A failed read has emptied the graphs all the same.
+  EXPECT_FALSE(Read("missing.kv4p", false));
+  EXPECT_EQ(windows.changes, 4);
+  graphs_.pltDef.PlotFormClosed(&windows);
+  graphs_.pltMom.PlotFormClosed(&windows);
 }
 
 TEST_F(PlotDataReaderTest, AMissingFileFailsQuietlyUnlessReporting) {
