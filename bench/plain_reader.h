@@ -22,7 +22,8 @@ inline std::string ReadFilePlainly(const std::string& path) {
 }
 
 // The numbers of text; words that are no number are passed over.
-inline void ReadWordsPlainly(const std::string& text, std::vector<double>& values) {
+template <class Real>
+void ReadWordsPlainly(const std::string& text, std::vector<Real>& values) {
   values.clear();
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -30,7 +31,7 @@ inline void ReadWordsPlainly(const std::string& text, std::vector<double>& value
     while (p < end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) ++p;
     const char* word = p;
     while (p < end && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') ++p;
-    double value;
+    Real value;
     if (p > word && std::from_chars(word, p, value).ec == std::errc()) values.push_back(value);
   }
 }

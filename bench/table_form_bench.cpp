@@ -1,6 +1,6 @@
 // The editing window of LongDist, the one table without a row limit, at 100
-// and 6400 rows: opening it, a cursor move, a committed cell and an Add
-// Row; each beside its floor, a plain QTableWidget of the same cells doing
+// and 6400 rows (opening also at 64,000): opening it, a cursor move, a
+// committed cell and an Add Row; each beside its floor, a plain QTableWidget of the same cells doing
 // the same in the same MDI area. A move, a commit and an Add Row should cost
 // the same at both row counts.
 
@@ -185,8 +185,8 @@ void BM_PlainGridAddRow(benchmark::State& state) {
 }
 
 #define TABLE_BENCH(name) BENCHMARK(name)->Arg(100)->Arg(6400)->Unit(benchmark::kMillisecond)
-TABLE_BENCH(BM_OpenLongDist);
-TABLE_BENCH(BM_OpenPlainGrid);
+TABLE_BENCH(BM_OpenLongDist)->Arg(64000);
+TABLE_BENCH(BM_OpenPlainGrid)->Arg(64000);
 TABLE_BENCH(BM_LongDistCursorMove);
 TABLE_BENCH(BM_PlainGridCursorMove);
 TABLE_BENCH(BM_LongDistCommitCell);
@@ -194,6 +194,7 @@ TABLE_BENCH(BM_PlainGridCommitCell);
 TABLE_BENCH(BM_LongDistAddRow);
 TABLE_BENCH(BM_PlainGridAddRow);
 
+FLOOR_OF("BM_OpenLongDist/64000", "BM_OpenPlainGrid/64000", 1.5);
 FLOOR_OF("BM_OpenLongDist/6400", "BM_OpenPlainGrid/6400", 2.0);
 FLOOR_OF("BM_OpenLongDist/100", "BM_OpenPlainGrid/100", 0);
 FLOOR_OF("BM_LongDistCursorMove/6400", "BM_PlainGridCursorMove/6400", 0);

@@ -7,9 +7,11 @@
 namespace platform {
 
 QString FromAnsi(std::string_view text) {
-  QString result;
-  result.reserve(static_cast<qsizetype>(text.size()));
-  for (char c : text) result.append(QChar(AnsiToUnicode(static_cast<unsigned char>(c))));
+  // Written in place: every byte is one UTF-16 unit. A table window makes
+  // one of these for each of its cells.
+  QString result(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  QChar* out = result.data();
+  for (char c : text) *out++ = QChar(AnsiToUnicode(static_cast<unsigned char>(c)));
   return result;
 }
 
