@@ -1,6 +1,6 @@
-// The floor of the start-up: a bare Qt program with a main window and an
-// MDI area, of the size the program's main window takes (four fifths of the
-// screen), ended at the first idle after the window shows.
+// The reference beside the start-up's floor: a bare Qt program with a main
+// window and an MDI area, of the size the program's main window takes (four
+// fifths of the screen), ended at the first idle after the window shows.
 
 #include <QApplication>
 #include <QMainWindow>

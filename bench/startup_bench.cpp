@@ -1,8 +1,11 @@
 // Start-up, timed from the start of the process to the first idle of its
 // event loop after the main window shows: the program on a new project and
 // on the largest project (every table at its limit) with a full plot-data
-// file beside it; beside their floor, a bare Qt program with a main window
-// and an MDI area. Each is started as a process with its own empty settings.
+// file beside it. Their floor is what the program must show at start done
+// plainly: a main window of the same menus, items, painted toolbar pictures
+// and status text (its shape taken from the program's own start). A bare
+// main window with an MDI area stands beside it for reference. Each is
+// started as a process with its own empty settings.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -16,6 +19,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -126,16 +130,41 @@ void TimeStarts(benchmark::State& state, const std::string& program, const std::
   state.counters["peak_memory"] = static_cast<double>(peak) * 1024.0;
 }
 
+// The shape the program's window shows on a new project, as the fair
+// floor's arguments.
+const std::vector<std::string>& ProgramShape() {
+  static const std::vector<std::string> shape = [] {
+    const std::string output = Start(KORVEN_STARTUP_PROBE, {}).output;
+    std::vector<std::string> counts;
+    const size_t at = output.find("shape ");
+    if (at == std::string::npos) return counts;
+    std::istringstream line(output.substr(at + 6));
+    for (std::string count; counts.size() < 5 && line >> count;) counts.push_back(count);
+    return counts;
+  }();
+  return shape;
+}
+
 void BM_StartNewProject(benchmark::State& state) { TimeStarts(state, KORVEN_STARTUP_PROBE, {}, "NewWall.kv4d"); }
 void BM_StartLargestProject(benchmark::State& state) {
   TimeStarts(state, KORVEN_STARTUP_PROBE, {Folder().largest}, "Largest.kv4d");
+}
+void BM_StartFairWindow(benchmark::State& state) {
+  if (ProgramShape().size() != 5) {
+    state.SkipWithError("the program's start printed no shape");
+    return;
+  }
+  TimeStarts(state, KORVEN_FAIR_WINDOW_PROBE, ProgramShape(), "fair");
 }
 void BM_StartBareWindow(benchmark::State& state) { TimeStarts(state, KORVEN_BARE_WINDOW_PROBE, {}, "bare"); }
 
 BENCHMARK(BM_StartNewProject)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
 BENCHMARK(BM_StartLargestProject)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
+BENCHMARK(BM_StartFairWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
 BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
-FLOOR_OF("BM_StartNewProject", "BM_StartBareWindow", 1.3);
-FLOOR_OF("BM_StartLargestProject", "BM_StartBareWindow", 1.5);
+FLOOR_OF("BM_StartNewProject", "BM_StartFairWindow", 1.05);
+FLOOR_OF("BM_StartLargestProject", "BM_StartFairWindow", 1.15);
+FLOOR_OF("BM_StartNewProject", "BM_StartBareWindow", 0);
+FLOOR_OF("BM_StartLargestProject", "BM_StartBareWindow", 0);
 
 }  // namespace

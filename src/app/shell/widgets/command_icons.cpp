@@ -158,11 +158,13 @@ QIcon Picture(TCommand command, std::initializer_list<int> sizes) {
 
 }  // namespace
 
-QIcon CommandIcon(TCommand command) {
-  if (!HasOwnPicture(command)) return {};
-  const QIcon own = Picture(command, {kSize});
-  const std::string_view theme = CommandInfo(command).Icon;
-  return theme.empty() ? own : QIcon::fromTheme(platform::FromAnsi(theme), own);
+QIcon CommandIcon(TCommand command) { return HasOwnPicture(command) ? Picture(command, {kSize}) : QIcon(); }
+
+QIcon ThemeIcon(TCommand command) {
+  const std::string_view name = CommandInfo(command).Icon;
+  if (!HasOwnPicture(command) || name.empty() || QIcon::themeName().isEmpty()) return {};
+  const QString themed = platform::FromAnsi(name);
+  return QIcon::hasThemeIcon(themed) ? QIcon::fromTheme(themed) : QIcon();
 }
 
 QIcon ProgramIcon() { return Picture(TCommand::SpeedButton6, {16, 32, 64}); }

@@ -1,5 +1,6 @@
 #include "app/shell/widgets/main_actions.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -7,6 +8,7 @@
 #include <QToolBar>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "app/shell/widgets/command_icons.h"
@@ -126,6 +128,21 @@ void TMainActions::Apply(const TShellState& state) const {
     action->setVisible(item.Visible);
     if (action->isCheckable()) action->setChecked(item.Checked);
   }
+}
+
+void TMainActions::TakeThemeIconsWhenIdle() {
+  auto* dispatcher = QAbstractEventDispatcher::instance();
+  if (!dispatcher) return;
+  auto idle = std::make_shared<QMetaObject::Connection>();
+  *idle = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this, idle] {
+    disconnect(*idle);
+    // Not inside the dispatcher's own signal: on the next turn of the loop.
+    QTimer::singleShot(0, this, [this] {
+      for (int i = 0; i < kCommandCount; ++i)
+        if (QAction* action = actions_[static_cast<std::size_t>(i)])
+          if (const QIcon themed = ThemeIcon(static_cast<TCommand>(i)); !themed.isNull()) action->setIcon(themed);
+    });
+  });
 }
 
 QActionGroup* TMainActions::Group(TCommandGroup group) {

@@ -59,6 +59,10 @@ class TMainActions final : public QObject {
   // Every bound action follows state.
   void Apply(const TShellState& state) const;
 
+  // Once the event loop first waits, the actions whose command has an icon
+  // in the desktop's theme take it in place of their own picture.
+  void TakeThemeIconsWhenIdle();
+
   // Called after every command has run: the shell brings the states up to
   // date there.
   std::function<void()> AfterCommand;

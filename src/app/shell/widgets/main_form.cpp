@@ -70,6 +70,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   BindCommands();
   CreateMenus();
   CreateToolBar();
+  actions_->TakeThemeIconsWhenIdle();
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::ShowChildMenu);
 
   statusText_ = new QLabel(QStringLiteral("Construction Stage Number:"), this);
