@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     header = true;
     std::printf("  %-32s %7.2fx  %s", pair.work.c_str(), work->second.seconds / floor->second.seconds,
                 pair.floor.c_str());
-    if (pair.aim > 0.0) std::printf("  (aim: at most %.1fx)", pair.aim);
+    if (pair.aim > 0.0) std::printf("  (aim: at most %.2fx)", pair.aim);
     std::printf("\n");
     if (work->second.peakMemory > 0.0 && floor->second.peakMemory > 0.0)
       std::printf("  %-32s %7.2fx  peak memory of %s\n", "", work->second.peakMemory / floor->second.peakMemory,
