@@ -64,8 +64,7 @@ std::uint64_t DigitsValue(std::uint64_t bytes, int count) {
   return v & 0xFFFFFFFFULL;
 }
 
-// Significant digits of a magnitude, trailing zeros dropped, and the
-// decimal exponent of the first.
+// Significant digits of a magnitude and the decimal exponent of the first.
 struct TDigits {
   char Text[32];
   int Count = 0;
