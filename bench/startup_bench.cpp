@@ -158,10 +158,10 @@ void BM_StartFairWindow(benchmark::State& state) {
 }
 void BM_StartBareWindow(benchmark::State& state) { TimeStarts(state, KORVEN_BARE_WINDOW_PROBE, {}, "bare"); }
 
-BENCHMARK(BM_StartNewProject)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
-BENCHMARK(BM_StartLargestProject)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
-BENCHMARK(BM_StartFairWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
-BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
+BENCHMARK(BM_StartNewProject)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9);
+BENCHMARK(BM_StartLargestProject)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9);
+BENCHMARK(BM_StartFairWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9);
+BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9);
 FLOOR_OF("BM_StartNewProject", "BM_StartFairWindow", 1.05);
 FLOOR_OF("BM_StartLargestProject", "BM_StartFairWindow", 1.15);
 FLOOR_OF("BM_StartNewProject", "BM_StartBareWindow", 0);
