@@ -1,8 +1,9 @@
 #pragma once
 // One notice for everything that shows the project: when the project is
 // replaced, read, switched to another stage or to another unit system, or
-// an option is switched, the windows that subscribed load its values again. Nothing in the core calls a
-// window's own callbacks.
+// an option is switched, the windows that subscribed load its values again;
+// when its stages change, the stage controls follow. Nothing in the core
+// calls a window's own callbacks.
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@ enum class TProjectChange {
   StageLoaded,     // another stage's values now fill the project
   UnitsChanged,    // the values were converted to another unit system
   OptionsChanged,  // an option of the Options menu was switched
+  StagesChanged,   // the stage count or the current stage changed; the values shown stay
 };
 
 using TProjectListener = std::function<void(TProjectChange)>;

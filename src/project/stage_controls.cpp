@@ -14,14 +14,6 @@ std::array<bool, kMaxStages> Offered(int stageCount) {
 
 std::string StageStatusText(int stage) { return "Construction Stage Number: " + std::to_string(stage); }
 
-TStageButtonState StageButtonStates(int stageCount, int currentStage) {
-  TStageButtonState state;
-  state.Visible = stageCount > 1;
-  state.Enabled = Offered(stageCount);
-  for (int stage = 1; stage <= kMaxStages; ++stage) state.Down[static_cast<size_t>(stage - 1)] = currentStage == stage;
-  return state;
-}
-
 TStageMenuState StageMenuStates(int stageCount, int currentStage) {
   TStageMenuState state;
   state.Enabled = Offered(stageCount);

@@ -5,14 +5,13 @@
 #include <array>
 #include <string>
 
-#include "project/stage_host.h"
+#include "project/stage_files.h"
 
 // "Construction Stage Number: " and the stage.
 std::string StageStatusText(int stage);
 
-TStageButtonState StageButtonStates(int stageCount, int currentStage);
-
-// The Stage Construction menu as it drops down.
+// The Stage Construction menu as it drops down; the stage buttons are the
+// same commands.
 struct TStageMenuState {
   std::array<bool, kMaxStages> Enabled{};
   std::array<bool, kMaxStages> Checked{};

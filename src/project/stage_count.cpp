@@ -7,6 +7,7 @@
 
 #include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_notice.h"
 #include "project/stage_files.h"
 #include "project/stage_location.h"
 #include "project/stage_reader.h"
@@ -20,8 +21,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 void ShowStages() {
-  ShowStageDisplay();
-  UpdateStageButtons();
+  ShowStageStatus();
+  NotifyProjectChange(TProjectChange::StagesChanged);
 }
 
 class TStageCountChange {

@@ -2,7 +2,7 @@
 // Changing the number of construction stages (the OK of the stage-count
 // dialog). Afterwards the stage files on disk are exactly those of stages 1
 // to StageCount, or none for a single-stage project, each carrying the new
-// count.
+// count, and the stages notice has gone out.
 
 namespace Stages {
 

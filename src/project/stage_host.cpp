@@ -5,8 +5,6 @@ namespace {
 class TSilentStageHost final : public TStageHost {
  public:
   void SetStatusText(const std::string&) override {}
-  void SetStageMenuVisible(bool) override {}
-  void ShowStageButtons(const TStageButtonState&) override {}
 };
 
 TSilentStageHost silentHost;

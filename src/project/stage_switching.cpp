@@ -49,21 +49,13 @@ bool SwitchStage(int stage) {
   LoadStage();
   MainForm::SetModified(modified);
   StageHost().SetStatusText(StageStatusText(stage));
+  NotifyProjectChange(TProjectChange::StagesChanged);
   return true;
 }
 
-void SelectStage(int stage) {
-  if (SwitchStage(stage)) UpdateStageButtons();
-}
-
-void UpdateStageButtons() {
-  StageHost().ShowStageButtons(StageButtonStates(ProgramData->StageCount, ProgramData->CurrentStage));
-}
-
-void ShowStageDisplay() {
+void ShowStageStatus() {
   const bool staged = ProgramData->StageCount > 1;
   StageHost().SetStatusText(staged ? StageStatusText(ProgramData->CurrentStage) : std::string());
-  StageHost().SetStageMenuVisible(staged);
 }
 
 void LoadStageAs(int stage, int stageCount) {

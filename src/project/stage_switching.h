@@ -11,19 +11,17 @@ void SaveStage();
 // shows the stage read. A missing file leaves the project as it is.
 void LoadStage();
 // Makes another stage current: the active child commits, the current stage
-// is saved, the new one loaded; the modified state is kept and the status
-// text names the new stage. False when stage is already current or the
-// active child refused its edits.
+// is saved, the new one loaded; the modified state is kept, the status text
+// names the new stage and the stages notice goes out. False when stage is
+// already current or the active child refused its edits.
 bool SwitchStage(int stage);
 // Reads the file of stage as a project of stageCount stages holds it, into
 // the current stage; CurrentStage and StageCount are as they were
 // afterwards, however the reading ends.
 void LoadStageAs(int stage, int stageCount);
-// SwitchStage from the menu, with the buttons following a real change.
-void SelectStage(int stage);
-void UpdateStageButtons();
-// Status text and Stage Construction menu after a project is made or opened.
-void ShowStageDisplay();
+// The status text for the project's stages, after a project is made or
+// opened: the current stage's, or none for a single-stage project.
+void ShowStageStatus();
 // Asks, then copies the previous stage into the current one; a copy that
 // cannot be written leaves the stage as it was. The project is
 // then modified: the other stages live only in their stage files.

@@ -8,35 +8,16 @@ using Flags = std::array<bool, kMaxStages>;
 
 }  // namespace
 
-TEST(StageControls, ButtonsFollowTheCountAndTheCurrentStage) {
-  const struct {
-    int count, current;
-    bool visible;
-    Flags enabled, down;
-  } cases[] = {
-      {1, 1, false, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}},
-      {2, 2, true, {1, 1, 0, 0, 0}, {0, 1, 0, 0, 0}},
-      {3, 2, true, {1, 1, 1, 0, 0}, {0, 1, 0, 0, 0}},
-      {5, 5, true, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 1}},
-  };
-  for (const auto& c : cases) {
-    const TStageButtonState state = StageButtonStates(c.count, c.current);
-    EXPECT_EQ(state.Visible, c.visible) << c.count;
-    EXPECT_EQ(state.Enabled, c.enabled) << c.count;
-    EXPECT_EQ(state.Down, c.down) << c.count;
-  }
-}
-
+// The stage buttons are the same commands: they follow the menu.
 TEST(StageControls, MenuChecksAndOffersTheCopyOnlyFromStageTwo) {
   const struct {
     int count, current;
     Flags enabled, checked;
     bool copy;
   } cases[] = {
-      {1, 1, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, false},
-      {3, 1, {1, 1, 1, 0, 0}, {1, 0, 0, 0, 0}, false},
-      {3, 2, {1, 1, 1, 0, 0}, {0, 1, 0, 0, 0}, true},
-      {4, 4, {1, 1, 1, 1, 0}, {0, 0, 0, 1, 0}, true},
+      {1, 1, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, false}, {2, 2, {1, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, true},
+      {3, 1, {1, 1, 1, 0, 0}, {1, 0, 0, 0, 0}, false}, {3, 2, {1, 1, 1, 0, 0}, {0, 1, 0, 0, 0}, true},
+      {4, 4, {1, 1, 1, 1, 0}, {0, 0, 0, 1, 0}, true},  {5, 5, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 1}, true},
   };
   for (const auto& c : cases) {
     const TStageMenuState state = StageMenuStates(c.count, c.current);

@@ -10,7 +10,6 @@
 #include "platform/errors.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "project/stage_controls.h"
 #include "project/stage_fakes.h"
 #include "project/stage_switching.h"
 #include "project/stage_text_file.h"
@@ -79,8 +78,7 @@ TEST_F(StageCountTest, GoingUpFromOneCopiesTheProjectIntoEveryStage) {
   EXPECT_EQ(ProgramData->StageCount, 3);
   EXPECT_EQ(ProgramData->Title, "Pit wall");
   EXPECT_EQ(host.status, "Construction Stage Number: 1");
-  EXPECT_TRUE(host.menuVisible);
-  EXPECT_EQ(host.buttons, StageButtonStates(3, 1));
+  EXPECT_EQ(host.stagesShown, (TStageTestHost::TStagesShown{3, 1}));
   EXPECT_TRUE(MainForm::IsModified());
 }
 
@@ -117,7 +115,7 @@ TEST_F(StageCountTest, GoingDownMakesStageOneCurrentAndDeletesTheStagesAbove) {
   EXPECT_EQ(InFile(2).count, 2);
   EXPECT_EQ(ProgramData->CurrentStage, 1);
   EXPECT_EQ(ProgramData->MaxDeflection, 1.5L);
-  EXPECT_EQ(host.buttons, StageButtonStates(2, 1));
+  EXPECT_EQ(host.stagesShown, (TStageTestHost::TStagesShown{2, 1}));
 }
 
 // The data of the stage shown become the project's, under the project's
@@ -136,8 +134,7 @@ TEST_F(StageCountTest, GoingToOneKeepsTheCurrentStageAsTheProject) {
   EXPECT_EQ(ProgramData->MaxDeflection, 3.5L);
   EXPECT_EQ(ProgramData->Title, "Pit wall");
   EXPECT_EQ(host.status, "");
-  EXPECT_FALSE(host.menuVisible);
-  EXPECT_FALSE(host.buttons.Visible);
+  EXPECT_EQ(host.stagesShown, (TStageTestHost::TStagesShown{1, 1}));
   EXPECT_FALSE(MainForm::IsModified());
 }
 
@@ -228,6 +225,7 @@ TEST_F(StageCountTest, AStageFileThatCannotBeReadChangesNothing) {
   EXPECT_EQ(ProgramData->CurrentStage, 1);
   EXPECT_EQ(ProgramData->MaxDeflection, 2.5L);
   EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_EQ(host.stagesShown, (TStageTestHost::TStagesShown{2, 1}));  // as the first change left them
 }
 
 TEST_F(StageCountTest, AProjectNamedLikeAStageFileIsNotStaged) {

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <filesystem>
@@ -26,12 +25,12 @@ class StageDialogTest : public testing::Test {
   void SetUp() override {
     NewProject();
     ProgramData->FileName = dir.File("wall.kv4d");
-    ShowStagedDialog(slot, nullptr, false);
-    dialog = qobject_cast<TDlgStaged*>(slot.data());
+    ShowStagedDialog(nullptr, false);
+    dialog = StagedDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->FormActivate();
   }
-  void TearDown() override { delete slot.data(); }
+  void TearDown() override { delete StagedDialog(); }
 
   long double Field() const { return dialog->deStage->Number(); }
   static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -39,7 +38,6 @@ class StageDialogTest : public testing::Test {
   testsupport::TempDir dir;
   TStageTestHost host;
   testsupport::ScriptedPrompter prompt;
-  QPointer<TDlgStaged> slot;
   TDlgStaged* dialog = nullptr;
 };
 
@@ -73,15 +71,15 @@ TEST_F(StageDialogTest, OkStagesTheProjectAndCloses) {
   dialog->Button1->click();
   Settle();
 
-  EXPECT_TRUE(slot.isNull());
+  EXPECT_EQ(StagedDialog(), nullptr);
   EXPECT_EQ(ProgramData->StageCount, 3);
   for (int stage = 1; stage <= 3; ++stage) EXPECT_TRUE(fs::exists(dir.File("wall.st" + std::to_string(stage))));
   EXPECT_EQ(host.status, "Construction Stage Number: 1");
-  EXPECT_TRUE(host.menuVisible);
+  EXPECT_EQ(host.stagesShown, (TStageTestHost::TStagesShown{3, 1}));
   EXPECT_TRUE(MainForm::IsModified());
 
-  ShowStagedDialog(slot, nullptr, false);
-  dialog = qobject_cast<TDlgStaged*>(slot.data());
+  ShowStagedDialog(nullptr, false);
+  dialog = StagedDialog();
   dialog->FormActivate();
   EXPECT_TRUE(dialog->StageAnalysis->isChecked());
   EXPECT_EQ(Field(), 3.0L);
@@ -94,7 +92,7 @@ TEST_F(StageDialogTest, AnInvalidEntryKeepsTheDialogAndTheProject) {
   dialog->Button1->click();
   Settle();
 
-  EXPECT_FALSE(slot.isNull());
+  EXPECT_NE(StagedDialog(), nullptr);
   EXPECT_EQ(ProgramData->StageCount, 1);
   EXPECT_EQ(prompt.Last(), "Entry must be an integer.");
   EXPECT_FALSE(fs::exists(dir.File("wall.st1")));
@@ -104,7 +102,7 @@ TEST_F(StageDialogTest, CancelChangesNothing) {
   dialog->StageAnalysis->click();
   dialog->Button2->click();
   Settle();
-  EXPECT_TRUE(slot.isNull());
+  EXPECT_EQ(StagedDialog(), nullptr);
   EXPECT_EQ(ProgramData->StageCount, 1);
 }
 

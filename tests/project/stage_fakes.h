@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "project/main_services.h"
+#include "project/program_data.h"
 #include "project/project_notice.h"
 #include "project/stage_host.h"
 
@@ -29,18 +30,22 @@ class TStageTestHost final : public TMainHost, public TStageHost {
   }
 
   void SetStatusText(const std::string& text) override { status = text; }
-  void SetStageMenuVisible(bool visible) override { menuVisible = visible; }
-  void ShowStageButtons(const TStageButtonState& state) override { buttons = state; }
 
   std::function<void()> onCommit;
   bool refuseCommit = false;  // the child holds an entry it does not take
   int commits = 0;
   // Stage loads the windows were told of.
   int reloads = 0;
+  // The stage count and the current stage as the last stages notice found
+  // them: what the stage menu and buttons show. {0, 0} before any.
+  struct TStagesShown {
+    int Count = 0;
+    int Current = 0;
+    bool operator==(const TStagesShown&) const = default;
+  } stagesShown;
   TProjectSubscription notices{[this](TProjectChange change) {
     if (change == TProjectChange::StageLoaded) ++reloads;
+    if (change == TProjectChange::StagesChanged) stagesShown = {ProgramData->StageCount, ProgramData->CurrentStage};
   }};
   std::string status = "unset";
-  bool menuVisible = false;
-  TStageButtonState buttons;
 };

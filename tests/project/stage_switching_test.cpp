@@ -9,7 +9,6 @@
 #include "platform/errors.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "project/stage_controls.h"
 #include "project/stage_count.h"
 #include "project/stage_fakes.h"
 #include "project/stage_files.h"
@@ -107,19 +106,26 @@ TEST_F(StageSwitchingTest, TheCurrentStageIsNotSwitchedTo) {
   host.status = "unchanged";
   const int commits = host.commits;
 
+  host.stagesShown = {};
+
   EXPECT_FALSE(Stages::SwitchStage(1));
-  Stages::SelectStage(1);
 
   EXPECT_FALSE(fs::exists(Stage(1)));
   EXPECT_EQ(host.status, "unchanged");
   EXPECT_EQ(host.commits, commits);
+  EXPECT_EQ(host.stagesShown, TStageTestHost::TStagesShown{});
 }
 
-TEST_F(StageSwitchingTest, TheMenuMovesTheButtons) {
+// The stage menu and buttons follow the switch, even to a stage whose file
+// is missing, whose values are not loaded.
+TEST_F(StageSwitchingTest, ASwitchMovesTheStageControls) {
   Stages::ApplyStageCount(4);
-  Stages::SelectStage(4);
-  EXPECT_EQ(host.buttons, StageButtonStates(4, 4));
-  EXPECT_EQ(host.status, "Construction Stage Number: 4");
+  fs::remove(Stage(3));
+  for (int stage : {4, 3}) {
+    Stages::SwitchStage(stage);
+    EXPECT_EQ(host.stagesShown, (TStageTestHost::TStagesShown{4, stage}));
+    EXPECT_EQ(host.status, "Construction Stage Number: " + std::to_string(stage));
+  }
 }
 
 TEST_F(StageSwitchingTest, AMissingStageFileKeepsTheStageShownBefore) {

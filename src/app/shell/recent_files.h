@@ -15,7 +15,6 @@ class TRecentFiles {
   const Entries& All() const { return entries_; }
   const std::string& Entry(int index) const { return entries_.at(static_cast<std::size_t>(index)); }
   void Assign(const Entries& entries) { entries_ = entries; }
-  void Clear() { entries_ = Entries(); }
   // Number of non-empty entries.
   int Count() const;
 

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <utility>
+
+#include "platform/widgets/one_instance.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -50,17 +53,16 @@ void KeepInsideArea(QMdiSubWindow* frame);
 void AddMdiChild(QWidget* window);
 void ActivateMdiChild(QWidget* window);
 
-// The window held by slot, made with create() while the slot is empty: a
-// window that exists at most once. Closing it frees it, which empties the
-// slot.
+// OneInstance for a child of the main window's area: the window made is
+// put into the area, and either way brought to the front. Closing it frees
+// it, which empties the slot.
 template <class Window, class Create>
 Window* ShowOneInstance(QPointer<Window>& slot, Create&& create) {
-  if (!slot) {
-    slot = create();
-    AddMdiChild(slot);
-  }
-  ActivateMdiChild(slot);
-  return slot;
+  const bool made = !slot;
+  Window* window = OneInstance(slot, std::forward<Create>(create));
+  if (made) AddMdiChild(window);
+  ActivateMdiChild(window);
+  return window;
 }
 
 }  // namespace platform

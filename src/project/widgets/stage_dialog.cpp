@@ -18,6 +18,7 @@
 #include "common/widgets/data_edit.h"
 #include "platform/guarded_call.h"
 #include "platform/prompt.h"
+#include "platform/widgets/one_instance.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/stage_count.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr const char* kCountCaption = "Enter the total number of stages (Max. = 5, Min =2)";
 constexpr int kMinStages = 2;
+
+QPointer<TDlgStaged> stagedDialog;
 
 constexpr const char* kExplanation =
     "Staged construction is analysed in a simplified way. The program does not trace the stress history of the "
@@ -167,9 +170,8 @@ void TDlgStaged::EnableCount(bool enabled) {
   UpDown1Down->setEnabled(enabled);
 }
 
-void ShowStagedDialog(QPointer<TDlgStaged>& slot, QWidget* owner, bool modal) {
-  TDlgStaged* dialog = slot;
-  if (!dialog) slot = dialog = new TDlgStaged(owner);
+void ShowStagedDialog(QWidget* owner, bool modal) {
+  TDlgStaged* dialog = platform::OneInstance(stagedDialog, [owner] { return new TDlgStaged(owner); });
   if (modal) {
     dialog->exec();
     return;
@@ -178,3 +180,5 @@ void ShowStagedDialog(QPointer<TDlgStaged>& slot, QWidget* owner, bool modal) {
   dialog->raise();
   dialog->activateWindow();
 }
+
+TDlgStaged* StagedDialog() { return stagedDialog; }

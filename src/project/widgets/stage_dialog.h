@@ -7,7 +7,6 @@
 // staged, as in the Options menu.
 
 #include <QDialog>
-#include <QPointer>
 
 #include "project/project_notice.h"
 
@@ -54,6 +53,8 @@ class TDlgStaged final : public QDialog {
   TProjectSubscription notices_;
 };
 
-// Shows the one dialog, creating it when slot is empty; modal from the
-// Options menu, an ordinary window from the toolbar.
-void ShowStagedDialog(QPointer<TDlgStaged>& slot, QWidget* owner, bool modal);
+// Shows the one dialog, made owned by owner when there is none; modal from
+// the Options menu, an ordinary window from the toolbar.
+void ShowStagedDialog(QWidget* owner, bool modal);
+// The dialog while it exists, or nullptr.
+TDlgStaged* StagedDialog();

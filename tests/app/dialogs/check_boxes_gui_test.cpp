@@ -89,14 +89,14 @@ TEST_F(CheckBoxesTest, EveryRouteOfChangeIsReactedTo) {
        }},
       {"staged construction",
        [this]() -> QAbstractButton* {
-         ShowStagedDialog(form->StagedDialog, form.get(), false);
-         form->StagedDialog->move(0, 0);  // inside the screen, for the mouse
-         EXPECT_TRUE(QTest::qWaitForWindowActive(form->StagedDialog));
-         EXPECT_FALSE(form->StagedDialog->deStage->isEnabled());
-         return form->StagedDialog->StageAnalysis;
+         ShowStagedDialog(form.get(), false);
+         StagedDialog()->move(0, 0);  // inside the screen, for the mouse
+         EXPECT_TRUE(QTest::qWaitForWindowActive(StagedDialog()));
+         EXPECT_FALSE(StagedDialog()->deStage->isEnabled());
+         return StagedDialog()->StageAnalysis;
        },
        [this] {
-         const TDlgStaged& dialog = *form->StagedDialog;
+         const TDlgStaged& dialog = *StagedDialog();
          EXPECT_TRUE(dialog.deStage->isEnabled());
          EXPECT_EQ(dialog.deStage->Number(), 2.0L);
          EXPECT_TRUE(dialog.UpDown1Up->isEnabled());
@@ -111,7 +111,7 @@ TEST_F(CheckBoxesTest, EveryRouteOfChangeIsReactedTo) {
       Change(button, route);
       EXPECT_TRUE(button->isChecked());
       c.check();
-      delete form->StagedDialog.data();
+      delete StagedDialog();
       form->CloseAllChildren();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       ProgramData->ApplyLateralSprings = false;

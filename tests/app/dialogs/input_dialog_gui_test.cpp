@@ -192,7 +192,7 @@ TEST_F(InputDialogTest, ANewProjectClosesTheDialogsAfterTheyCommitIntoTheOldOne)
   title->TitleMemo->setPlainText("Old wall");
   QPointer<app::TdlgTitle> alive(title);
   prompt.answers.push_back(platform::Answer::No);  // do not save
-  form->FileNewClick();
+  form->Files().New();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(alive.isNull());
   EXPECT_EQ(ProgramData->Title, "New Wall");

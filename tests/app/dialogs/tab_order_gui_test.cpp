@@ -204,11 +204,11 @@ TEST_F(TabOrderTest, TableWindows) {
 TEST_F(TabOrderTest, StageAndProfileWindows) {
   ProgramData->FileName = dir.File("wall.kv4d");
   Stages::ApplyStageCount(2);  // the count and its arrows enabled
-  ShowStagedDialog(form->StagedDialog, form.get(), false);
+  ShowStagedDialog(form.get(), false);
   {
     SCOPED_TRACE("stages");
-    CheckOwnWindow(*form->StagedDialog);
-    delete form->StagedDialog.data();
+    CheckOwnWindow(*StagedDialog());
+    delete StagedDialog();
   }
   QApplication::setActiveWindow(form.get());
   ShowSideView();

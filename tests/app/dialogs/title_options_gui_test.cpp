@@ -112,29 +112,29 @@ TEST_F(TitleDialogTest, EveryStageEditsTheProjectsTitle) {
   ProgramData->FileName = file;
   ProgramData->Title = "Pit wall";
   Stages::ApplyStageCount(3);
-  Stages::SelectStage(2);
+  Stages::SwitchStage(2);
   MainForm::SetModified(false);
   app::TdlgTitle* title = app::ShowTitleDialog();
   EXPECT_EQ(Memo(title), "Pit wall");
   title->TitleMemo->selectAll();
   QTest::keyClicks(title->TitleMemo, "Quay wall");
-  Stages::SelectStage(3);
+  Stages::SwitchStage(3);
   EXPECT_TRUE(MainForm::IsModified());
   EXPECT_EQ(Memo(title), "Quay wall");
-  Stages::SelectStage(1);
+  Stages::SwitchStage(1);
   EXPECT_EQ(Memo(title), "Quay wall");
-  Stages::SelectStage(2);
+  Stages::SwitchStage(2);
 
-  ASSERT_TRUE(form->FileSaveClick());
+  ASSERT_TRUE(form->Files().Save());
   const std::vector<std::string> lines = ReadTextLines(file);
   EXPECT_EQ(lines.front(), "Quay wall");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), " Stage No : 2"), 1);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), " Stage No : 3"), 1);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Quay wall"), 1);
 
-  form->OpenFileName(file, std::nullopt);
+  form->Files().OpenFileName(file, std::nullopt);
   EXPECT_EQ(ProgramData->Title, "Quay wall");
-  Stages::SelectStage(3);
+  Stages::SwitchStage(3);
   EXPECT_EQ(Memo(app::ShowTitleDialog()), "Quay wall");
 }
 

@@ -87,8 +87,8 @@ TEST_F(RunAnalysisTest, RunFillsTheGraphsAndResultArrays) {
   EXPECT_EQ(EngineLog(),
             "call 1 argument 13\n" + base + ".kv4d\r\n" + base + ".kv4o\r\n" + base + ".kv4p\r\n" + base + ".kv4r\r\n");
   EXPECT_NE(testsupport::ReadBytes(file).find("Committed Title"), std::string::npos);
-  EXPECT_TRUE(form->ResultsLoaded());
-  const TMainGraphs& graphs = form->Graphs();
+  EXPECT_TRUE(form->Results().Loaded());
+  const TMainGraphs& graphs = form->Results().Graphs();
   ASSERT_EQ(graphs.pltDef.PointCount(), 4);
   EXPECT_EQ(graphs.pltDef.Points(0, 1).X, 0.005L);
   EXPECT_EQ(graphs.pltMom.Points(0, 2).X, 4.0L);
@@ -102,12 +102,12 @@ TEST_F(RunAnalysisTest, RunFillsTheGraphsAndResultArrays) {
 TEST_F(RunAnalysisTest, TruncatedPlotFileIsReportedAndClearsTheResultsFlag) {
   WriteProject("wall.kv4d");
   Run();
-  ASSERT_TRUE(form->ResultsLoaded());
+  ASSERT_TRUE(form->Results().Loaded());
   SetMode("truncated-plot");
   prompt.shown.clear();
   Run();
   EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{kCompleted, kReadError}));
-  EXPECT_FALSE(form->ResultsLoaded());
+  EXPECT_FALSE(form->Results().Loaded());
 }
 
 TEST_F(RunAnalysisTest, EngineWithoutPlotFileLeavesTheResults) {
@@ -118,8 +118,8 @@ TEST_F(RunAnalysisTest, EngineWithoutPlotFileLeavesTheResults) {
   prompt.shown.clear();
   Run();
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kCompleted});
-  EXPECT_TRUE(form->ResultsLoaded());
-  EXPECT_EQ(form->Graphs().pltDef.PointCount(), 4);
+  EXPECT_TRUE(form->Results().Loaded());
+  EXPECT_EQ(form->Results().Graphs().pltDef.PointCount(), 4);
 }
 
 TEST_F(RunAnalysisTest, UnnamedProjectWhoseSaveAsIsCancelledRunsNothing) {
@@ -128,7 +128,7 @@ TEST_F(RunAnalysisTest, UnnamedProjectWhoseSaveAsIsCancelledRunsNothing) {
   EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::SaveFile});
   EXPECT_EQ(EngineLog(), "");
   EXPECT_FALSE(fs::exists(Program("names.dat")));
-  EXPECT_FALSE(form->ResultsLoaded());
+  EXPECT_FALSE(form->Results().Loaded());
 }
 
 // The engine gets the names as the file system holds them.
@@ -142,7 +142,7 @@ TEST_F(RunAnalysisTest, ProjectPathWithBlanksAndUmlautsReachesTheEngine) {
   EXPECT_EQ(EngineLog(),
             "call 1 argument 13\n" + base + ".kv4d\r\n" + base + ".kv4o\r\n" + base + ".kv4p\r\n" + base + ".kv4r\r\n");
   EXPECT_TRUE(fs::exists(base + ".kv4p"));
-  EXPECT_TRUE(form->ResultsLoaded());
+  EXPECT_TRUE(form->Results().Loaded());
 }
 
 TEST_F(RunAnalysisTest, MissingLibraryIsReportedAndNothingRuns) {
@@ -153,6 +153,6 @@ TEST_F(RunAnalysisTest, MissingLibraryIsReportedAndNothingRuns) {
   const std::string shown = programs.File("Programm-Ordner f\xfcr W\xe4nde/Korven2012_DLL.DLL");
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Attempt to initialize DLL failed\r" + shown +
                                                      "\rcannot open shared object file: No such file or directory"});
-  EXPECT_FALSE(form->ResultsLoaded());
+  EXPECT_FALSE(form->Results().Loaded());
   EXPECT_FALSE(fs::exists(Program("names.dat")));
 }

@@ -240,7 +240,7 @@ TEST_F(ChildWindowsTest, AOneInstanceWindowIsMadeOnlyWhileClosed) {
 
 TEST_F(ChildWindowsTest, ANewProjectClosesTheChildren) {
   AddRecording("a");
-  form->FileNewClick();
+  form->Files().New();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());
 }

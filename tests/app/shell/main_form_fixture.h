@@ -1,6 +1,6 @@
 #pragma once
 // A main window on a fresh temporary folder (also the current folder) with
-// empty settings and a scripted prompter.
+// empty settings, and the program's services with a scripted prompter.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/shell/widgets/main_form.h"
+#include "app/shell/widgets/program_services.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/settings.h"
 #include "project/main_services.h"
@@ -24,10 +25,12 @@ class MainFormTest : public ::testing::Test {
     platform::OpenSettings()->clear();
     std::filesystem::current_path(dir.Path());
     form = std::make_unique<app::TMainForm>();
+    services = std::make_unique<app::TProgramServices>(*form, &prompt);
   }
 
   ~MainFormTest() override {
     EXPECT_EQ(prompt.unexpected, 0) << "a question or dialog nobody scripted";
+    services.reset();
     form.reset();
     std::filesystem::current_path(previousFolder_);
   }
@@ -67,4 +70,5 @@ class MainFormTest : public ::testing::Test {
   testsupport::TempDir dir;
   testsupport::ScriptedPrompter prompt;
   std::unique_ptr<app::TMainForm> form;
+  std::unique_ptr<app::TProgramServices> services;
 };

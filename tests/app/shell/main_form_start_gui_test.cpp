@@ -47,8 +47,8 @@ TEST_F(MainFormTest, StartReadsTheNamedFileAddingTheExtensionWhenTheNameHasNoDot
   EXPECT_EQ(ProgramData->FileName, file);
   EXPECT_EQ(Caption(), "KORVEN 2012.4.2 - Wall.kv4d");
   EXPECT_TRUE(prompt.shown.empty());  // no notice
-  EXPECT_EQ(form->RecentFiles().Count(), 0);
-  EXPECT_FALSE(form->ResultsLoaded());
+  EXPECT_EQ(form->Files().RecentFiles().Count(), 0);
+  EXPECT_FALSE(form->Results().Loaded());
 }
 
 TEST_F(MainFormTest, StartTakesANameWithADotAsItStands) {
@@ -78,7 +78,7 @@ TEST_F(MainFormTest, StartRefreshesTheStagesOfAnOlderStagedProject) {
   Stages::SwitchStage(2);
   EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
   EXPECT_EQ(ProgramData->MaxDeflection, 0.5L);
-  EXPECT_EQ(form->RecentFiles().Count(), 0);
+  EXPECT_EQ(form->Files().RecentFiles().Count(), 0);
 }
 
 TEST_F(MainFormTest, StartWithAMissingFileMakesANewProjectSilently) {
@@ -92,17 +92,17 @@ TEST_F(MainFormTest, StartReadsThePlotDataBesideTheProject) {
   std::filesystem::copy_file(testsupport::FixturePath("plot/english.kv4p"), dir.File("english.kv4p"));
   NewProject();
   form->FormShow({Argument(dir.File("english.kv4d"))});
-  EXPECT_TRUE(form->ResultsLoaded());
-  EXPECT_GT(form->Graphs().pltDef.LineCount(), 0);
+  EXPECT_TRUE(form->Results().Loaded());
+  EXPECT_GT(form->Results().Graphs().pltDef.LineCount(), 0);
 }
 
 TEST_F(MainFormTest, AStagedProjectIsSplitIntoItsStageFilesAtStartAndOnOpen) {
   form->FormShow({});
   const std::string file = dir.File("staged.kv4d");
   prompt.files.push_back(Choice(file));
-  ASSERT_TRUE(form->FileSaveAsClick());
+  ASSERT_TRUE(form->Files().SaveAs());
   Stages::ApplyStageCount(3);
-  ASSERT_TRUE(form->FileSaveClick());
+  ASSERT_TRUE(form->Files().Save());
   auto removeStageFiles = [&] {
     for (int stage = 1; stage <= 3; ++stage) std::filesystem::remove(StageFileName(file, stage));
   };
@@ -116,17 +116,17 @@ TEST_F(MainFormTest, AStagedProjectIsSplitIntoItsStageFilesAtStartAndOnOpen) {
   EXPECT_EQ(form->StatusText(), "Construction Stage Number: 1");
 
   removeStageFiles();
-  form->FileNewClick();
+  form->Files().New();
   EXPECT_FALSE(form->StageMenu()->menuAction()->isVisible());
   EXPECT_EQ(form->StatusText(), "");
-  form->OpenFileName(file, std::nullopt);
+  form->Files().OpenFileName(file, std::nullopt);
   for (int stage = 1; stage <= 3; ++stage) EXPECT_TRUE(std::filesystem::exists(StageFileName(file, stage)));
   EXPECT_EQ(form->StatusText(), "Construction Stage Number: 1");
 
   // Save writes every stage back.
   const std::string joined = testsupport::ReadBytes(file);
   std::filesystem::remove(file);
-  ASSERT_TRUE(form->FileSaveClick());
+  ASSERT_TRUE(form->Files().Save());
   EXPECT_EQ(testsupport::ReadBytes(file), joined);
 }
 
@@ -140,8 +140,8 @@ TEST_F(MainFormTest, StartReadsTheEditorAndTheRecentFilesFromTheSettings) {
   form->FormShow({});
   // Names as the file system holds them.
   EXPECT_EQ(form->EditorPath(), "/opt/Edit\xc3\xb6r/bin/edit");
-  EXPECT_EQ(form->RecentFiles().Count(), 2);
-  EXPECT_EQ(form->RecentFiles().Entry(1), "/p/W\xc3\xa4nde/\xe6\x97\xa5.kv4d");
+  EXPECT_EQ(form->Files().RecentFiles().Count(), 2);
+  EXPECT_EQ(form->Files().RecentFiles().Entry(1), "/p/W\xc3\xa4nde/\xe6\x97\xa5.kv4d");
 }
 
 TEST_F(MainFormTest, ClosingAModifiedProjectAsksAndCancelKeepsTheWindow) {
@@ -162,7 +162,7 @@ TEST_F(MainFormTest, ClosingWritesTheSettings) {
   form->SetEditorPath("/opt/Edit\xc3\xb6r/vi");
   MainForm::SetModified(true);
   prompt.answers.push_back(Answer::No);
-  form->FileExitClick();
+  form->Action(app::TCommand::FileExit)->trigger();
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(platform::OpenSettings()->value(QStringLiteral("Word Processor")).toString(),
             QString::fromUtf8("/opt/Edit\xc3\xb6r/vi"));
@@ -215,7 +215,7 @@ TEST_F(DropTest, TheFirstDroppedFileOpensAfterTheDrop) {
   QCoreApplication::processEvents();
   EXPECT_EQ(ProgramData->Title, "First");
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Data file: F\xfcrst.kv4d, has been read by KORVEN 2012"});
-  EXPECT_EQ(form->RecentFiles().Entry(0), first);
+  EXPECT_EQ(form->Files().RecentFiles().Entry(0), first);
 }
 
 TEST_F(DropTest, CancellingTheSaveQuestionOpensNothing) {

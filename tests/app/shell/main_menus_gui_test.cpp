@@ -138,7 +138,7 @@ TEST_F(MainMenusTest, OptionChoicesMarkTheProjectAndTheDropDownsOwnChangesDoNot)
 
   Item(TCommand::OptionsKPYOP)->trigger();
   prompt.answers.push_back(platform::Answer::Cancel);
-  form->FileNewClick();
+  form->Files().New();
   ASSERT_EQ(Kinds(), std::vector{testsupport::PromptRecord::YesNoCancel});
   EXPECT_EQ(prompt.Last(), "Do you want to save any changes?");
 }
@@ -225,7 +225,7 @@ TEST_F(MainMenusTest, TheUnitItemsSwitchEveryStage) {
     EXPECT_NEAR(static_cast<double>(ProgramData->FreeHeight), 3.048 * stage, 1e-9) << stage;
   }
 
-  ASSERT_TRUE(form->FileSaveClick());
+  ASSERT_TRUE(form->Files().Save());
   const std::string text = testsupport::ReadBytes(ProgramData->FileName);
   // Each stage's control line follows its first line and begins with its system.
   for (const std::string first : {"New Wall\r\n", " Stage No : 2\r\n", " Stage No : 3\r\n"}) {
@@ -351,7 +351,7 @@ class GraphicsMenuTest : public MainMenusTest {
   GraphicsMenuTest() {
     WriteProject("english.kv4d");
     std::filesystem::copy_file(testsupport::FixturePath("plot/english.kv4p"), dir.File("english.kv4p"));
-    form->OpenFileName(dir.File("english.kv4d"), std::nullopt);
+    form->Files().OpenFileName(dir.File("english.kv4d"), std::nullopt);
     prompt.shown.clear();
   }
 
@@ -407,7 +407,7 @@ TEST_F(GraphicsMenuTest, TheWindowListNamesEachGraphByItsCaption) {
 }
 
 TEST_F(GraphicsMenuTest, WithoutResultsNoGraphIsOffered) {
-  form->FileNewClick();
+  form->Files().New();
   Drop("GraphicsMenu");
   for (TCommand command : {TCommand::Comppy, TCommand::CompDef, TCommand::DefMomShear, TCommand::CompCombine})
     EXPECT_FALSE(Item(command)->isEnabled()) << CommandInfo(command).Name;

@@ -93,14 +93,14 @@ TEST_F(StageMenuTest, CopyPreviousStageAsksFirst) {
 
 TEST_F(StageMenuTest, TheDialogIsOneWindowOwnedByTheMainWindow) {
   form->Action(app::TCommand::SpeedButton7)->trigger();
-  QWidget* first = form->StagedDialog;
-  ASSERT_NE(qobject_cast<TDlgStaged*>(first), nullptr);
+  TDlgStaged* first = StagedDialog();
+  ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->parentWidget(), form.get());
   form->Action(app::TCommand::SpeedButton7)->trigger();
-  EXPECT_EQ(form->StagedDialog, first);
+  EXPECT_EQ(StagedDialog(), first);
   first->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(form->StagedDialog.isNull());
+  EXPECT_EQ(StagedDialog(), nullptr);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class StageWindowTest : public DialogTest {
 
   TDlgStaged* OpenStageWindow() {
     form->Action(app::TCommand::SpeedButton7)->trigger();
-    auto* stages = qobject_cast<TDlgStaged*>(form->StagedDialog.data());
+    auto* stages = StagedDialog();
     if (stages) stages->FormActivate();
     return stages;
   }

@@ -17,7 +17,7 @@ TInputDialog::TInputDialog(const char* formName, const char* caption, TBorder bo
   setObjectName(QString::fromLatin1(formName));
   setWindowTitle(platform::FromAnsi(caption));
   projectChanges_ = TProjectSubscription([this](TProjectChange change) {
-    if (change != TProjectChange::Renamed) Load();
+    if (change != TProjectChange::Renamed && change != TProjectChange::StagesChanged) Load();
   });
 }
 

@@ -15,14 +15,12 @@
 #include "app/help/widgets/help_commands.h"
 #include "platform/guarded_call.h"
 #include "platform/widgets/ansi.h"
+#include "platform/widgets/one_instance.h"
 
 namespace app {
 namespace {
 
-QPointer<TAboutBox>& Instance() {
-  static QPointer<TAboutBox> box;
-  return box;
-}
+QPointer<TAboutBox> aboutBox;
 
 QLabel* NewLabel(const QString& name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -164,11 +162,10 @@ void TAboutBox::showEvent(QShowEvent* event) {
 }
 
 TAboutBox* CreateAboutBox(QWidget* owner) {
-  if (!Instance()) Instance() = new TAboutBox(owner);
-  return Instance();
+  return platform::OneInstance(aboutBox, [owner] { return new TAboutBox(owner); });
 }
 
-TAboutBox* AboutBox() { return Instance(); }
+TAboutBox* AboutBox() { return aboutBox; }
 
 void ShowAboutBox() {
   platform::GuardedCall([] { CreateAboutBox(QApplication::activeWindow())->exec(); });

@@ -22,10 +22,7 @@
 
 namespace {
 
-QPointer<TDlgSideView>& Slot() {
-  static QPointer<TDlgSideView> view;
-  return view;
-}
+QPointer<TDlgSideView> sideView;
 
 }  // namespace
 
@@ -125,7 +122,7 @@ void TDlgSideView::Draw2(QPainter& painter, int pageWidth, int pageHeight) const
 }
 
 void ShowSideView() {
-  platform::ShowOneInstance(Slot(), [] { return new TDlgSideView; });
+  platform::ShowOneInstance(sideView, [] { return new TDlgSideView; });
 }
 
-TDlgSideView* DlgSideView() { return Slot(); }
+TDlgSideView* DlgSideView() { return sideView; }

@@ -15,8 +15,8 @@
 #include <QToolBar>
 #include <QUrl>
 #include <filesystem>
+#include <optional>
 
-#include "app/dialogs/widgets/help_pictures.h"
 #include "app/help/widgets/about_box.h"
 #include "app/help/widgets/editor.h"
 #include "app/help/widgets/help_commands.h"
@@ -26,18 +26,15 @@
 #include "app/shell/widgets/main_actions.h"
 #include "app/shell/widgets/main_settings.h"
 #include "app/shell/widgets/mdi_activation_router.h"
-#include "app/shell/widgets/shell_host.h"
 #include "app/shell/widgets/window_menu.h"
-#include "gridtable/widgets/table_form_factory.h"
 #include "platform/guarded_call.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/mdi_child.h"
 #include "platform/widgets/menu_caption.h"
-#include "plot/widgets/plot_form_factory.h"
 #include "project/program_data.h"
-#include "project/project_file_names.h"
-#include "project/stage_project_files.h"
+#include "project/stage_files.h"
 #include "project/stage_switching.h"
+#include "project/widgets/stage_dialog.h"
 
 namespace app {
 namespace {
@@ -60,10 +57,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea_);
   new TMdiActivationRouter(mdiArea_);
-  platform::SetMdiArea(mdiArea_);
-  gridwidgets::RegisterTableForms();
-  plotwidgets::RegisterPlotForms();
-  SetTableHelpPictures();
 
   actions_ = new TMainActions(this, [this] { return DeactivateActiveChild(); });
   actions_->AfterCommand = [this] { RefreshCommandStates(); };
@@ -76,7 +69,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   statusText_ = new QLabel(QStringLiteral("Construction Stage Number:"), this);
   statusBar()->addWidget(statusText_, 1);
 
-  host_ = std::make_unique<TShellHost>(*this);
+  notices_ = TProjectSubscription([this](TProjectChange) { RefreshCommandStates(); });
   // Room for a table and a graph side by side from the start.
   const QRect screenArea = screen()->availableGeometry();
   resize(screenArea.size() * 4 / 5);
@@ -90,17 +83,17 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::BindCommands() {
-  actions_->Bind(TCommand::FileNew, [this] { FileNewClick(); });
-  actions_->Bind(TCommand::FileOpen, [this] { FileOpenClick(); });
-  actions_->Bind(TCommand::FileSave, [this] { FileSaveClick(); });
-  actions_->Bind(TCommand::FileSaveAs, [this] { FileSaveAsClick(); });
-  actions_->Bind(TCommand::FileExit, [this] { FileExitClick(); });
+  actions_->Bind(TCommand::FileNew, [this] { files_.New(); });
+  actions_->Bind(TCommand::FileOpen, [this] { files_.Open(); });
+  actions_->Bind(TCommand::FileSave, [this] { files_.Save(); });
+  actions_->Bind(TCommand::FileSaveAs, [this] { files_.SaveAs(); });
+  actions_->Bind(TCommand::FileExit, [this] { close(); });
   BindDataAndOptions();
   for (int stage = 1; stage <= kMaxStages; ++stage)
-    actions_->Bind(StageCommand(stage), [stage] { Stages::SelectStage(stage); });
+    actions_->Bind(StageCommand(stage), [stage] { Stages::SwitchStage(stage); });
   actions_->Bind(TCommand::CopyPreviousStage, [] { Stages::CopyPreviousStage(); });
-  actions_->Bind(TCommand::OptionsStaged, [this] { ShowStageCountDialog(true); });
-  actions_->Bind(TCommand::SpeedButton7, [this] { ShowStageCountDialog(false); });
+  actions_->Bind(TCommand::OptionsStaged, [this] { ShowStagedDialog(this, true); });
+  actions_->Bind(TCommand::SpeedButton7, [this] { ShowStagedDialog(this, false); });
   actions_->Bind(TCommand::CompRun, [this] { CompRunClick(); });
   actions_->Bind(TCommand::CompInput, [this] { CompInputClick(editorPath_); });
   actions_->Bind(TCommand::CompKernel, [this] { CompKernelClick(editorPath_); });
@@ -115,7 +108,7 @@ void TMainForm::BindCommands() {
                                        {TCommand::DefMomShear, &TMainGraphs::pltDMS},
                                        {TCommand::CompLD, &TMainGraphs::pltLD},
                                        {TCommand::CompCombine, &TMainGraphs::PltCombine}})
-    actions_->Bind(command, [this, member = graph] { (graphs_.*member).Execute(); });
+    actions_->Bind(command, [this, member = graph] { (results_.Graphs().*member).Execute(); });
   actions_->Bind(TCommand::WindowCascade, [this] { mdiArea_->cascadeSubWindows(); });
   actions_->Bind(TCommand::WindowArrange, [this] { TWindowMenu::ArrangeIcons(mdiArea_); });
   actions_->Bind(TCommand::HelpContents, [] { HelpContentsClick(ProgramFolder()); });
@@ -147,7 +140,7 @@ void TMainForm::CreateMenus() {
   for (int i = 0; i < TRecentFiles::kSize; ++i) {
     QAction* item = fileMenu_->addAction(QString());
     item->setVisible(false);
-    connect(item, &QAction::triggered, this, [this, i] { actions_->Run(true, [this, i] { RecentFileClick(i); }); });
+    connect(item, &QAction::triggered, this, [this, i] { actions_->Run(true, [this, i] { files_.OpenRecent(i); }); });
     recentItems_.push_back(item);
   }
   recentSeparator_ = fileMenu_->addSeparator();
@@ -223,7 +216,7 @@ QAction* TMainForm::Action(TCommand command) const { return actions_->Action(com
 
 void TMainForm::RefreshCommandStates() {
   if (!ProgramData) return;
-  const TShellState state = ShellStateOf(*ProgramData, resultsLoaded_, graphs_);
+  const TShellState state = ShellStateOf(*ProgramData, results_.Loaded(), results_.Graphs());
   actions_->Apply(state);
   const auto apply = [&state](QMenu* menu, TSubmenu submenu) {
     const TItemState item = SubmenuState(submenu, state);
@@ -246,7 +239,8 @@ void TMainForm::ShowChildMenu(QMdiSubWindow* window) {
 }
 
 void TMainForm::RefreshRecentItems() {
-  const int count = recentFiles_.Count();
+  const TRecentFiles& recentFiles = files_.RecentFiles();
+  const int count = recentFiles.Count();
   // A current folder removed meanwhile shortens nothing.
   std::error_code noFolder;
   const std::string folder = std::filesystem::current_path(noFolder).string();
@@ -254,7 +248,7 @@ void TMainForm::RefreshRecentItems() {
     QAction* item = recentItems_[static_cast<std::size_t>(i)];
     if (i < count) {
       item->setText(
-          platform::MenuCaption(platform::DecodeFileName(RecentFileCaption(i, recentFiles_.Entry(i), folder))));
+          platform::MenuCaption(platform::DecodeFileName(RecentFileCaption(i, recentFiles.Entry(i), folder))));
     }
     item->setVisible(i < count);
   }
@@ -262,34 +256,23 @@ void TMainForm::RefreshRecentItems() {
 }
 
 void TMainForm::FormShow(const QStringList& arguments) {
+  TRecentFiles::Entries recentFiles;
   if (const auto settings = ReadMainSettings()) {
     if (!settings->EditorPath.empty()) editorPath_ = settings->EditorPath;
-    recentFiles_.Assign(settings->RecentFiles);
+    recentFiles = settings->RecentFiles;
   } else {
     editorPath_.clear();
-    recentFiles_.Clear();
   }
-  const std::string fileName =
-      arguments.empty() ? std::string() : AbsoluteFileName(CommandLineFileName(platform::EncodeFileName(arguments[0])));
-  // The file is read as a recent entry is (an older ".kvd" in its own
-  // layout), without the notice and without joining the recent list. A name
-  // too long to look up names no file.
-  std::error_code unreachable;
-  if (!fileName.empty() && std::filesystem::is_regular_file(fileName, unreachable))
-    OpenFileName(fileName, std::nullopt, TOpenRoute::CommandLine);
-  else
-    platform::GuardedCall(NewProject);
-  SetCaption();
-  ShowStageControls();
+  files_.SetRecentFiles(recentFiles);
+  files_.Start(arguments.empty() ? std::nullopt : std::optional(platform::EncodeFileName(arguments[0])));
+  RefreshCommandStates();
 }
 
-void TMainForm::SetCaption() { setWindowTitle(platform::DecodeFileName(MainCaption(ProgramData->FileName))); }
+void TMainForm::WriteSettings() { WriteMainSettings({editorPath_, files_.RecentFiles().All()}); }
 
-void TMainForm::UpdatePrevFile(const std::string& fileName) {
-  if (recentFiles_.Update(fileName)) UpdateRegistry();
-}
+void TMainForm::SetStatusText(const std::string& text) { statusText_->setText(platform::FromAnsi(text)); }
 
-void TMainForm::UpdateRegistry() { WriteMainSettings({editorPath_, recentFiles_.All()}); }
+std::string TMainForm::StatusText() const { return platform::ToAnsi(statusText_->text()); }
 
 void TMainForm::CloseAllChildren() {
   QList<QPointer<QMdiSubWindow>> children;
@@ -309,11 +292,11 @@ bool TMainForm::DeactivateActiveChild() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   // A child that refuses its edits keeps the program open with them.
-  if (!DeactivateActiveChild() || !QuerySaveChanges()) {
+  if (!files_.MayClose()) {
     event->ignore();
     return;
   }
-  UpdateRegistry();
+  WriteSettings();
   CloseAllChildren();
   event->accept();
 }
@@ -330,7 +313,8 @@ void TMainForm::dropEvent(QDropEvent* event) {
   // modal boxes, which must not run inside the drop.
   const std::string fileName = platform::EncodeFileName(file);
   QMetaObject::invokeMethod(
-      this, [this, fileName] { OpenDroppedFile(fileName); }, Qt::QueuedConnection);
+      this, [this, fileName] { actions_->Run(true, [this, fileName] { files_.OpenNamed(fileName); }); },
+      Qt::QueuedConnection);
 }
 
 }  // namespace app

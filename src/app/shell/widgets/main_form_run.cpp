@@ -15,9 +15,9 @@ class TMainFormRunHost final : public TAnalysisRunHost {
   explicit TMainFormRunHost(TMainForm& form) : form_(form) {}
 
   // The run's own command has committed the active child already.
-  bool SaveProject() override { return form_.FileSaveClick(); }
+  bool SaveProject() override { return form_.Files().Save(); }
   std::string ProjectFileName() override { return ProgramData->FileName; }
-  void ReadResults(const std::string& plotFileName) override { form_.ReadPlotFile(plotFileName, true); }
+  void ReadResults(const std::string& plotFileName) override { form_.Results().Read(plotFileName, true); }
   void UpdateResultButtons() override { form_.RefreshCommandStates(); }
   void BeginWait() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
   void EndWait() override { QApplication::restoreOverrideCursor(); }

@@ -5,10 +5,9 @@
 
 #include "app/shell/widgets/command_icons.h"
 #include "app/shell/widgets/main_form.h"
+#include "app/shell/widgets/program_services.h"
 #include "common/unit_catalogue.h"
 #include "common/widgets/locale_separator.h"
-#include "platform/widgets/print_dialog.h"
-#include "platform/widgets/qt_prompt.h"
 #include "project/project_file_names.h"
 
 namespace app {
@@ -19,24 +18,15 @@ int RunProgram(int argc, char** argv, const std::function<void(TMainForm&)>& whe
   QApplication::setWindowIcon(ProgramIcon());
   UseLocaleDecimalSeparator();
   UnitCatalogue();
-  platform::QtPrompter prompter;
-  platform::SetPrompter(&prompter);
-  platform::QtPrinterChooser printerChooser;
-  platform::SetPrinterChooser(&printerChooser);
-  platform::QtPageSetupChooser pageSetupChooser;
-  platform::SetPageSetupChooser(&pageSetupChooser);
 
   std::error_code noFolder;
   SetStartFolder(std::filesystem::current_path(noFolder).string());
   TMainForm mainForm;
+  const TProgramServices services(mainForm);
   mainForm.FormShow(QApplication::arguments().mid(1));
   mainForm.show();
   if (whenShown) whenShown(mainForm);
-  const int exitCode = QApplication::exec();
-  platform::SetPageSetupChooser(nullptr);
-  platform::SetPrinterChooser(nullptr);
-  platform::SetPrompter(nullptr);
-  return exitCode;
+  return QApplication::exec();
 }
 
 }  // namespace app

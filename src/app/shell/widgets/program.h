@@ -1,7 +1,7 @@
 #pragma once
-// The program's start-up: the application and its name and icon, the prompt
-// and printer layers, the main window on the project named by the arguments
-// or a new one, the About box, and the event loop.
+// The program's start-up: the application and its name and icon, the main
+// window with the program's services (program_services.h) on the project
+// named by the arguments or a new one, and the event loop.
 
 #include <functional>
 

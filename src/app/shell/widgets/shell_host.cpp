@@ -1,18 +1,9 @@
 #include "app/shell/widgets/shell_host.h"
 
 #include "app/shell/widgets/main_form.h"
+#include "platform/widgets/ansi.h"
 
 namespace app {
-
-TShellHost::TShellHost(TMainForm& form) : form_(form) {
-  RegisterMainHost(this);
-  RegisterStageHost(this);
-}
-
-TShellHost::~TShellHost() {
-  if (&MainHost() == this) RegisterMainHost(nullptr);
-  if (&StageHost() == this) RegisterStageHost(nullptr);
-}
 
 void TShellHost::CloseAllChildren() { form_.CloseAllChildren(); }
 
@@ -20,8 +11,8 @@ bool TShellHost::DeactivateActiveChild() { return form_.DeactivateActiveChild();
 
 void TShellHost::SetStatusText(const std::string& text) { form_.SetStatusText(text); }
 
-void TShellHost::SetStageMenuVisible(bool) { form_.RefreshCommandStates(); }
+void TShellHost::SetCaption(const std::string& caption) { form_.setWindowTitle(platform::DecodeFileName(caption)); }
 
-void TShellHost::ShowStageButtons(const TStageButtonState&) { form_.RefreshCommandStates(); }
+void TShellHost::RecentFilesChanged() { form_.WriteSettings(); }
 
 }  // namespace app

@@ -1,28 +1,26 @@
 #pragma once
-// The main window as the project and stage code reach it: registered while
+// The main window as the plain code reaches it: the project code, the stage
+// machinery and the file commands. The program's services register it while
 // the window lives.
 
-#include "project/main_services.h"
+#include "app/shell/file_commands.h"
 #include "project/stage_host.h"
 
 namespace app {
 
 class TMainForm;
 
-class TShellHost final : public TMainHost, public TStageHost {
+class TShellHost final : public TFileCommandsHost, public TStageHost {
  public:
-  explicit TShellHost(TMainForm& form);
-  ~TShellHost() override;
+  explicit TShellHost(TMainForm& form) : form_(form) {}
   TShellHost(const TShellHost&) = delete;
   TShellHost& operator=(const TShellHost&) = delete;
 
   void CloseAllChildren() override;
   bool DeactivateActiveChild() override;
   void SetStatusText(const std::string& text) override;
-  // The stage menu and buttons follow the project, whatever the stage code
-  // asked for: both come from the same counts.
-  void SetStageMenuVisible(bool visible) override;
-  void ShowStageButtons(const TStageButtonState& state) override;
+  void SetCaption(const std::string& caption) override;
+  void RecentFilesChanged() override;
 
  private:
   TMainForm& form_;

@@ -1,21 +1,19 @@
-// The File menu's commands, the save question and the recent files.
+#include "app/shell/file_commands.h"
 
 #include <filesystem>
 
-#include "app/run/main_graphs.h"
-#include "app/run/plot_data_reader.h"
-#include "app/shell/widgets/main_actions.h"
-#include "app/shell/widgets/main_form.h"
+#include "app/run/run_results.h"
+#include "app/shell/main_caption.h"
 #include "platform/ansi_text.h"
 #include "platform/guarded_call.h"
 #include "platform/prompt.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_file_names.h"
 #include "project/project_notice.h"
-#include "project/project_tables.h"
+#include "project/project_saving.h"
 #include "project/stage_location.h"
 #include "project/stage_project_files.h"
+#include "project/stage_switching.h"
 
 namespace app {
 namespace {
@@ -25,8 +23,6 @@ constexpr const char* kProjectFilter =
 // Older formats are read only: a project is saved in the current one.
 constexpr const char* kSaveFilter = "Korven 2012 (*.kv4d)|*.kv4d";
 constexpr const char* kSaveQuestion = "Do you want to save any changes?";
-
-bool IsStaged() { return ProgramData->StageCount > 1; }
 
 // The display name in a message.
 std::string ShownDisplayName(const std::string& fileName) { return platform::SystemToAnsi(GetDisplayName(fileName)); }
@@ -38,19 +34,35 @@ void MakeFolderCurrent(const std::string& fileName) {
 
 }  // namespace
 
-void TMainForm::FileNewClick() {
+TFileCommands::TFileCommands(TFileCommandsHost& host, TRunResults& results) : host_(host), results_(results) {}
+
+void TFileCommands::Start(const std::optional<std::string>& argument) {
+  const std::string fileName = argument ? AbsoluteFileName(CommandLineFileName(*argument)) : std::string();
+  // The file is read as a recent entry is (an older ".kvd" in its own
+  // layout), without the notice and without joining the recent list. A name
+  // too long to look up names no file.
+  std::error_code unreachable;
+  if (!fileName.empty() && std::filesystem::is_regular_file(fileName, unreachable))
+    OpenFileName(fileName, std::nullopt, TOpenRoute::CommandLine);
+  else
+    platform::GuardedCall(NewProject);
+  ShowCaption();
+  Stages::ShowStageStatus();
+}
+
+void TFileCommands::New() {
   if (!QuerySaveChanges()) return;
   NewProject();
-  FinishNewProject();
+  NewProjectShown();
 }
 
-void TMainForm::FinishNewProject() {
+void TFileCommands::NewProjectShown() {
   saveNeedsName_ = false;
-  SetCaption();
-  ShowStageControls();
+  ShowCaption();
+  Stages::ShowStageStatus();
 }
 
-void TMainForm::FileOpenClick() {
+void TFileCommands::Open() {
   if (!QuerySaveChanges()) return;
   platform::FileDialogRequest request;
   request.title = "Open";
@@ -59,22 +71,17 @@ void TMainForm::FileOpenClick() {
   if (const auto choice = platform::Prompt().OpenFile(request)) OpenFileName(choice->fileName, choice->filterIndex);
 }
 
-void TMainForm::RecentFileClick(int entry) {
+void TFileCommands::OpenRecent(int entry) {
   const std::string fileName = recentFiles_.Entry(entry);
-  if (fileName.empty() || !QuerySaveChanges()) return;
+  if (!fileName.empty()) OpenNamed(fileName);
+}
+
+void TFileCommands::OpenNamed(const std::string& fileName) {
+  if (!QuerySaveChanges()) return;
   OpenFileName(fileName, std::nullopt);
 }
 
-void TMainForm::OpenDroppedFile(const std::string& fileName) {
-  actions_->Run(true, [this, fileName] {
-    if (!QuerySaveChanges()) return;
-    OpenFileName(fileName, std::nullopt);
-  });
-}
-
-void TMainForm::FileExitClick() { close(); }
-
-bool TMainForm::QuerySaveChanges() {
+bool TFileCommands::QuerySaveChanges() {
   if (!MainForm::IsModified()) return true;
   switch (platform::Prompt().YesNoCancel(kSaveQuestion)) {
     case platform::Answer::Yes: return Save();
@@ -83,16 +90,18 @@ bool TMainForm::QuerySaveChanges() {
   }
 }
 
-void TMainForm::OpenFileName(const std::string& fileName, std::optional<int> dialogFilterIndex, TOpenRoute route) {
+bool TFileCommands::MayClose() { return host_.DeactivateActiveChild() && QuerySaveChanges(); }
+
+void TFileCommands::OpenFileName(const std::string& fileName, std::optional<int> dialogFilterIndex, TOpenRoute route) {
   platform::GuardedCall([&] { ReadFile(fileName, dialogFilterIndex, route); });
   if (!ProgramData)
     platform::GuardedCall([this] {
       NewProject();
-      FinishNewProject();
+      NewProjectShown();
     });
 }
 
-void TMainForm::ReadFile(const std::string& name, std::optional<int> dialogFilterIndex, TOpenRoute route) {
+void TFileCommands::ReadFile(const std::string& name, std::optional<int> dialogFilterIndex, TOpenRoute route) {
   const std::string fileName = AbsoluteFileName(name);
   // Refused before anything is replaced: the project shown stays.
   if (!platform::GuardedCall([&] { Stages::CheckStageFilesFree(fileName); })) return;
@@ -107,55 +116,37 @@ void TMainForm::ReadFile(const std::string& name, std::optional<int> dialogFilte
   if (outcome == TReadOutcome::Failed) {
     // The old project is gone already; a new one takes its place.
     NewProject();
-    FinishNewProject();
+    NewProjectShown();
     return;
   }
   saveNeedsName_ = outcome == TReadOutcome::Partial;
-  SetCaption();
+  ShowCaption();
   const std::string plotFile = PlotFileName(fileName);
-  if (std::filesystem::exists(plotFile)) ReadPlotFile(plotFile, false);
+  if (std::filesystem::exists(plotFile)) results_.Read(plotFile, false);
   if (route == TOpenRoute::Menu) UpdatePrevFile(ProgramData->FileName);
   if (route == TOpenRoute::Menu && outcome == TReadOutcome::Complete)
     platform::Prompt().Plain("Data file: " + ShownDisplayName(ProgramData->FileName) +
                              ", has been read by KORVEN 2012");
-  ShowStageControls();
+  Stages::ShowStageStatus();
 }
 
-bool TMainForm::ReadPlotFile(const std::string& plotFileName, bool reportErrors) {
-  resultsLoaded_ =
-      ::ReadPlotFile(plotFileName, reportErrors, graphs_, *ProgramData, SoilLayersOf(ProjectTables().NewSoil));
-  return resultsLoaded_;
-}
-
-bool TMainForm::FileSaveClick() { return Save(); }
-
-bool TMainForm::FileSaveAsClick() { return SaveAs(); }
-
-bool TMainForm::Save() {
+bool TFileCommands::Save() {
   bool saved = false;
   platform::GuardedCall([&] {
-    TProgramData& project = *ProgramData;
-    if (IsUnnamedProject(project.FileName) || IsOlderProjectFile(project.FileName) || saveNeedsName_ ||
-        Stages::StageFilesNeedNewName()) {
+    if (saveNeedsName_ || SaveNeedsNewName()) {
       saved = SaveAs();
       return;
     }
-    if (IsStaged()) {
-      Stages::SaveStagedProject();
-    } else {
-      project.SaveFileName = project.FileName;
-      project.SaveToFile();
-    }
+    SaveProject();
     saved = true;
   });
   return saved;
 }
 
-bool TMainForm::SaveAs() {
+bool TFileCommands::SaveAs() {
   bool saved = false;
   platform::GuardedCall([&] {
-    TProgramData& project = *ProgramData;
-    const std::string preset = SaveAsPresetName(project.FileName);
+    const std::string preset = SaveAsPresetName(ProgramData->FileName);
     platform::FileDialogRequest request;
     request.title = "Save " + ShownDisplayName(preset) + " As";
     request.filter = kSaveFilter;
@@ -170,27 +161,21 @@ bool TMainForm::SaveAs() {
         platform::Prompt().YesNo(ShownDisplayName(chosen) + " already exists.\rDo you want to replace it?") !=
             platform::Answer::Yes)
       return;
-    if (IsStaged()) {
-      Stages::SaveStagedProjectAs(chosen);
-    } else {
-      // A failed write leaves the project under its old name.
-      const std::string previous = project.FileName;
-      project.FileName = chosen;
-      try {
-        project.SaveToFile();
-      } catch (...) {
-        project.FileName = previous;
-        throw;
-      }
-    }
-    SetCaption();
+    SaveProject(chosen);
+    ShowCaption();
     saveNeedsName_ = false;
     UpdatePrevFile(chosen);
-    CloseAllChildren();
+    host_.CloseAllChildren();
     NotifyProjectChange(TProjectChange::Renamed);
     saved = true;
   });
   return saved;
+}
+
+void TFileCommands::ShowCaption() { host_.SetCaption(MainCaption(ProgramData->FileName)); }
+
+void TFileCommands::UpdatePrevFile(const std::string& fileName) {
+  if (recentFiles_.Update(fileName)) host_.RecentFilesChanged();
 }
 
 }  // namespace app
