@@ -311,7 +311,7 @@ TEST_F(PlotFormCommandTest, TheMarkersSubmenuChecksOnlyItsOwnValues) {
   };
   for (const auto& [markers, shown] : {std::pair{0, QList<int>{0}}, {5, {5}}, {4, {}}, {10, {10}}}) {
     graph.Markers = markers;
-    form->PlotMarkersClick();
+    emit form->Menu().PlotMarkers->aboutToShow();
     EXPECT_EQ(checked(), shown) << markers;
   }
   // Choosing an entry sets the graph's spacing.

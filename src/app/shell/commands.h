@@ -4,7 +4,9 @@
 // caption, toolbar hint, shortcut, icon, and whether it acts on the project
 // (then the active child commits its edits first).
 
-#include <string_view>
+#include <array>
+
+#include "platform/command_table.h"
 
 namespace app {
 
@@ -37,23 +39,16 @@ enum class TCommand {
 
 inline constexpr int kCommandCount = static_cast<int>(TCommand::SpeedButton6) + 1;
 
-// Radio groups: one item of a group is checked at a time.
+// Radio groups: one item of a group is checked at a time. None first: it
+// stands for no group.
 enum class TCommandGroup { None, Units, EarthPressure, Stages };
 
-enum class TStandardKey { None, New, Open, Save, Quit };
+// Hint: the toolbar tooltip, empty when not on the toolbar. Commits: the
+// command acts on the project. Tag: units system, earth-pressure option or
+// stage.
+using TCommandInfo = platform::TCommandRow<TCommand, TCommandGroup>;
 
-struct TCommandInfo {
-  std::string_view Name;     // the item's object name
-  std::string_view Caption;  // menu caption, "&" before the access key
-  std::string_view Hint;     // toolbar tooltip; empty when not on the toolbar
-  bool ActsOnProject;        // the active child commits first
-  bool Checkable;
-  TCommandGroup Group;
-  int Tag;  // units system, earth-pressure option or stage
-  TStandardKey Key;
-  std::string_view Icon;  // freedesktop icon name; empty: no icon
-};
-
+const std::array<TCommandInfo, kCommandCount>& CommandTable();
 const TCommandInfo& CommandInfo(TCommand command);
 
 // The stage command of stage 1..5.

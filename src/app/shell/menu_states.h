@@ -52,12 +52,7 @@ TShellState ShellStateOf(const TProgramData& project, bool resultsLoaded, TMainG
 // At least one curve of more than one point.
 bool IsDrawable(const TGraphPlot& graph);
 
-struct TItemState {
-  bool Enabled = true;
-  bool Checked = false;
-  bool Visible = true;
-  bool operator==(const TItemState&) const = default;
-};
+using platform::TItemState;
 
 TItemState CommandState(TCommand command, const TShellState& state);
 

@@ -81,9 +81,10 @@ TTableForm::TTableForm(TGridTable& table, bool modal)
     : table_(&table),
       modal_(modal),
       grid_(new TTableGrid(this)),
-      btnAdd_(new QPushButton(QStringLiteral("&Add Row"), this)),
-      btnIns_(new QPushButton(QStringLiteral("&Insert Row"), this)),
-      btnDel_(new QPushButton(QStringLiteral("&Delete Row"), this)),
+      commands_(new TTableActions(this, TableCommandTable())),
+      btnAdd_(commands_->BindButton(TTableCommand::BtnAdd, this, [this] { BtnAddClick(); })),
+      btnIns_(commands_->BindButton(TTableCommand::BtnIns, this, [this] { BtnInsClick(); })),
+      btnDel_(commands_->BindButton(TTableCommand::BtnDel, this, [this] { BtnDelClick(); })),
       lblComments_(new QLabel(this)),
       imgHelp_(new QLabel(this)) {
   margin_ = logicalDpiX() / 20;
@@ -111,9 +112,6 @@ TTableForm::TTableForm(TGridTable& table, bool modal)
   grid_->OnSelectCell = [this](const QModelIndex& from, const QModelIndex& to) { return GridSelectCell(from, to); };
   grid_->OnEnterKey = [this] { platform::GuardedCall([this] { GridEnterKey(); }); };
   grid_->SkipsColumn = [this](int column) { return IsControlColumn(column); };
-  connect(btnAdd_, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { BtnAddClick(); }); });
-  connect(btnIns_, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { BtnInsClick(); }); });
-  connect(btnDel_, &QPushButton::clicked, this, [this] { platform::GuardedCall([this] { BtnDelClick(); }); });
   connect(qApp, &QApplication::focusChanged, this, &TTableForm::FocusChanged);
   ScrollHandlers(true);
 }
@@ -351,12 +349,8 @@ void TTableForm::FillGrid(int firstRow) {
   grid_->horizontalHeader()->setVisible(headerRows_ > 0);
   grid_->horizontalHeader()->setFixedHeight(headerRows_ * rowHeight_);
 
-  const bool buttons = table_->MinRows() != table_->MaxRows();
-  for (QPushButton* button : {btnAdd_, btnIns_, btnDel_}) button->setVisible(buttons);
-  const bool canGrow = table_->MaxRows() == 0 || rows < table_->MaxRows();
-  btnAdd_->setEnabled(canGrow);
-  btnIns_->setEnabled(canGrow);
-  btnDel_->setEnabled(rows > table_->MinRows());
+  const TRowLimits limits{rows, table_->MinRows(), table_->MaxRows()};
+  commands_->Apply([&limits](TTableCommand command) { return TableCommandState(command, limits); });
 }
 
 void TTableForm::RewriteCellText(const QModelIndex& index) {

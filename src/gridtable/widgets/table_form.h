@@ -9,8 +9,10 @@
 #include <QWidget>
 #include <string>
 
+#include "gridtable/table_commands.h"
 #include "gridtable/table_editor.h"
 #include "gridtable/table_layout.h"
+#include "platform/widgets/command_set.h"
 #include "platform/widgets/mdi_child.h"
 
 class QEventLoop;
@@ -22,6 +24,7 @@ class TColumn;
 namespace gridwidgets {
 
 class TTableGrid;
+using TTableActions = platform::TCommandSet<TTableCommand>;
 
 class TTableForm final : public QWidget, public platform::MdiChild, public TTableEditor {
   Q_OBJECT
@@ -144,6 +147,7 @@ class TTableForm final : public QWidget, public platform::MdiChild, public TTabl
   QRect lastGeometry_;
   QEventLoop* modalLoop_ = nullptr;
   TTableGrid* grid_;
+  TTableActions* commands_;
   QPushButton* btnAdd_;
   QPushButton* btnIns_;
   QPushButton* btnDel_;

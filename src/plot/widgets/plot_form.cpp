@@ -1,7 +1,6 @@
 #include "plot/widgets/plot_form.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QMdiSubWindow>
@@ -23,6 +22,7 @@
 #include "plot/curve_style.h"
 #include "plot/graph_plot.h"
 #include "plot/plot_mapping.h"
+#include "plot/plot_menu_states.h"
 #include "plot/plot_zoom.h"
 #include "plot/widgets/active_lines_dialog.h"
 #include "plot/widgets/graph_caption_dialog.h"
@@ -50,16 +50,6 @@ TDevicePoint DeviceOf(const QMouseEvent& event) {
 }
 QPoint PointOf(const TDevicePoint& point) { return {point.X, point.Y}; }
 
-// Handlers that keep whatever they raise from the event loop.
-template <class Handler>
-auto Guarded(Handler handler) {
-  return [handler] { platform::GuardedCall(handler); };
-}
-template <class Arg, class Handler>
-auto GuardedWith(Handler handler) {
-  return [handler](Arg arg) { platform::GuardedCall([&] { handler(arg); }); };
-}
-
 }  // namespace
 
 TPlotForm::TPlotForm(TPlotView view, QWidget* parent)
@@ -71,22 +61,24 @@ TPlotForm::TPlotForm(TPlotView view, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   TGraphPlot& graph = *view_.Graph;
 
-  menu_ = BuildPlotMenu(this);
+  actions_ = new TPlotActions(this, PlotCommandTable());
+  BindCommands();
+  menu_ = BuildPlotMenu(*actions_, this);
   for (const TLegendEntry& entry : view_.Legend) AddCurveItem(entry);
   ConnectMenu();
 
   legend_ = new TLegendList(this);
   connect(legend_, &TLegendList::entryToggled, this,
-          GuardedWith<int>([this](int entry) { LegendEntryToggled(entry); }));
+          [this](int entry) { actions_->Run(false, [this, entry] { LegendEntryToggled(entry); }); });
   QFont font(QStringLiteral("Times New Roman"));
   font.setPixelSize(Scaled(kLegendFontHeight, logicalDpiY()));
   legend_->setFont(font);
   graph.LegendFont = static_cast<int32_t>(std::lround(double(font.pixelSize()) * 72 / logicalDpiY()));
   legendItemHeight_ = Scaled(kLegendItemHeight, logicalDpiY());
   FitLegend(Scaled(kLegendWidth, logicalDpiX()));
-  const bool legendShown = graph.LineCount() >= 1 && graph.ShowLegend;
-  legend_->setVisible(legendShown);
-  menu_.PlotLegend->setVisible(legendShown);
+  legendItemShown_ = LegendShownAtOpening(graph);
+  legend_->setVisible(legendItemShown_);
+  menu_.PlotLegend->setVisible(legendItemShown_);
   FormResize(false);
 }
 
@@ -114,53 +106,60 @@ void TPlotForm::Free() {
     delete this;
 }
 
-void TPlotForm::ConnectMenu() {
-  connect(menu_.PlotMenu, &QMenu::aboutToShow, this, Guarded([this] { PlotMenuClick(); }));
-  connect(menu_.PlotMarkers, &QMenu::aboutToShow, this, Guarded([this] { PlotMarkersClick(); }));
-  // Ctrl+Z refreshes as opening the menu does.
-  auto* refresh = new QAction(this);
-  refresh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(refresh);
-  connect(refresh, &QAction::triggered, this, Guarded([this] { PlotMenuClick(); }));
+void TPlotForm::BindCommands() {
+  using P = TPlotCommand;
+  actions_->Bind(P::PlotLegend, [this] {
+    if (!view_.Graph) return;
+    view_.Graph->ShowLegend = !view_.Graph->ShowLegend;
+    legend_->setVisible(view_.Graph->ShowLegend);
+  });
+  actions_->Bind(P::PlotSoilLayer, [this] {
+    if (!view_.Graph) return;
+    view_.Graph->ShowLayers = !view_.Graph->ShowLayers;
+    FormResize(true);
+  });
+  actions_->Bind(P::ShowWallGeometry, [this] {
+    if (!view_.Graph) return;
+    view_.Graph->ShowWall = !view_.Graph->ShowWall;
+    FormResize(true);
+  });
+  for (const P command : kMarkCommands)
+    actions_->Bind(command, [this, markers = PlotCommandInfo(command).Tag] {
+      if (!view_.Graph) return;
+      view_.Graph->Markers = markers;
+      Redraw();
+    });
+  for (const P command : kSizeCommands)
+    actions_->Bind(command, [this, size = PlotCommandInfo(command).Tag] {
+      if (!view_.Graph) return;
+      view_.Graph->SizeFont = size;
+      SetupLegend(view_.Graph->SizeFont);
+      FormResize(true);
+    });
+  for (const P command : kWidthCommands)
+    actions_->Bind(command, [this, width = PlotCommandInfo(command).Tag] {
+      if (!view_.Graph) return;
+      view_.Graph->WidthLine = width;
+      Redraw();
+    });
+  actions_->Bind(P::PlotCaption, [this] { PlotCaptionClick(); });
+  actions_->Bind(P::mLineName, [this] { mLineNameClick(); });
+  actions_->Bind(P::ActiveGraphs, [this] { ActiveGraphsClick(); });
+  actions_->Bind(P::PlotPrint, [this] { PlotPrintClick(); });
+  actions_->Bind(P::PlotPage, [this] { PlotPageClick(); });
+  actions_->Bind(P::PlotSave, [this] { PlotSaveClick(); });
+}
 
-  connect(menu_.PlotLegend, &QAction::triggered, this, Guarded([this] {
-            if (!view_.Graph) return;
-            view_.Graph->ShowLegend = !view_.Graph->ShowLegend;
-            legend_->setVisible(view_.Graph->ShowLegend);
-          }));
-  connect(menu_.PlotSoilLayer, &QAction::triggered, this, Guarded([this] {
-            if (!view_.Graph) return;
-            view_.Graph->ShowLayers = !view_.Graph->ShowLayers;
-            FormResize(true);
-          }));
-  connect(menu_.ShowWallGeometry, &QAction::triggered, this, Guarded([this] {
-            if (!view_.Graph) return;
-            view_.Graph->ShowWall = !view_.Graph->ShowWall;
-            FormResize(true);
-          }));
-  connect(menu_.Marks, &QActionGroup::triggered, this, GuardedWith<QAction*>([this](QAction* item) {
-            if (!view_.Graph) return;
-            view_.Graph->Markers = item->data().toInt();
-            Redraw();
-          }));
-  connect(menu_.FontSize, &QMenu::triggered, this, GuardedWith<QAction*>([this](QAction* item) {
-            if (!view_.Graph) return;
-            view_.Graph->SizeFont = item->data().toInt();
-            SetupLegend(view_.Graph->SizeFont);
-            FormResize(true);
-          }));
-  connect(menu_.LineWidth, &QMenu::triggered, this, GuardedWith<QAction*>([this](QAction* item) {
-            if (!view_.Graph) return;
-            view_.Graph->WidthLine = item->data().toInt();
-            Redraw();
-          }));
-  connect(menu_.PlotCaption, &QAction::triggered, this, Guarded([this] { PlotCaptionClick(); }));
-  connect(menu_.mLineName, &QAction::triggered, this, Guarded([this] { mLineNameClick(); }));
-  connect(menu_.ActiveGraphs, &QAction::triggered, this, Guarded([this] { ActiveGraphsClick(); }));
-  connect(menu_.PlotPrint, &QAction::triggered, this, Guarded([this] { PlotPrintClick(); }));
-  connect(menu_.PlotPage, &QAction::triggered, this, Guarded([this] { PlotPageClick(); }));
-  connect(menu_.PlotSave, &QAction::triggered, this, Guarded([this] { PlotSaveClick(); }));
+void TPlotForm::ConnectMenu() {
+  const auto refresh = [this] { actions_->Run(false, [this] { PlotMenuClick(); }); };
+  connect(menu_.PlotMenu, &QMenu::aboutToShow, this, refresh);
+  connect(menu_.PlotMarkers, &QMenu::aboutToShow, this, refresh);
+  // Ctrl+Z refreshes as opening the menu does.
+  auto* refreshKey = new QAction(this);
+  refreshKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  refreshKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(refreshKey);
+  connect(refreshKey, &QAction::triggered, this, refresh);
 }
 
 void TPlotForm::AddCurveItem(const TLegendEntry& entry) {
@@ -168,7 +167,8 @@ void TPlotForm::AddCurveItem(const TLegendEntry& entry) {
   item->setCheckable(true);
   item->setChecked(IsCurve(entry.Tag) && view_.Graph->Lines(entry.Tag).Drawn);
   item->setData(entry.Tag);
-  connect(item, &QAction::triggered, this, Guarded([this, item] { CurveMenuClick(item->data().toInt()); }));
+  connect(item, &QAction::triggered, this,
+          [this, item] { actions_->Run(false, [this, item] { CurveMenuClick(item->data().toInt()); }); });
   curveItems_.push_back(item);
 }
 
@@ -226,22 +226,14 @@ void TPlotForm::FormResize(bool replaceLegend) {
 void TPlotForm::PlotMenuClick() {
   if (!view_.Graph) return;
   const TGraphPlot& graph = *view_.Graph;
-  menu_.PlotLegend->setChecked(graph.ShowLegend);
-  menu_.PlotSoilLayer->setChecked(graph.ShowLayers);
-  menu_.PlotSoilLayer->setVisible(graph.LayerCount() > 0);
-  menu_.ShowWallGeometry->setVisible(graph.WallLineCount > 0);
-  menu_.ShowWallGeometry->setEnabled(graph.ShowLayers);
-  menu_.ShowWallGeometry->setChecked(graph.ShowWall);
-  menu_.FontSize->menuAction()->setVisible(graph.ShowFontWidth);
-  menu_.LineWidth->menuAction()->setVisible(graph.ShowFontWidth);
-  size_t k = 0;
-  for (int32_t i = 0; i < graph.LineCount() && k < curveItems_.size(); ++i)
-    if (graph.Lines(i).Listed) curveItems_[k++]->setChecked(graph.Lines(i).Drawn);
-}
-
-void TPlotForm::PlotMarkersClick() {
-  if (!view_.Graph) return;
-  for (QAction* item : menu_.Marks->actions()) item->setChecked(item->data().toInt() == view_.Graph->Markers);
+  actions_->Apply([&](TPlotCommand command) { return PlotCommandState(command, graph, legendItemShown_); });
+  const platform::TItemState fontWidth = FontWidthMenuState(graph);
+  for (QMenu* menu : {menu_.FontSize, menu_.LineWidth}) {
+    menu->menuAction()->setEnabled(fontWidth.Enabled);
+    menu->menuAction()->setVisible(fontWidth.Visible);
+  }
+  const std::vector<bool> checks = CurveItemChecks(graph);
+  for (size_t k = 0; k < checks.size() && k < curveItems_.size(); ++k) curveItems_[k]->setChecked(checks[k]);
 }
 
 void TPlotForm::CurveMenuClick(int tag) {

@@ -56,9 +56,9 @@ class TPlotForm final : public QWidget, public platform::MdiChild, public TPlotW
   void FormResize(bool replaceLegend);
   // Refits the legend box to a font scale in tenths.
   void SetupLegend(int scale);
-  // The checks and visibility of the Plot menu, whenever it opens.
+  // The states of the Plot menu's items, whenever it or its Markers
+  // sub-menu opens.
   void PlotMenuClick();
-  void PlotMarkersClick();
   // Toggles whether the curve of index tag is drawn.
   void CurveMenuClick(int tag);
 
@@ -78,6 +78,7 @@ class TPlotForm final : public QWidget, public platform::MdiChild, public TPlotW
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void BindCommands();
   void ConnectMenu();
   void AddCurveItem(const TLegendEntry& entry);
   void LegendEntryToggled(int entry);
@@ -98,7 +99,10 @@ class TPlotForm final : public QWidget, public platform::MdiChild, public TPlotW
   TPlotView view_;
   QString caption_;
   TDrawState state_;
+  TPlotActions* actions_ = nullptr;
   TPlotMenu menu_;
+  // The Show Legend item shows, as the legend box did when the window opened.
+  bool legendItemShown_ = false;
   TLegendList* legend_ = nullptr;
   std::vector<QAction*> curveItems_;
   bool legendPlaced_ = false;

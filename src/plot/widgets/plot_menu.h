@@ -1,7 +1,11 @@
 #pragma once
-// The graph window's "&Plot" menu: its fourteen fixed entries, after which
-// the window appends one item per listed curve. The sub-entries of Show
-// Markers, Font Size and Line Width carry their value as data.
+// The graph window's "&Plot" menu: its fourteen fixed entries laid out from
+// the window's bound commands, after which the window appends one item per
+// listed curve. The sub-entries of Show Markers, Font Size and Line Width
+// carry their value as data.
+
+#include "platform/widgets/command_set.h"
+#include "plot/plot_commands.h"
 
 class QAction;
 class QActionGroup;
@@ -10,6 +14,9 @@ class QWidget;
 
 namespace plotwidgets {
 
+using TPlotActions = platform::TCommandSet<TPlotCommand, TPlotGroup>;
+
+// The menu and its named entries.
 struct TPlotMenu {
   QMenu* PlotMenu = nullptr;
   QAction* PlotLegend = nullptr;
@@ -29,6 +36,7 @@ struct TPlotMenu {
   static constexpr int kFixedEntries = 14;
 };
 
-TPlotMenu BuildPlotMenu(QWidget* parent);
+// The menu of every command bound in actions.
+TPlotMenu BuildPlotMenu(const TPlotActions& actions, QWidget* parent);
 
 }  // namespace plotwidgets

@@ -8,12 +8,13 @@
 #include "app/shell/widgets/program_services.h"
 #include "common/unit_catalogue.h"
 #include "common/widgets/locale_separator.h"
+#include "platform/widgets/guarded_application.h"
 #include "project/project_file_names.h"
 
 namespace app {
 
 int RunProgram(int argc, char** argv, const std::function<void(TMainForm&)>& whenShown) {
-  QApplication application(argc, argv);
+  platform::TGuardedApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KORVEN 2012"));
   QApplication::setWindowIcon(ProgramIcon());
   UseLocaleDecimalSeparator();
