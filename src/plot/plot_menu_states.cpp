@@ -14,6 +14,8 @@ platform::TItemState PlotCommandState(TPlotCommand command, const TGraphPlot& gr
   // Other spacings leave every marker entry unchecked.
   const TPlotCommandInfo& info = PlotCommandInfo(command);
   if (info.RadioGroup == TPlotGroup::Marks) return {true, graph.Markers == info.Tag, true};
+  // Print and page set-up among them: the print dialog can always print to
+  // a PDF file, with or without a printer.
   return {};
 }
 

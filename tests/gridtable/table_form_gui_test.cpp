@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "gridtable/column_builder.h"
 #include "gridtable/widgets/cell_controls.h"
@@ -284,6 +286,21 @@ TEST_F(TableFormTest, RowButtonsFollowTheLimitsAndMarkTheTableChanged) {
   EXPECT_EQ(form.Grid()->rowCount(), 5);
   EXPECT_FALSE(form.BtnAdd()->isEnabled());
   EXPECT_TRUE(prompter.shown.empty());
+}
+
+// Inserting or deleting wants a current row; without one the window says
+// so and the table stays as it is.
+TEST_F(TableFormTest, ARowButtonWithoutACurrentRowIsRefused) {
+  TGridTable& table = NewTable("Surcharge Loads", 1, 0);
+  AppendIntColumn(table, {"N"}, 0, -99, 99);
+  table.SetRowCount(2);
+  TTableForm& form = Open(table);
+  form.Grid()->setCurrentIndex(QModelIndex());
+  table.ResetChanged();
+  for (QPushButton* button : {form.BtnIns(), form.BtnDel()}) button->click();
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>(2, "Grid.Row not in valid range"));
+  EXPECT_EQ(table.RowCount(), 2);
+  EXPECT_FALSE(table.GetChanged());
 }
 
 TEST_F(TableFormTest, RowGroupsAndHiddenButtons) {

@@ -23,8 +23,11 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/errors.h"
 #include "plot/graph_plot.h"
 #include "plot/plot_mapping.h"
 #include "plot/plot_window_fixture.h"
@@ -258,6 +261,24 @@ TEST_F(PlotFormCommandTest, TheFixedEntriesComeFirstInTheirOrder) {
   EXPECT_TRUE(form->Menu().PlotPage->isEnabled());
 }
 
+TEST_F(PlotFormCommandTest, TheValueEntriesAreNamedAndCarryTheirValues) {
+  TGraphPlot graph;
+  Fill(graph, 1);
+  TPlotForm* form = Open(graph);
+  const auto entries = [](QMenu* menu) {
+    QStringList named;
+    for (QAction* item : menu->actions())
+      if (!item->isSeparator()) named << QString("%1=%2").arg(item->objectName()).arg(item->data().toInt());
+    return named;
+  };
+  EXPECT_EQ(entries(form->Menu().PlotMarkers),
+            (QStringList{"Mark0=0", "Mark1=1", "Mark2=2", "Mark3=3", "Mark5=5", "Mark10=10"}));
+  EXPECT_EQ(entries(form->Menu().FontSize),
+            (QStringList{"DefaultSize=10", "Size15=15", "Size2=20", "Size25=25", "Size3=30", "Size4=40"}));
+  EXPECT_EQ(entries(form->Menu().LineWidth),
+            (QStringList{"DefaultWidth=1", "Width2=2", "Width4=4", "Width6=6", "Width10=10"}));
+}
+
 TEST_F(PlotFormCommandTest, OpeningTheMenuRefreshesItsStates) {
   struct Case {
     const char* what;
@@ -297,6 +318,40 @@ TEST_F(PlotFormCommandTest, OpeningTheMenuRefreshesItsStates) {
     EXPECT_TRUE(form->CurveItems()[1]->isChecked()) << c.what;
     graph.SetLayerCount(0);
   }
+}
+
+TEST_F(PlotFormCommandTest, CtrlZRefreshesAsOpeningTheMenuDoes) {
+  TGraphPlot graph;
+  Fill(graph, 2);
+  TPlotForm* form = Open(graph);
+  QAction* refresh = nullptr;
+  for (QAction* action : form->actions())
+    if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Z)) refresh = action;
+  ASSERT_NE(refresh, nullptr);
+  EXPECT_EQ(refresh->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+  graph.ShowLegend = false;
+  graph.Lines(1).Drawn = false;
+  graph.Markers = 3;
+  refresh->trigger();
+  EXPECT_FALSE(form->Menu().PlotLegend->isChecked());
+  EXPECT_TRUE(form->CurveItems()[0]->isChecked());
+  EXPECT_FALSE(form->CurveItems()[1]->isChecked());
+  EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("Mark3"))->isChecked());
+}
+
+// A command that fails says why and leaves the window as it was.
+TEST_F(PlotFormCommandTest, AFailingCommandIsShownAndTheWindowStays) {
+  TGraphPlot graph;
+  graph.Title = "Stage 1";
+  Fill(graph, 2);
+  TPlotForm* form = Open(graph);
+  answer_ = [](QDialog&) -> int { throw EInOutError("The window cannot be shown."); };
+  for (QAction* command : {form->Menu().PlotCaption, form->Menu().mLineName, form->Menu().ActiveGraphs})
+    command->trigger();
+  EXPECT_EQ(prompter_.Texts(), std::vector<std::string>(3, "The window cannot be shown."));
+  EXPECT_EQ(graph.Title, "Stage 1");
+  EXPECT_EQ(form->CurveItems().size(), 2u);
+  EXPECT_EQ(FormOf(graph), form);
 }
 
 TEST_F(PlotFormCommandTest, TheMarkersSubmenuChecksOnlyItsOwnValues) {

@@ -34,8 +34,6 @@ TPlotMenu BuildPlotMenu(const TPlotActions& actions, QWidget* parent) {
   AddValueEntries(actions, m.FontSize, kSizeCommands);
   m.LineWidth = Submenu(m.PlotMenu, "LineWidth", "&Line Width");
   AddValueEntries(actions, m.LineWidth, kWidthCommands);
-  // Print and page set-up stay enabled: the print dialog can always print
-  // to a PDF file, with or without a printer.
   actions.AddTo(m.PlotMenu, {P::PlotLegend, P::PlotSoilLayer, P::ShowWallGeometry, m.PlotMarkers, m.FontSize,
                              m.LineWidth, P::PlotCaption, P::mLineName, P::ActiveGraphs, platform::kSeparator,
                              P::PlotPrint, P::PlotPage, P::PlotSave});
