@@ -344,6 +344,8 @@ std::string TFloatColumn::GetText(int row) const { return FormatGeneral(GetFloat
 void TFloatColumn::SetText(int row, const std::string& text) { SetFloat(row, EvaluateEntry(text)); }
 
 std::vector<long double> TFloatColumn::ConvertedValues(int system) const {
+  // No value, no factor to work out: new projects switch empty tables.
+  if (cellValues_.empty()) return {};
   const int from = ownerTable_ != nullptr ? ownerTable_->Units() : kEnglishUnits;
   const long double factor = UnitsFactor(from, system, UnitsCode);
   std::vector<long double> converted = cellValues_;

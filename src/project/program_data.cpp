@@ -11,16 +11,28 @@
 
 std::unique_ptr<TProgramData> ProgramData;
 
-TResultArray::TResultArray() : values_(std::make_unique<std::array<Points, kResultCases>>()) {}
+TResultArray::Points& TResultArray::operator[](int resultCase) {
+  if (!values_) values_ = std::make_unique<std::array<Points, kResultCases>>();
+  return (*values_)[static_cast<std::size_t>(resultCase)];
+}
+
+const TResultArray::Points& TResultArray::operator[](int resultCase) const {
+  static const std::array<Points, kResultCases> kZeros{};
+  return (values_ ? *values_ : kZeros)[static_cast<std::size_t>(resultCase)];
+}
 
 // Every field starts at its default (see the declarations); what remains is
-// the tables and the modified state. The tables are emptied before they
-// take the units: the previous project's values, converted, could overflow.
-TProgramData::TProgramData() {
-  for (auto* table : ProjectTables().All()) table->SetRowCount(0);
-  SetUnits(kEnglishUnits);
+// the tables and the modified state.
+TProgramData::TProgramData() : TProgramData(TEmptyTables{}) {
   for (auto* table : ProjectTables().All()) table->SetRowCount(table->MinRows());
   MainForm::SetModified(false);
+}
+
+// The tables are emptied before they take the units: the previous project's
+// values, converted, could overflow.
+TProgramData::TProgramData(TEmptyTables) {
+  for (auto* table : ProjectTables().All()) table->SetRowCount(0);
+  SetUnits(kEnglishUnits);
 }
 
 void TProgramData::SetUnits(int newSystem) {

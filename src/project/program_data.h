@@ -18,13 +18,13 @@
 inline constexpr int kResultCases = 11;
 inline constexpr int kResultPoints = 301;
 
-// One result array, held on the heap; zero when made.
+// One result array, zero when made. Its values are held on the heap from
+// the first write on: a project that never ran holds none.
 class TResultArray {
  public:
   using Points = std::array<long double, kResultPoints>;
-  TResultArray();
-  Points& operator[](int resultCase) { return (*values_)[static_cast<std::size_t>(resultCase)]; }
-  const Points& operator[](int resultCase) const { return (*values_)[static_cast<std::size_t>(resultCase)]; }
+  Points& operator[](int resultCase);
+  const Points& operator[](int resultCase) const;
 
  private:
   std::unique_ptr<std::array<Points, kResultCases>> values_;
@@ -153,6 +153,11 @@ class TProgramData {
   std::unique_ptr<platform::TFileLock> StageLock;
   // The name the stage files are named after.
   const std::string& StageBase() const { return StageFilesAside.empty() ? FileName : StageFilesAside; }
+ private:
+  // A project with its defaults and empty tables, for a reader that fills
+  // them and raises them to their MinRows afterwards.
+  struct TEmptyTables {};
+  explicit TProgramData(TEmptyTables);
 };
 
 // The current project; always set once the program runs.

@@ -447,10 +447,9 @@ TReadOutcome ReadGuarded(const TOpenReader& open, int format, TProgramData& proj
   return result;
 }
 
-// A whole project data file into a new project, over emptied tables.
+// A whole project data file into a new project, whose tables are empty.
 std::unique_ptr<TProgramData> ReadNewProject(std::unique_ptr<TProgramData> project, const TOpenReader& open, int format,
                                              TReadOutcome* outcome) {
-  for (auto* table : ProjectTables().All()) table->SetRowCount(0);
   const TReadOutcome result = ReadGuarded(open, format, *project, &TProjectFileReader::Read);
   project->CurrentLayout = true;
   if (outcome) *outcome = result;
@@ -464,9 +463,14 @@ TReadOutcome ReadProjectFile(const std::string& fileName, int format, TProgramDa
   return ReadGuarded([&] { return TWordReader(fileName); }, format, project, entry, about);
 }
 
+TReadOutcome ReadProjectText(std::string text, int format, TProgramData& project, void (TProjectFileReader::*entry)(),
+                             const std::string& about) {
+  return ReadGuarded([&] { return TWordReader::FromText(std::move(text)); }, format, project, entry, about);
+}
+
 std::unique_ptr<TProgramData> TProgramData::CreateFromFile(const std::string& fileName, int format,
                                                            TReadOutcome* outcome) {
-  auto project = std::make_unique<TProgramData>();
+  std::unique_ptr<TProgramData> project(new TProgramData(TEmptyTables{}));
   project->FileName = fileName;
   return ReadNewProject(
       std::move(project), [&] { return TWordReader(fileName); }, format, outcome);
@@ -474,5 +478,6 @@ std::unique_ptr<TProgramData> TProgramData::CreateFromFile(const std::string& fi
 
 std::unique_ptr<TProgramData> TProgramData::CreateFromText(std::string text, int format, TReadOutcome* outcome) {
   return ReadNewProject(
-      std::make_unique<TProgramData>(), [&] { return TWordReader::FromText(std::move(text)); }, format, outcome);
+      std::unique_ptr<TProgramData>(new TProgramData(TEmptyTables{})),
+      [&] { return TWordReader::FromText(std::move(text)); }, format, outcome);
 }

@@ -81,3 +81,6 @@ class TProjectFileReader {
 // (TGridTable::ValuesReplaced), as after any read that replaces them.
 TReadOutcome ReadProjectFile(const std::string& fileName, int format, TProgramData& project,
                              void (TProjectFileReader::*entry)(), const std::string& about = {});
+// The same from the text of a file held in memory.
+TReadOutcome ReadProjectText(std::string text, int format, TProgramData& project, void (TProjectFileReader::*entry)(),
+                             const std::string& about = {});

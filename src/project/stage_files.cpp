@@ -12,21 +12,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The lines of each stage: stage 1 begins at line 1, every later stage at a
-// line holding the mark. The first line is the title and is never tested, so
-// a title holding the mark does not cut the file; nor is the last, which
-// holds the stage number. A sixth mark and those after it begin no stage, so
-// their lines stay with stage 5 and nothing of the file is dropped.
-std::vector<Lines> CutIntoStages(const Lines& lines) {
-  std::vector<Lines> stages(1);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const bool tested = i > 0 && i + 1 < lines.size();
-    if (tested && stages.size() < kMaxStages && lines[i].find(kStageMark) != std::string::npos) stages.emplace_back();
-    stages.back().push_back(lines[i]);
-  }
-  return stages;
-}
-
 bool SameFile(const std::string& a, const std::string& b) {
   if (a == b) return true;
   std::error_code error;
@@ -39,6 +24,20 @@ std::string MissingStageFile(const std::string& stageName, const std::string& de
 }
 
 }  // namespace
+
+// The first line is the title and is never tested, so a title holding the
+// mark does not cut the file; nor is the last, which holds the stage number.
+// A sixth mark and those after it begin no stage, so their lines stay with
+// stage 5 and nothing of the file is dropped.
+std::vector<Lines> CutIntoStages(const Lines& lines) {
+  std::vector<Lines> stages(1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool tested = i > 0 && i + 1 < lines.size();
+    if (tested && stages.size() < kMaxStages && lines[i].find(kStageMark) != std::string::npos) stages.emplace_back();
+    stages.back().push_back(lines[i]);
+  }
+  return stages;
+}
 
 void CheckStageCount(int stageCount) {
   if (stageCount < 1 || stageCount > kMaxStages)

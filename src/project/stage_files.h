@@ -5,9 +5,15 @@
 // other; each later stage begins with a line holding the stage mark.
 
 #include <string>
+#include <vector>
 
 inline constexpr int kMaxStages = 5;
 inline constexpr const char* kStageMark = " Stage No :";
+
+// The lines of each stage in the lines of a project data file: stage 1
+// from the first line, every later stage from a line holding the mark, at
+// most five stages.
+std::vector<std::vector<std::string>> CutIntoStages(const std::vector<std::string>& lines);
 
 // Raises EAssertionFailed for a stage count outside 1 to 5.
 void CheckStageCount(int stageCount);

@@ -16,3 +16,6 @@
 enum class TReadOutcome;
 
 TReadOutcome ReadStageFile(const std::string& fileName);
+// The same from the text of a stage file held in memory; fileName only names
+// it in a message.
+TReadOutcome ReadStageText(std::string text, const std::string& fileName);
