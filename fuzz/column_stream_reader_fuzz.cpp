@@ -4,19 +4,14 @@
 // project's tables exist, so template identifiers can name real tables.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "fuzz_checks.h"
 #include "gridtable/component_stream.h"
 #include "gridtable/grid_table.h"
 #include "project/project_tables.h"
 
 namespace {
-
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
 
 std::string Written(const TGridTable& table) {
   TStreamWriter writer;

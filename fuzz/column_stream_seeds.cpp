@@ -1,7 +1,8 @@
 // Writes the column definitions of every project table into the folder
-// named by the argument, one file per table: the seeds of the column-stream
-// fuzz target.
+// named by the argument, made when missing, one file per table: the seeds of
+// the column-stream fuzz target.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s folder\n", argv[0]);
     return 2;
   }
+  std::filesystem::create_directories(argv[1]);
   int index = 0;
   for (const TGridTable* table : ProjectTables().All()) {
     TStreamWriter writer;

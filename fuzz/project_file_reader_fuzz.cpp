@@ -1,33 +1,59 @@
 // The project file reader on any bytes: it must never crash, hang or
 // allocate without bound, and whatever it read must write a file that reads
 // back completely and writes again to the same bytes. All of it in memory.
+// A staged project is written as its stage files joined: each stage is read
+// in turn over the one before, as a project opened from a version 3.0 file
+// is refreshed, and every stage of the written file must read completely.
+// The first byte picks the layout: 0 current, 1 version 3, 2 version 2.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "fuzz_checks.h"
 #include "project/program_data.h"
 #include "project/project_format.h"
+#include "project/stage_files.h"
+#include "project/stage_reader.h"
 #include "project/stage_text_file.h"
+
+namespace {
+
+// The file the program saves for the project just read from text.
+std::string Written(const std::string& text, int format, bool mustRead) {
+  if (ProgramData->StageCount == 1) return JoinTextLines(ProgramData->SaveToLines());
+  const std::vector<std::vector<std::string>> stages = CutIntoStages(SplitTextLines(text));
+  std::vector<std::string> joined;
+  for (int stage = 1; stage <= ProgramData->StageCount; ++stage) {
+    ProgramData->CurrentStage = stage;
+    ProgramData->CurrentLayout = format == kCurrentFormat;
+    // A stage the file does not hold keeps the stage before, as a missing
+    // stage file does.
+    if (static_cast<size_t>(stage) <= stages.size() &&
+        ReadStageText(JoinTextLines(stages[static_cast<size_t>(stage - 1)]), "stage") != TReadOutcome::Complete &&
+        mustRead)
+      Fail("stage " + std::to_string(stage) + " of the written file does not read back");
+    const std::vector<std::string> lines = ProgramData->StageLines();
+    joined.insert(joined.end(), lines.begin(), lines.end());
+  }
+  ProgramData->CurrentLayout = true;
+  ProgramData->CurrentStage = 1;
+  return JoinTextLines(joined);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const int format = 1 + data[0] % 3;
+  const std::string input = TextAfterMode(data, size);
   TReadOutcome outcome;
-  ProgramData =
-      TProgramData::CreateFromText(std::string(reinterpret_cast<const char*>(data + 1), size - 1), format, &outcome);
-  // Staged projects are joined from stage files, never written whole.
-  if (ProgramData->StageCount != 1) return 0;
+  ProgramData = TProgramData::CreateFromText(input, format, &outcome);
+  const int stages = ProgramData->StageCount;
+  const std::string first = Written(input, format, false);
 
-  const std::string first = JoinTextLines(ProgramData->SaveToLines());
   ProgramData = TProgramData::CreateFromText(first, kCurrentFormat, &outcome);
-  if (outcome != TReadOutcome::Complete) {
-    std::fprintf(stderr, "the written file does not read back\n");
-    std::abort();
-  }
-  if (JoinTextLines(ProgramData->SaveToLines()) != first) {
-    std::fprintf(stderr, "write, read and write again differ\n");
-    std::abort();
-  }
+  if (outcome != TReadOutcome::Complete) Fail("the written file does not read back");
+  if (ProgramData->StageCount != stages) Fail("the written file reads back with another stage count");
+  if (Written(first, kCurrentFormat, true) != first) Fail("write, read and write again differ");
   return 0;
 }
