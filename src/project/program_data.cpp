@@ -1,5 +1,7 @@
 #include "project/program_data.h"
 
+#include <algorithm>
+
 #include "common/checked_math.h"
 #include "common/number_text.h"
 #include "common/unit_system.h"
@@ -102,6 +104,10 @@ TReadOutcome OpenProject(const std::string& fileName, int format) {
   return outcome;
 }
 
+// Eight digits round a value above this one up past the largest long
+// double, to a text no reader takes back; it is written as this one.
+constexpr long double kLargestWritten = 1.1897314e4932L;
+
 std::string FloatText(long double value) {
   std::string text;
   AppendFloatText(text, value);
@@ -110,5 +116,5 @@ std::string FloatText(long double value) {
 
 void AppendFloatText(std::string& bytes, long double value) {
   char text[kGeneralTextSize];
-  bytes.append(text, FormatGeneralTo(text, Checked(value), 8, '.'));
+  bytes.append(text, FormatGeneralTo(text, std::clamp(Checked(value), -kLargestWritten, kLargestWritten), 8, '.'));
 }

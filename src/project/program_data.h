@@ -172,7 +172,9 @@ TReadOutcome OpenProject(const std::string& fileName, int format);
 // The text of a real in the project data and stage files, and the one rule
 // the cells follow too: general format, 8 significant digits, ".", plain
 // notation from 0.0001 up to below 100000000. A value that is not finite is
-// never written as a number: it raises its arithmetic error.
+// never written as a number: it raises its arithmetic error. One within the
+// last eight-digit step below the largest long double is written as the
+// largest text that reads back, 1.1897314E4932.
 std::string FloatText(long double value);
 // The same appended to bytes.
 void AppendFloatText(std::string& bytes, long double value);

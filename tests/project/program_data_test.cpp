@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "common/decimal_separator.h"
+#include "common/number_text.h"
 #include "gridtable/column_types.h"
 #include "gridtable/grid_table.h"
 #include "gridtable/units_codes.h"
@@ -140,6 +141,19 @@ TEST(FloatTextTest, GeneralFormatWithEightDigits) {
       {-2.5e-10L, "-2.5E-10"},
   };
   for (const Case& c : cases) EXPECT_EQ(FloatText(c.value), c.text) << static_cast<double>(c.value);
+}
+
+// Eight digits round the largest values up past the largest long double:
+// such a text would not read back, and the file holding it would stop there.
+TEST(FloatTextTest, TheLargestValuesWriteATextThatReadsBack) {
+  const long double largest = std::numeric_limits<long double>::max();
+  for (const long double value : {largest, -largest, 1.18973146e4932L, 1.1897314e4932L}) {
+    const std::string text = FloatText(value);
+    const auto read = ParseReal(text, '.');
+    ASSERT_TRUE(read.has_value()) << text;
+    EXPECT_NEAR(static_cast<double>(*read / value), 1.0, 1e-7) << text;
+  }
+  EXPECT_EQ(FloatText(largest), "1.1897314E4932");
 }
 
 TEST(FloatTextTest, IgnoresTheDisplaySeparator) {
