@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,33 @@ TEST_F(StageReaderTest, ErrorsNameTheStageFile) {
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{c.message});
     EXPECT_EQ(ProgramData->Title, "Shown before");
     EXPECT_EQ(ProgramData->StageCount, 2);
+  }
+}
+
+// The text of a stage file held in memory reads as the file does: the same
+// values, the same outcome, the same message naming the file.
+TEST_F(StageReaderTest, TextHeldInMemoryReadsAsItsFile) {
+  for (const std::string& text : {kStage2, Replaced(kStage2, "\t2 0 2 0", "\t2 0 3 0"), Replaced(kStage2, "1E-5", "x"),
+                                  Replaced(kStage2, "0\t1\t1\t0", "0\t1\t1\t25000")}) {
+    SCOPED_TRACE(text);
+    struct Read {
+      TReadOutcome outcome;
+      std::vector<std::string> shown, lines;
+    };
+    auto read = [&](const std::function<TReadOutcome()>& how) {
+      NewProject();
+      ProgramData->StageCount = 2;
+      ProgramData->CurrentStage = 2;
+      prompt.shown.clear();
+      const TReadOutcome outcome = how();
+      return Read{outcome, prompt.Texts(), ProgramData->StageLines()};
+    };
+    testsupport::WriteBytes(path, text);
+    const Read fromFile = read([&] { return ReadStageFile(path); });
+    const Read fromText = read([&] { return ReadStageText(text, path); });
+    EXPECT_EQ(fromText.outcome, fromFile.outcome);
+    EXPECT_EQ(fromText.shown, fromFile.shown);
+    EXPECT_EQ(fromText.lines, fromFile.lines);
   }
 }
 
