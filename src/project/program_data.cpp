@@ -5,13 +5,40 @@
 #include "common/checked_math.h"
 #include "common/number_text.h"
 #include "common/unit_system.h"
+#include "gridtable/column_types.h"
 #include "gridtable/grid_table.h"
+#include "gridtable/units_codes.h"
 #include "project/main_services.h"
+#include "project/project_columns.h"
 #include "project/project_file_names.h"
 #include "project/project_notice.h"
 #include "project/project_tables.h"
 
 std::unique_ptr<TProgramData> ProgramData;
+
+namespace {
+
+// The English file holds in inches the depths these tables hold in feet: a
+// switch to English that would leave one too large for the file raises its
+// arithmetic error as an overflowing value does.
+void CheckEnglishFileDepths() {
+  TProjectTables& t = ProjectTables();
+  const struct {
+    const TGridTable& Table;
+    int Column;
+  } depths[] = {{t.PYMod, PYModCol::Depth},
+                {t.DistLoad, DistLoadCol::Depth},
+                {t.LongDist, DistLoadCol::Depth},
+                {t.NewSoil, SoilCol::Depth},
+                {t.LongSoil, SoilCol::Depth}};
+  for (const auto& depth : depths) {
+    const auto& column = dynamic_cast<const TFloatColumn&>(depth.Table.Columns(depth.Column));
+    const long double toInches = UnitsFactor(depth.Table.Units(), kEnglishUnits, column.UnitsCode) * kInchesPerFoot;
+    for (int row = 0; row < depth.Table.RowCount(); ++row) Checked(column.GetFloat(row) * toInches);
+  }
+}
+
+}  // namespace
 
 TResultArray::Points& TResultArray::operator[](int resultCase) {
   if (!values_) values_ = std::make_unique<std::array<Points, kResultCases>>();
@@ -81,6 +108,7 @@ void TProgramData::ConvertUnits(int newSystem) {
     converted[i] = Checked(toSI ? value * scalars[i].Factor : toEnglish ? value / scalars[i].Factor : value);
   }
   for (const auto* table : ProjectTables().All()) table->CheckUnits(newSystem);
+  if (newSystem == kEnglishUnits && Units != kEnglishUnits) CheckEnglishFileDepths();
 
   for (std::size_t i = 0; i < scalars.size(); ++i) *scalars[i].Value = converted[i];
   Units = newSystem;

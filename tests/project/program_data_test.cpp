@@ -239,6 +239,8 @@ TEST_F(ProgramDataTest, AUnitSwitchThatWouldOverflowChangesNothing) {
       {"a scalar", [&] { ProgramData->SurchargeDistance = kHuge; }},
       {"a second column of a table", [&] { tables.BoundCond.Cells(BoundCondCol::Moment, 0).SetFloat(kHuge); }},
       {"a sub-table", [&] { tables.NewSoil.Cells(SoilCol::Parameters, 0).AsTable()->Cells(1, 1).SetFloat(kHuge); }},
+      // The English file holds it in inches, twelve times the feet.
+      {"a depth that fits in feet only", [&] { tables.NewSoil.Cells(SoilCol::Depth, 0).SetFloat(kHuge); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
