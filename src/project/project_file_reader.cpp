@@ -296,7 +296,8 @@ void TProjectFileReader::ReadOldestSoilLayers(TGridTable& soil) {
     const long double thickness = ReadFloat();
     const long double above = i == 0 ? 0.0L : soil.Columns(SoilCol::Depth).GetFloat(i - 1);
     const long double depth = above + thickness;
-    if (!std::isfinite(depth)) r_.RejectWord(kFloatExpected);
+    // An English depth is written back in inches: it must fit there too.
+    if (!std::isfinite(english_ ? depth * kInchesPerFoot : depth)) r_.RejectWord(kFloatExpected);
     soil.Columns(SoilCol::Depth).LoadFloat(i, depth);
     const TSoilType& layout = SoilType(type);
     if (!layout.InOldestLayout) continue;

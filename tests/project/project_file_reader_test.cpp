@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "gridtable/grid_table.h"
 #include "project/fake_main_host.h"
 #include "project/main_services.h"
@@ -154,6 +157,24 @@ TEST_F(ReaderTest, Version2FileWithThicknessesAndOneParameterSet) {
   EXPECT_FALSE(p.LongTermAnalysis) << "the 9 after the curves is no marker in this layout";
   EXPECT_EQ(p.LongTermMarker, 0);
   ExpectUsable();
+}
+
+// The oldest layout holds English thicknesses in feet and the writer writes
+// depths in inches: a depth that fits in feet only is refused, so that what
+// was read can be saved.
+TEST_F(ReaderTest, Version2DepthTooLargeForInchesIsInvalid) {
+  std::string text = testsupport::ReadBytes(testsupport::FixturePath("project/version2.kvd"));
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"2 0\t1\t0", "1 0\t1\t0"}, {"\n4 5\r", "\n4 5E4931\r"}}) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+  EXPECT_EQ(Read(text, 3), TReadOutcome::Partial);
+  EXPECT_EQ(prompt.Last(), "Error on Line 12 Item 2\rA floating point number was expected but not found.");
+  ExpectUsable();
+  ProgramData->FileName = dir.File("saved.kv4d");
+  EXPECT_NO_THROW(ProgramData->SaveToFile());
 }
 
 // The open dialog's fourth filter (all files) reads the oldest layout.
