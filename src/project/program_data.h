@@ -63,7 +63,8 @@ class TProgramData {
   // Converts the scalars between English and SI, records the system (limited
   // to 1..3), switches every project table and sends the units notice.
   // Marks nothing modified. All or nothing: a value that would overflow
-  // raises its arithmetic error before anything changed.
+  // raises its arithmetic error before anything changed, and so does a
+  // depth that would overflow in inches, as the English file holds it.
   void SetUnits(int newSystem);
   // The same without the notice, for a switch that passes through stages
   // no window is to show.
