@@ -1,6 +1,7 @@
 #include "project/program_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/checked_math.h"
 #include "common/number_text.h"
@@ -135,6 +136,9 @@ TReadOutcome OpenProject(const std::string& fileName, int format) {
 // Eight digits round a value above this one up past the largest long
 // double, to a text no reader takes back; it is written as this one.
 constexpr long double kLargestWritten = 1.1897314e4932L;
+// The smallest eight-digit text at or above the smallest normal long double:
+// the reader takes a smaller one as 0, so a smaller value is written as 0.
+constexpr long double kSmallestWritten = 3.3621032e-4932L;
 
 std::string FloatText(long double value) {
   std::string text;
@@ -143,6 +147,11 @@ std::string FloatText(long double value) {
 }
 
 void AppendFloatText(std::string& bytes, long double value) {
+  const long double checked = Checked(value);
+  if (std::fabs(checked) < kSmallestWritten) {
+    bytes += '0';
+    return;
+  }
   char text[kGeneralTextSize];
-  bytes.append(text, FormatGeneralTo(text, std::clamp(Checked(value), -kLargestWritten, kLargestWritten), 8, '.'));
+  bytes.append(text, FormatGeneralTo(text, std::clamp(checked, -kLargestWritten, kLargestWritten), 8, '.'));
 }

@@ -175,7 +175,8 @@ TReadOutcome OpenProject(const std::string& fileName, int format);
 // notation from 0.0001 up to below 100000000. A value that is not finite is
 // never written as a number: it raises its arithmetic error. One within the
 // last eight-digit step below the largest long double is written as the
-// largest text that reads back, 1.1897314E4932.
+// largest text that reads back, 1.1897314E4932; one below the smallest
+// that reads back, 3.3621032E-4932 (the reader takes less as 0), as 0.
 std::string FloatText(long double value);
 // The same appended to bytes.
 void AppendFloatText(std::string& bytes, long double value);

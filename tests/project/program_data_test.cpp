@@ -156,6 +156,22 @@ TEST(FloatTextTest, TheLargestValuesWriteATextThatReadsBack) {
   EXPECT_EQ(FloatText(largest), "1.1897314E4932");
 }
 
+// The reader takes a text below the smallest normal long double as 0, as the
+// platform's conversion did: a value whose text would be one is written as
+// 0, so that a saved file reads back and saves again to the same bytes.
+TEST(FloatTextTest, ValuesTooSmallToReadBackAreWrittenAsZero) {
+  const long double smallest = std::numeric_limits<long double>::min();
+  for (const long double value : {smallest, smallest / 1e3L, -std::numeric_limits<long double>::denorm_min(),
+                                  8.6094447e-4936L, 3.3621032e-4932L, 1e-4931L}) {
+    const std::string text = FloatText(value);
+    const auto read = ParseReal(text, '.');
+    ASSERT_TRUE(read.has_value()) << text;
+    EXPECT_EQ(FloatText(*read), text) << "written again";
+  }
+  EXPECT_EQ(FloatText(smallest), "0");
+  EXPECT_EQ(FloatText(3.3621032e-4932L), "3.3621032E-4932");
+}
+
 TEST(FloatTextTest, IgnoresTheDisplaySeparator) {
   const char before = DecimalSeparator();
   SetDecimalSeparator(',');
