@@ -16,8 +16,8 @@ class ColumnBuilder {
   ColumnBuilder(const TGraphPlot& graph, const TDrawState& state, const TPlotRanges& ranges)
       : graph_(graph), state_(state), ranges_(ranges), soil_(state.Soil) {
     const int32_t w = soil_.Right - soil_.Left;
-    a_ = soil_.Left + 2 * w / 5;
-    b_ = soil_.Left + 3 * w / 5;
+    wallLeft_ = soil_.Left + 2 * w / 5;
+    wallRight_ = soil_.Left + 3 * w / 5;
   }
 
   std::vector<TSoilShape> Build() {
@@ -47,7 +47,7 @@ class ColumnBuilder {
           AddBand({soil_.Left, previousBottom, soil_.Right - 1, bottom}, pattern, line.GetName(), row);
           previousBottom = row;
         } else if (i == wallIndex) {
-          Add({a_, soil_.Top, b_ - 1, row}, 0, true);
+          Add({wallLeft_, soil_.Top, wallRight_ - 1, row}, 0, true);
         } else {
           CutLayer(point.Y, pattern, row, i == visited - 2);
         }
@@ -67,16 +67,16 @@ class ColumnBuilder {
     const std::optional<long double> above = std::exchange(previousDepth_, d);
     const int32_t top = above ? Row(*above) : soil_.Top;
     if (d < frontDepth_) {
-      Add({soil_.Left, top, a_ + 1, y2}, pattern);
+      Add({soil_.Left, top, wallLeft_ + 1, y2}, pattern);
     } else if (!above) {
-      Add({soil_.Left, soil_.Top, a_ + 1, y2}, pattern);
-      Add({b_, frontRow_, soil_.Right - 1, y2}, pattern);
+      Add({soil_.Left, soil_.Top, wallLeft_ + 1, y2}, pattern);
+      Add({wallRight_, frontRow_, soil_.Right - 1, y2}, pattern);
     } else if (*above >= frontDepth_) {
       Add({soil_.Left, top, soil_.Right - 1, y2}, pattern);
     } else {
       // The layer spans the ground level in front of the wall.
-      Add({soil_.Left, top, a_ + 1, y2}, pattern);
-      Add({b_, frontRow_, soil_.Right, y2}, pattern);
+      Add({soil_.Left, top, wallLeft_ + 1, y2}, pattern);
+      Add({wallRight_, frontRow_, soil_.Right, y2}, pattern);
     }
   }
 
@@ -105,8 +105,8 @@ class ColumnBuilder {
   const TDrawState& state_;
   const TPlotRanges& ranges_;
   const TDeviceRect& soil_;
-  int32_t a_ = 0;
-  int32_t b_ = 0;
+  int32_t wallLeft_ = 0;
+  int32_t wallRight_ = 0;
   long double frontDepth_ = 0.0L;
   int32_t frontRow_ = 0;
   std::optional<long double> previousDepth_;

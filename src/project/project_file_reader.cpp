@@ -64,40 +64,40 @@ std::string RangeExpected(int first, int last) {
 }  // namespace
 
 TProjectFileReader::TProjectFileReader(TProgramData& project, TProjectTables& tables, TWordReader& reader, int format)
-    : p_(project), t_(tables), r_(reader), format_(format) {}
+    : project_(project), tables_(tables), words_(reader), format_(format) {}
 
 void TProjectFileReader::Read() {
-  p_.Title = r_.ReadLine();
+  project_.Title = words_.ReadLine();
   ReadPart(TPart::ShortTerm);
   if (OldestFormat()) return;
-  p_.LongTermMarker = r_.ReadInteger();
-  if (p_.LongTermMarker != kLongTermMarker) return;
-  r_.ReadLine();
-  p_.LongTermAnalysis = true;
-  p_.Title = r_.ReadLine();
+  project_.LongTermMarker = words_.ReadInteger();
+  if (project_.LongTermMarker != kLongTermMarker) return;
+  words_.ReadLine();
+  project_.LongTermAnalysis = true;
+  project_.Title = words_.ReadLine();
   ReadPart(TPart::LongTerm);
-  r_.ReadInteger();
+  words_.ReadInteger();
 }
 
 void TProjectFileReader::ReadStage() {
   CheckStageCount();
   // The title is the project's, whatever stage is read: a later stage holds
   // its stage line in that place.
-  r_.ReadLine();
+  words_.ReadLine();
   ReadPart(TPart::Stage);
-  p_.LongTermMarker = r_.ReadInteger();
-  p_.LongTermAnalysis = p_.LongTermMarker == kLongTermMarker;
+  project_.LongTermMarker = words_.ReadInteger();
+  project_.LongTermAnalysis = project_.LongTermMarker == kLongTermMarker;
 }
 
 // A stage file of another count (one of another project, or left from an
 // earlier version of this one) is refused before anything is taken from
 // it: the count, the eighth value of the control line, is looked up first.
 void TProjectFileReader::CheckStageCount() const {
-  TWordReader ahead = r_;
+  TWordReader ahead = words_;
   ahead.ReadLine();
   for (int value = 1; value < kStageCountValue; ++value) ahead.ReadInteger();
-  if (ahead.ReadInteger() != p_.StageCount)
-    ahead.RejectWord("A stage count of " + std::to_string(p_.StageCount) + " was expected but not found.");
+  if (ahead.ReadInteger() != project_.StageCount)
+    ahead.RejectWord("A stage count of " + std::to_string(project_.StageCount) + " was expected but not found.");
 }
 
 void TProjectFileReader::ReadPart(TPart part) {
@@ -105,163 +105,164 @@ void TProjectFileReader::ReadPart(TPart part) {
   ReadControlLine(part);
   ReadIterationLine();
   ReadTableBlocks(longTerm);
-  if (p_.EarthPressureMode > 1 || p_.PYCurveMode > 1) ReadGeneratedBlock(longTerm);
+  if (project_.EarthPressureMode > 1 || project_.PYCurveMode > 1) ReadGeneratedBlock(longTerm);
   ReadExternalCurves();
-  if (p_.ApplyMEICurves) ReadMomentCurves();
+  if (project_.ApplyMEICurves) ReadMomentCurves();
 }
 
 void TProjectFileReader::ReadControlLine(TPart part) {
   const bool longTerm = part == TPart::LongTerm;
   if (part == TPart::Stage) {
-    p_.ApplyRestraints = false;
-    p_.ApplyConcentratedLoads = false;
+    project_.ApplyRestraints = false;
+    project_.ApplyConcentratedLoads = false;
   }
-  p_.SetUnits(r_.ReadInteger());
-  english_ = p_.Units == kEnglishUnits;
-  const int restraints = ReadRowCount(t_.SoilLayer, kRestraintWords);
+  project_.SetUnits(words_.ReadInteger());
+  english_ = project_.Units == kEnglishUnits;
+  const int restraints = ReadRowCount(tables_.SoilLayer, kRestraintWords);
   if (!longTerm)
-    p_.ApplyRestraints = restraints > 0;
+    project_.ApplyRestraints = restraints > 0;
   else if (restraints > 0)
-    p_.ApplyRestraints = true;
-  if (longTerm && t_.BoundCond.RowCount() > 0) p_.ApplyConcentratedLoads = true;
-  ReadRowCount(t_.PileSect, kStiffnessWords);
-  const int modifiers = ReadRowCount(t_.PYMod, kModifierWords);
+    project_.ApplyRestraints = true;
+  if (longTerm && tables_.BoundCond.RowCount() > 0) project_.ApplyConcentratedLoads = true;
+  ReadRowCount(tables_.PileSect, kStiffnessWords);
+  const int modifiers = ReadRowCount(tables_.PYMod, kModifierWords);
 
   const int earth = ReadInRange(0, 3);
   const int py = ReadInRange(0, 2);
-  p_.EarthPressureMode = earth;
-  p_.PYCurveMode = py;
+  project_.EarthPressureMode = earth;
+  project_.PYCurveMode = py;
   if (part == TPart::ShortTerm) {
-    if (earth > 1) p_.GenerateEarthPressure = 1;
-    if (earth == 1) p_.GenerateEarthPressure = 0;
+    if (earth > 1) project_.GenerateEarthPressure = 1;
+    if (earth == 1) project_.GenerateEarthPressure = 0;
   } else {
     // A stage or long-term part writes a generated earth pressure as 2.
-    if (earth == 2) p_.GenerateEarthPressure = 1;
-    if (earth == 0 || earth == 1) p_.GenerateEarthPressure = 0;
+    if (earth == 2) project_.GenerateEarthPressure = 1;
+    if (earth == 0 || earth == 1) project_.GenerateEarthPressure = 0;
   }
   if (!longTerm) {
-    p_.EarthPressureOption = earth;
-    p_.UserEarthPressure = earth == 1;
+    project_.EarthPressureOption = earth;
+    project_.UserEarthPressure = earth == 1;
   } else {
-    if (earth == 1) p_.UserEarthPressure = true;
-    if (earth != 0 && earth != 1) p_.UserEarthPressure = false;
+    if (earth == 1) project_.UserEarthPressure = true;
+    if (earth != 0 && earth != 1) project_.UserEarthPressure = false;
   }
   // Generated p-y curves follow the p-y mode alone, in both blocks, so that
   // what the writer wrote reads back to the same file.
-  if (py == 2) p_.GeneratePYCurves = 1;
-  if (py < 2) p_.GeneratePYCurves = 0;
-  p_.ApplyPYModifiers = modifiers > 0;
+  if (py == 2) project_.GeneratePYCurves = 1;
+  if (py < 2) project_.GeneratePYCurves = 0;
+  project_.ApplyPYModifiers = modifiers > 0;
 
-  const int curveSets = ReadRowCount(t_.PYCurves, CurrentFormat() ? 4 : 2);
-  p_.ApplyExternalPYCurves = py == 1 || curveSets > 0;
+  const int curveSets = ReadRowCount(tables_.PYCurves, CurrentFormat() ? 4 : 2);
+  project_.ApplyExternalPYCurves = py == 1 || curveSets > 0;
   if (!OldestFormat()) {
     // A count refused is never stored: the project could not be saved.
-    const int stages = r_.ReadInteger();
-    if (stages < 1 || stages > kMaxStages) r_.RejectWord("A stage count from 1 to 5 was expected but not found.");
+    const int stages = words_.ReadInteger();
+    if (stages < 1 || stages > kMaxStages) words_.RejectWord("A stage count from 1 to 5 was expected but not found.");
     // A stage file carries the project's count, checked before it was read.
-    if (part != TPart::Stage) p_.StageCount = stages;
+    if (part != TPart::Stage) project_.StageCount = stages;
   }
-  p_.MEICurveCount = CurrentFormat() ? r_.ReadInteger() : 0;
+  project_.MEICurveCount = CurrentFormat() ? words_.ReadInteger() : 0;
   // The long-term part reads the sets of the short-term part again.
   if (!longTerm) {
-    t_.MEICurves.SetRowCount(CheckedCount(p_.MEICurveCount, t_.MEICurves, kMomentCurveWords));
-    p_.ApplyMEICurves = t_.MEICurves.RowCount() > 0;
+    tables_.MEICurves.SetRowCount(CheckedCount(project_.MEICurveCount, tables_.MEICurves, kMomentCurveWords));
+    project_.ApplyMEICurves = tables_.MEICurves.RowCount() > 0;
   }
 }
 
 void TProjectFileReader::ReadIterationLine() {
-  p_.Increments = r_.ReadInteger();
-  p_.IncrementLength = ReadFloat();
-  p_.MaxDeflection = ReadFloat();
-  p_.ClosureTolerance = ReadFloat();
-  p_.FreeHeight = ReadFloat();
+  project_.Increments = words_.ReadInteger();
+  project_.IncrementLength = ReadFloat();
+  project_.MaxDeflection = ReadFloat();
+  project_.ClosureTolerance = ReadFloat();
+  project_.FreeHeight = ReadFloat();
 }
 
 void TProjectFileReader::ReadTableBlocks(bool longTerm) {
-  if (p_.ApplyRestraints)
-    for (int r = 0; r < t_.SoilLayer.RowCount(); ++r) {
-      t_.SoilLayer.Columns(SoilLayerCol::Case).LoadInteger(r, ReadInRange(1, 2));
-      ReadIntegers(t_.SoilLayer, r, {SoilLayerCol::Node});
-      ReadFloats(t_.SoilLayer, r, {SoilLayerCol::Deflection, SoilLayerCol::Slope});
+  if (project_.ApplyRestraints)
+    for (int r = 0; r < tables_.SoilLayer.RowCount(); ++r) {
+      tables_.SoilLayer.Columns(SoilLayerCol::Case).LoadInteger(r, ReadInRange(1, 2));
+      ReadIntegers(tables_.SoilLayer, r, {SoilLayerCol::Node});
+      ReadFloats(tables_.SoilLayer, r, {SoilLayerCol::Deflection, SoilLayerCol::Slope});
     }
-  for (int r = 0; r < t_.PileSect.RowCount(); ++r) {
-    ReadIntegers(t_.PileSect, r, {PileSectCol::FromNode, PileSectCol::ToNode});
-    t_.PileSect.Columns(PileSectCol::Interpolate).LoadInteger(r, ReadInRange(1, 2));
-    ReadFloats(t_.PileSect, r, {PileSectCol::Stiffness});
+  for (int r = 0; r < tables_.PileSect.RowCount(); ++r) {
+    ReadIntegers(tables_.PileSect, r, {PileSectCol::FromNode, PileSectCol::ToNode});
+    tables_.PileSect.Columns(PileSectCol::Interpolate).LoadInteger(r, ReadInRange(1, 2));
+    ReadFloats(tables_.PileSect, r, {PileSectCol::Stiffness});
   }
 
-  if (ReadRowCount(t_.BoundCond, kLoadWords) > 0) p_.ApplyConcentratedLoads = true;
-  for (int r = 0; r < t_.BoundCond.RowCount(); ++r) {
-    t_.BoundCond.Columns(BoundCondCol::Interpolate).LoadInteger(r, ReadInRange(1, 2));
-    ReadIntegers(t_.BoundCond, r, {BoundCondCol::FromNode, BoundCondCol::ToNode});
-    ReadFloats(t_.BoundCond, r, {BoundCondCol::LateralLoad, BoundCondCol::Moment, BoundCondCol::AxialLoad});
+  if (ReadRowCount(tables_.BoundCond, kLoadWords) > 0) project_.ApplyConcentratedLoads = true;
+  for (int r = 0; r < tables_.BoundCond.RowCount(); ++r) {
+    tables_.BoundCond.Columns(BoundCondCol::Interpolate).LoadInteger(r, ReadInRange(1, 2));
+    ReadIntegers(tables_.BoundCond, r, {BoundCondCol::FromNode, BoundCondCol::ToNode});
+    ReadFloats(tables_.BoundCond, r, {BoundCondCol::LateralLoad, BoundCondCol::Moment, BoundCondCol::AxialLoad});
   }
 
-  if (ReadRowCount(t_.SoilStrength, kSpringWords) > 0) p_.ApplyLateralSprings = true;
-  for (int r = 0; r < t_.SoilStrength.RowCount(); ++r) {
-    ReadIntegers(t_.SoilStrength, r, {SoilStrengthCol::FromNode, SoilStrengthCol::ToNode});
-    t_.SoilStrength.Columns(SoilStrengthCol::Interpolate).LoadInteger(r, ReadInRange(1, 2));
-    ReadFloats(t_.SoilStrength, r, {SoilStrengthCol::LateralSpring, SoilStrengthCol::RotationalSpring});
+  if (ReadRowCount(tables_.SoilStrength, kSpringWords) > 0) project_.ApplyLateralSprings = true;
+  for (int r = 0; r < tables_.SoilStrength.RowCount(); ++r) {
+    ReadIntegers(tables_.SoilStrength, r, {SoilStrengthCol::FromNode, SoilStrengthCol::ToNode});
+    tables_.SoilStrength.Columns(SoilStrengthCol::Interpolate).LoadInteger(r, ReadInRange(1, 2));
+    ReadFloats(tables_.SoilStrength, r, {SoilStrengthCol::LateralSpring, SoilStrengthCol::RotationalSpring});
   }
 
-  for (int r = 0; r < t_.PYMod.RowCount(); ++r) {
-    t_.PYMod.Columns(PYModCol::Depth).LoadFloat(r, ReadScaled(english_ ? 1.0L / kInchesPerFoot : 1.0L));
-    ReadFloats(t_.PYMod, r, {PYModCol::PMultiplier, PYModCol::YMultiplier});
+  for (int r = 0; r < tables_.PYMod.RowCount(); ++r) {
+    tables_.PYMod.Columns(PYModCol::Depth).LoadFloat(r, ReadScaled(english_ ? 1.0L / kInchesPerFoot : 1.0L));
+    ReadFloats(tables_.PYMod, r, {PYModCol::PMultiplier, PYModCol::YMultiplier});
   }
-  p_.ApplyPYModifiers = t_.PYMod.RowCount() > 0;
+  project_.ApplyPYModifiers = tables_.PYMod.RowCount() > 0;
 
-  if (p_.EarthPressureMode != 1) return;
-  TGridTable& loads = longTerm ? t_.LongDist : t_.DistLoad;
+  if (project_.EarthPressureMode != 1) return;
+  TGridTable& loads = longTerm ? tables_.LongDist : tables_.DistLoad;
   const int count = ReadRowCount(loads, kDistributedWords);
   for (int r = 0; r < loads.RowCount(); ++r) {
     loads.Columns(DistLoadCol::Depth).LoadFloat(r, ReadScaled(english_ ? 1.0L / kInchesPerFoot : 1.0L));
     loads.Columns(DistLoadCol::Load).LoadFloat(r, ReadScaled(english_ ? kInchesPerFoot : 1.0L));
   }
-  if (!longTerm) p_.EarthPressureOption = 1;
-  p_.UserEarthPressure = count > 0;
+  if (!longTerm) project_.EarthPressureOption = 1;
+  project_.UserEarthPressure = count > 0;
 }
 
 void TProjectFileReader::ReadGeneratedBlock(bool longTerm) {
-  p_.FreeHeight = ReadFloat();
-  p_.ActiveWidth = ReadFloat();
-  p_.PYWidth = ReadFloat();
-  p_.WaterTableDepths[0] = ReadFloat();
-  p_.WaterTableDepths[1] = ReadFloat();
-  p_.ActivePressureFactor = ReadFloat();
+  project_.FreeHeight = ReadFloat();
+  project_.ActiveWidth = ReadFloat();
+  project_.PYWidth = ReadFloat();
+  project_.WaterTableDepths[0] = ReadFloat();
+  project_.WaterTableDepths[1] = ReadFloat();
+  project_.ActivePressureFactor = ReadFloat();
   // The older layouts held 0.036 where the factor 1 is meant; a current file
   // or stage file holds the factor as the user typed it.
-  if (!CurrentFormat() && p_.ActivePressureFactor == 0.036L) p_.ActivePressureFactor = 1.0L;
-  p_.WallConfigCode = r_.ReadInteger();
-  p_.BackfillSlope = ReadFloat();
+  if (!CurrentFormat() && project_.ActivePressureFactor == 0.036L) project_.ActivePressureFactor = 1.0L;
+  project_.WallConfigCode = words_.ReadInteger();
+  project_.BackfillSlope = ReadFloat();
 
-  p_.BackfillSurcharge = ReadFloat();
-  p_.SurchargeDistance = ReadFloat();
-  p_.SurchargePointLoad = ReadFloat();
-  p_.SurchargeLineLoad = ReadFloat();
-  p_.SurchargeStripLoad = ReadFloat();
-  p_.SurchargeStripWidth = ReadFloat();
+  project_.BackfillSurcharge = ReadFloat();
+  project_.SurchargeDistance = ReadFloat();
+  project_.SurchargePointLoad = ReadFloat();
+  project_.SurchargeLineLoad = ReadFloat();
+  project_.SurchargeStripLoad = ReadFloat();
+  project_.SurchargeStripWidth = ReadFloat();
 
-  TGridTable& surcharge = t_.SurchargeTable;
+  TGridTable& surcharge = tables_.SurchargeTable;
   if (CurrentFormat()) {
-    if (ReadRowCount(surcharge, kSurchargeWords) > 0) p_.ApplySurcharge = true;
+    if (ReadRowCount(surcharge, kSurchargeWords) > 0) project_.ApplySurcharge = true;
     for (int r = 0; r < surcharge.RowCount(); ++r) {
       surcharge.Columns(SurchargeCol::LoadType).LoadInteger(r, ReadInRange(1, 3));
       ReadFloats(surcharge, r, {SurchargeCol::Magnitude, SurchargeCol::Distance, SurchargeCol::StripWidth});
     }
-  } else if (p_.SurchargeDistance > 0.0L) {
+  } else if (project_.SurchargeDistance > 0.0L) {
     // The single surcharge of the older layouts, one row per load type.
     surcharge.SetRowCount(3);
-    const long double magnitudes[3] = {p_.SurchargePointLoad, p_.SurchargeLineLoad, p_.SurchargeStripLoad};
+    const long double magnitudes[3] = {project_.SurchargePointLoad, project_.SurchargeLineLoad,
+                                       project_.SurchargeStripLoad};
     for (int r = 0; r < 3; ++r) {
       surcharge.Columns(SurchargeCol::LoadType).LoadInteger(r, r + 1);
       surcharge.Columns(SurchargeCol::Magnitude).LoadFloat(r, magnitudes[r]);
-      surcharge.Columns(SurchargeCol::Distance).LoadFloat(r, p_.SurchargeDistance);
-      surcharge.Columns(SurchargeCol::StripWidth).LoadFloat(r, p_.SurchargeStripWidth);
+      surcharge.Columns(SurchargeCol::Distance).LoadFloat(r, project_.SurchargeDistance);
+      surcharge.Columns(SurchargeCol::StripWidth).LoadFloat(r, project_.SurchargeStripWidth);
     }
-    p_.ApplySurcharge = true;
+    project_.ApplySurcharge = true;
   }
 
-  TGridTable& soil = longTerm ? t_.LongSoil : t_.NewSoil;
+  TGridTable& soil = longTerm ? tables_.LongSoil : tables_.NewSoil;
   if (OldestFormat())
     ReadOldestSoilLayers(soil);
   else
@@ -297,7 +298,7 @@ void TProjectFileReader::ReadOldestSoilLayers(TGridTable& soil) {
     const long double above = i == 0 ? 0.0L : soil.Columns(SoilCol::Depth).GetFloat(i - 1);
     const long double depth = above + thickness;
     // An English depth is written back in inches: it must fit there too.
-    if (!std::isfinite(english_ ? depth * kInchesPerFoot : depth)) r_.RejectWord(kFloatExpected);
+    if (!std::isfinite(english_ ? depth * kInchesPerFoot : depth)) words_.RejectWord(kFloatExpected);
     soil.Columns(SoilCol::Depth).LoadFloat(i, depth);
     const TSoilType& layout = SoilType(type);
     if (!layout.InOldestLayout) continue;
@@ -312,8 +313,8 @@ void TProjectFileReader::ReadOldestSoilLayers(TGridTable& soil) {
 }
 
 void TProjectFileReader::ReadExternalCurves() {
-  TGridTable& sets = t_.PYCurves;
-  p_.ApplyExternalPYCurves = sets.RowCount() > 0;
+  TGridTable& sets = tables_.PYCurves;
+  project_.ApplyExternalPYCurves = sets.RowCount() > 0;
   for (int r = 0; r < sets.RowCount(); ++r) {
     ReadIntegers(sets, r, {PYCurvesCol::Node});
     TGridTable& curve = *sets.Columns(PYCurvesCol::Curve).GetTable(r);
@@ -326,8 +327,8 @@ void TProjectFileReader::ReadExternalCurves() {
 }
 
 void TProjectFileReader::ReadMomentCurves() {
-  TGridTable& sets = t_.MEICurves;
-  p_.ApplyMEICurves = sets.RowCount() > 0;
+  TGridTable& sets = tables_.MEICurves;
+  project_.ApplyMEICurves = sets.RowCount() > 0;
   for (int r = 0; r < sets.RowCount(); ++r) {
     ReadIntegers(sets, r, {MEICurvesCol::FromNode, MEICurvesCol::ToNode});
     TGridTable& curve = *sets.Columns(MEICurvesCol::Curve).GetTable(r);
@@ -342,28 +343,28 @@ void TProjectFileReader::ReadMomentCurves() {
 int TProjectFileReader::CheckedCount(int count, const TGridTable& table, int wordsPerRow) const {
   if (count <= 0) return 0;
   if ((table.MaxRows() > 0 && count > table.MaxRows()) ||
-      static_cast<long long>(count) * wordsPerRow > static_cast<long long>(r_.WordsLeft()))
+      static_cast<long long>(count) * wordsPerRow > static_cast<long long>(words_.WordsLeft()))
     throw EInOutError(kIncompleteFileText);
   return count;
 }
 
 int TProjectFileReader::ReadRowCount(TGridTable& table, int wordsPerRow) {
-  const int count = CheckedCount(r_.ReadInteger(), table, wordsPerRow);
+  const int count = CheckedCount(words_.ReadInteger(), table, wordsPerRow);
   table.SetRowCount(count);
   return count;
 }
 
 int TProjectFileReader::ReadInRange(int first, int last) {
-  const int value = r_.ReadInteger();
-  if (value < first || value > last) r_.RejectWord(RangeExpected(first, last));
+  const int value = words_.ReadInteger();
+  if (value < first || value > last) words_.RejectWord(RangeExpected(first, last));
   return value;
 }
 
 int TProjectFileReader::ReadSoilType() {
-  const int type = r_.ReadInteger();
+  const int type = words_.ReadInteger();
   if (!IsSoilType(type)) {
     try {
-      r_.RejectWord("A soil type from 1 to 7 was expected but not found.");
+      words_.RejectWord("A soil type from 1 to 7 was expected but not found.");
     } catch (const EInOutError& error) {
       throw EProjectFileError(error.Message());
     }
@@ -371,11 +372,11 @@ int TProjectFileReader::ReadSoilType() {
   return type;
 }
 
-long double TProjectFileReader::ReadFloat() { return r_.ReadFloat(); }
+long double TProjectFileReader::ReadFloat() { return words_.ReadFloat(); }
 
 long double TProjectFileReader::ReadScaled(long double factor) {
-  const long double value = r_.ReadFloat() * factor;
-  if (!std::isfinite(value)) r_.RejectWord(kFloatExpected);
+  const long double value = words_.ReadFloat() * factor;
+  if (!std::isfinite(value)) words_.RejectWord(kFloatExpected);
   return value;
 }
 
@@ -386,10 +387,10 @@ void TProjectFileReader::ReadFloats(TGridTable& table, int row, std::initializer
   for (int col : columns) {
     TColumn& column = table.Columns(col);
     if (&column.ClassType() == &TFloatColumn::Class) {
-      const long double value = r_.ReadFloat();
+      const long double value = words_.ReadFloat();
       static_cast<TFloatColumn&>(column).TFloatColumn::LoadFloat(row, value);
     } else {
-      column.LoadFloat(row, r_.ReadFloat());
+      column.LoadFloat(row, words_.ReadFloat());
     }
   }
 }
@@ -406,15 +407,15 @@ void TProjectFileReader::ReadPoints(TGridTable& curve, int xColumn, int yColumn)
   auto& xs = static_cast<TFloatColumn&>(x);
   auto& ys = static_cast<TFloatColumn&>(y);
   for (int point = 0; point < curve.RowCount(); ++point) {
-    const long double xValue = r_.ReadFloat();
+    const long double xValue = words_.ReadFloat();
     xs.TFloatColumn::LoadFloat(point, xValue);
-    const long double yValue = r_.ReadFloat();
+    const long double yValue = words_.ReadFloat();
     ys.TFloatColumn::LoadFloat(point, yValue);
   }
 }
 
 void TProjectFileReader::ReadIntegers(TGridTable& table, int row, std::initializer_list<int> columns) {
-  for (int col : columns) table.Columns(col).LoadInteger(row, r_.ReadInteger());
+  for (int col : columns) table.Columns(col).LoadInteger(row, words_.ReadInteger());
 }
 
 namespace {

@@ -65,9 +65,9 @@ class TProjectFileReader {
   void ReadPoints(TGridTable& curve, int xColumn, int yColumn);
   void ReadIntegers(TGridTable& table, int row, std::initializer_list<int> columns);
 
-  TProgramData& p_;
-  TProjectTables& t_;
-  TWordReader& r_;
+  TProgramData& project_;
+  TProjectTables& tables_;
+  TWordReader& words_;
   int format_;
   bool english_ = false;
 };

@@ -55,70 +55,75 @@ class TFileText {
 long double Float(const TGridTable& table, int col, int row) { return table.Columns(col).GetFloat(row); }
 int Int(const TGridTable& table, int col, int row) { return table.Columns(col).GetInteger(row); }
 
-class TPartWriter {
+// One short-term or long-term block of the project data file; a stage file
+// holds one such block too.
+class TTermBlockWriter {
  public:
-  TPartWriter(TProgramData& project, TProjectTables& tables, TFileText& out) : p_(project), t_(tables), out_(out) {}
+  TTermBlockWriter(TProgramData& project, TProjectTables& tables, TFileText& out)
+      : project_(project), tables_(tables), out_(out) {}
 
   // Option resets, the derived line-2 modes, lines 2 and 3 and blocks 4 to
   // 12. generatedAsTwo: a generated earth pressure is written as 2 (the
   // long-term block and stage files) instead of the Options choice.
   void Write(bool generatedAsTwo, const TGridTable& distributedLoads, const TGridTable& soilLayers) {
     ResetOptionTables();
-    DeriveModes(generatedAsTwo ? 2 : p_.EarthPressureOption);
+    DeriveModes(generatedAsTwo ? 2 : project_.EarthPressureOption);
     WriteControlLines();
     WriteRestraints();
     WriteStiffness();
     WriteConcentratedLoads();
     WriteSprings();
     WriteModifiers();
-    if (p_.EarthPressureMode == 1) WriteDistributedLoads(distributedLoads);
-    if (p_.EarthPressureMode == 2 || p_.EarthPressureMode == 3 || p_.PYCurveMode == 2) WriteGenerated(soilLayers);
+    if (project_.EarthPressureMode == 1) WriteDistributedLoads(distributedLoads);
+    if (project_.EarthPressureMode == 2 || project_.EarthPressureMode == 3 || project_.PYCurveMode == 2)
+      WriteGenerated(soilLayers);
     WriteExternalCurves();
     WriteMomentCurves();
   }
 
  private:
   void ResetOptionTables() {
-    if (!p_.ApplyConcentratedLoads) t_.BoundCond.SetRowCount(0);
-    if (!p_.ApplyRestraints) t_.SoilLayer.SetRowCount(0);
-    if (!p_.ApplyExternalPYCurves) t_.PYCurves.SetRowCount(0);
+    if (!project_.ApplyConcentratedLoads) tables_.BoundCond.SetRowCount(0);
+    if (!project_.ApplyRestraints) tables_.SoilLayer.SetRowCount(0);
+    if (!project_.ApplyExternalPYCurves) tables_.PYCurves.SetRowCount(0);
   }
 
   void DeriveModes(int generatedMode) {
-    const TDerivedModes modes = ::DeriveModes(p_, generatedMode);
-    p_.EarthPressureMode = modes.EarthPressureMode;
-    p_.PYCurveMode = modes.PYCurveMode;
-    p_.GenerateEarthPressure = modes.GenerateEarthPressure;
-    p_.MEICurveCount = p_.ApplyMEICurves ? t_.MEICurves.RowCount() : 0;
-    if (p_.GenerateEarthPressure == 1 && p_.GeneratePYCurves == 1) p_.AnalysisSubtype = 4;
-    if (!p_.ApplyPYModifiers) t_.PYMod.SetRowCount(0);
+    const TDerivedModes modes = ::DeriveModes(project_, generatedMode);
+    project_.EarthPressureMode = modes.EarthPressureMode;
+    project_.PYCurveMode = modes.PYCurveMode;
+    project_.GenerateEarthPressure = modes.GenerateEarthPressure;
+    project_.MEICurveCount = project_.ApplyMEICurves ? tables_.MEICurves.RowCount() : 0;
+    if (project_.GenerateEarthPressure == 1 && project_.GeneratePYCurves == 1) project_.AnalysisSubtype = 4;
+    if (!project_.ApplyPYModifiers) tables_.PYMod.SetRowCount(0);
   }
 
   void WriteControlLines() {
-    out_.Put(p_.Units);
+    out_.Put(project_.Units);
     out_.Put(' ');
-    out_.Put(t_.SoilLayer.RowCount());
-    for (const int count : {t_.PileSect.RowCount(), t_.PYMod.RowCount(), p_.EarthPressureMode, p_.PYCurveMode}) {
+    out_.Put(tables_.SoilLayer.RowCount());
+    for (const int count :
+         {tables_.PileSect.RowCount(), tables_.PYMod.RowCount(), project_.EarthPressureMode, project_.PYCurveMode}) {
       out_.Put('\t');
       out_.Put(count);
     }
     out_.Put(' ');
-    out_.Line(' ', t_.PYCurves.RowCount(), p_.StageCount, p_.MEICurveCount);
-    out_.Put(p_.Increments);
+    out_.Line(' ', tables_.PYCurves.RowCount(), project_.StageCount, project_.MEICurveCount);
+    out_.Put(project_.Increments);
     out_.Put(' ');
-    out_.Line('\t', p_.IncrementLength, p_.MaxDeflection, p_.ClosureTolerance, p_.FreeHeight);
+    out_.Line('\t', project_.IncrementLength, project_.MaxDeflection, project_.ClosureTolerance, project_.FreeHeight);
   }
 
   void WriteRestraints() {
-    const TGridTable& t = t_.SoilLayer;
-    if (!p_.ApplyRestraints) return;
+    const TGridTable& t = tables_.SoilLayer;
+    if (!project_.ApplyRestraints) return;
     for (int r = 0; r < t.RowCount(); ++r)
       out_.Line('\t', Int(t, SoilLayerCol::Case, r), Int(t, SoilLayerCol::Node, r),
                 Float(t, SoilLayerCol::Deflection, r), Float(t, SoilLayerCol::Slope, r));
   }
 
   void WriteStiffness() {
-    TGridTable& t = t_.PileSect;
+    TGridTable& t = tables_.PileSect;
     if (t.RowCount() > 0) t.Columns(PileSectCol::Interpolate).SetInteger(t.RowCount() - 1, 1);
     for (int r = 0; r < t.RowCount(); ++r)
       out_.Line('\t', Int(t, PileSectCol::FromNode, r), Int(t, PileSectCol::ToNode, r),
@@ -126,8 +131,8 @@ class TPartWriter {
   }
 
   void WriteConcentratedLoads() {
-    TGridTable& t = t_.BoundCond;
-    if (!p_.ApplyConcentratedLoads) t.SetRowCount(0);
+    TGridTable& t = tables_.BoundCond;
+    if (!project_.ApplyConcentratedLoads) t.SetRowCount(0);
     out_.Line(t.RowCount());
     for (int r = 0; r < t.RowCount(); ++r)
       out_.Line('\t', Int(t, BoundCondCol::Interpolate, r), Int(t, BoundCondCol::FromNode, r),
@@ -136,8 +141,8 @@ class TPartWriter {
   }
 
   void WriteSprings() {
-    TGridTable& t = t_.SoilStrength;
-    if (!p_.ApplyLateralSprings) t.SetRowCount(0);
+    TGridTable& t = tables_.SoilStrength;
+    if (!project_.ApplyLateralSprings) t.SetRowCount(0);
     out_.Line(t.RowCount());
     for (int r = 0; r < t.RowCount(); ++r)
       out_.Line('\t', Int(t, SoilStrengthCol::FromNode, r), Int(t, SoilStrengthCol::ToNode, r),
@@ -146,8 +151,8 @@ class TPartWriter {
   }
 
   void WriteModifiers() {
-    const TGridTable& t = t_.PYMod;
-    if (!p_.ApplyPYModifiers) return;
+    const TGridTable& t = tables_.PYMod;
+    if (!project_.ApplyPYModifiers) return;
     const long double depth = t.Units() == kEnglishUnits ? kInchesPerFoot : 1.0L;
     for (int r = 0; r < t.RowCount(); ++r)
       out_.Line('\t', Float(t, PYModCol::Depth, r) * depth, Float(t, PYModCol::PMultiplier, r),
@@ -165,19 +170,20 @@ class TPartWriter {
   }
 
   void WriteGenerated(const TGridTable& soil) {
-    out_.Line('\t', p_.FreeHeight, p_.ActiveWidth, p_.PYWidth, p_.WaterTableDepths[0], p_.WaterTableDepths[1],
-              p_.ActivePressureFactor, p_.WallConfigCode, p_.BackfillSlope);
-    out_.Line('\t', p_.BackfillSurcharge, p_.SurchargeDistance, p_.SurchargePointLoad, p_.SurchargeLineLoad,
-              p_.SurchargeStripLoad, p_.SurchargeStripWidth);
-    TGridTable& surcharge = t_.SurchargeTable;
-    if (!p_.ApplySurcharge) surcharge.SetRowCount(0);
+    out_.Line('\t', project_.FreeHeight, project_.ActiveWidth, project_.PYWidth, project_.WaterTableDepths[0],
+              project_.WaterTableDepths[1], project_.ActivePressureFactor, project_.WallConfigCode,
+              project_.BackfillSlope);
+    out_.Line('\t', project_.BackfillSurcharge, project_.SurchargeDistance, project_.SurchargePointLoad,
+              project_.SurchargeLineLoad, project_.SurchargeStripLoad, project_.SurchargeStripWidth);
+    TGridTable& surcharge = tables_.SurchargeTable;
+    if (!project_.ApplySurcharge) surcharge.SetRowCount(0);
     out_.Line(surcharge.RowCount());
     for (int r = 0; r < surcharge.RowCount(); ++r)
       out_.Line('\t', Int(surcharge, SurchargeCol::LoadType, r), Float(surcharge, SurchargeCol::Magnitude, r),
                 Float(surcharge, SurchargeCol::Distance, r), Float(surcharge, SurchargeCol::StripWidth, r));
 
     out_.Line(soil.RowCount());
-    const bool english = p_.Units == kEnglishUnits;
+    const bool english = project_.Units == kEnglishUnits;
     for (int r = 0; r < soil.RowCount(); ++r) {
       const int type = soil.Columns(SoilCol::Type).GetInteger(r);
       const long double depth = soil.Columns(SoilCol::Depth).GetFloat(r);
@@ -205,8 +211,8 @@ class TPartWriter {
   }
 
   void WriteExternalCurves() {
-    const TGridTable& t = t_.PYCurves;
-    if (!p_.ApplyExternalPYCurves) return;
+    const TGridTable& t = tables_.PYCurves;
+    if (!project_.ApplyExternalPYCurves) return;
     for (int r = 0; r < t.RowCount(); ++r) {
       const TGridTable& curve = *t.Columns(PYCurvesCol::Curve).GetTable(r);
       out_.Line('\t', Int(t, PYCurvesCol::Node, r), curve.RowCount(), Float(t, PYCurvesCol::PMultiplier, r),
@@ -217,8 +223,8 @@ class TPartWriter {
   }
 
   void WriteMomentCurves() {
-    const TGridTable& t = t_.MEICurves;
-    if (!p_.ApplyMEICurves) return;
+    const TGridTable& t = tables_.MEICurves;
+    if (!project_.ApplyMEICurves) return;
     for (int r = 0; r < t.RowCount(); ++r) {
       const TGridTable& curve = *t.Columns(MEICurvesCol::Curve).GetTable(r);
       out_.Line('\t', Int(t, MEICurvesCol::FromNode, r), Int(t, MEICurvesCol::ToNode, r), curve.RowCount());
@@ -227,8 +233,8 @@ class TPartWriter {
     }
   }
 
-  TProgramData& p_;
-  TProjectTables& t_;
+  TProgramData& project_;
+  TProjectTables& tables_;
   TFileText& out_;
 };
 
@@ -250,13 +256,13 @@ std::string TProgramData::SaveToText() {
   TProjectTables& tables = ProjectTables();
   TFileText text;
   text.Line(std::string_view(TitleLine(Title)));
-  TPartWriter part(*this, tables, text);
-  part.Write(false, tables.DistLoad, tables.NewSoil);
+  TTermBlockWriter block(*this, tables, text);
+  block.Write(false, tables.DistLoad, tables.NewSoil);
   LongTermMarker = LongTermAnalysis ? kLongTermMarker : 0;
   text.Line(LongTermMarker);
   if (LongTermMarker == kLongTermMarker) {
     text.Line(std::string_view(TitleLine(Title)));
-    part.Write(true, tables.LongDist, tables.LongSoil);
+    block.Write(true, tables.LongDist, tables.LongSoil);
     text.Line(0);
   }
   return text.Take();
@@ -278,7 +284,7 @@ std::string TProgramData::StageText() {
     text.Put(" Stage No : ");
     text.Line(CurrentStage);
   }
-  TPartWriter(*this, tables, text).Write(true, tables.DistLoad, tables.NewSoil);
+  TTermBlockWriter(*this, tables, text).Write(true, tables.DistLoad, tables.NewSoil);
   text.Line(CurrentStage);
   return text.Take();
 }

@@ -28,13 +28,16 @@ void ShowStages() {
 class TStageCountChange {
  public:
   TStageCountChange(int oldCount, int newCount)
-      : old_(oldCount), new_(newCount), current_(ProgramData->CurrentStage), modified_(MainForm::IsModified()) {}
+      : oldCount_(oldCount),
+        newCount_(newCount),
+        currentStage_(ProgramData->CurrentStage),
+        modified_(MainForm::IsModified()) {}
 
   bool Run() {
     try {
       // The stages are read back from their files; the current stage's
       // edits must be there first.
-      if (old_ > 1) SaveStage();
+      if (oldCount_ > 1) SaveStage();
       if (!WorkOut()) {
         Restore();
         return false;
@@ -56,17 +59,17 @@ class TStageCountChange {
   // could not be read whole.
   bool WorkOut() {
     TProgramData& project = *ProgramData;
-    for (int stage = 1; stage <= new_; ++stage) {
+    for (int stage = 1; stage <= newCount_; ++stage) {
       const std::string name = StageFileName(project.StageBase(), stage);
       std::optional<Lines> before;
       if (std::filesystem::exists(name)) before = ReadTextLines(name);
       project.CurrentStage = stage;
-      if (before && old_ > 1 && stage <= old_) {
-        project.StageCount = old_;
+      if (before && oldCount_ > 1 && stage <= oldCount_) {
+        project.StageCount = oldCount_;
         project.StageFileName = name;
         if (ReadStageFile(name) != TReadOutcome::Complete) return false;
       }
-      project.StageCount = new_;
+      project.StageCount = newCount_;
       files_.push_back({name, std::move(before), project.StageLines()});
     }
     return true;
@@ -74,9 +77,9 @@ class TStageCountChange {
 
   void Restore() {
     TProgramData& project = *ProgramData;
-    project.StageCount = old_;
-    project.CurrentStage = current_;
-    if (old_ > 1)
+    project.StageCount = oldCount_;
+    project.CurrentStage = currentStage_;
+    if (oldCount_ > 1)
       LoadStage();
     else
       ReleaseStageFiles();
@@ -85,17 +88,17 @@ class TStageCountChange {
 
   void Commit() {
     TProgramData& project = *ProgramData;
-    DeleteStageFiles(project.StageBase(), new_ + 1);
-    project.StageCount = new_;
-    project.CurrentStage = old_ == 1 || new_ < old_ ? 1 : current_;
+    DeleteStageFiles(project.StageBase(), newCount_ + 1);
+    project.StageCount = newCount_;
+    project.CurrentStage = oldCount_ == 1 || newCount_ < oldCount_ ? 1 : currentStage_;
     LoadStage();
     ShowStages();
     MainForm::SetModified(true);
   }
 
-  int old_;
-  int new_;
-  int current_;
+  int oldCount_;
+  int newCount_;
+  int currentStage_;
   bool modified_;
   std::vector<TStageRewrite> files_;
 };

@@ -26,7 +26,7 @@ class PlotDataReader {
  public:
   PlotDataReader(TWordReader words, TMainGraphs& graphs, TProgramData& project,
                  const std::vector<TSoilLayer>& soilLayers)
-      : words_(std::move(words)), g_(graphs), project_(project), soilLayers_(soilLayers) {}
+      : words_(std::move(words)), graphs_(graphs), project_(project), soilLayers_(soilLayers) {}
 
   void Read() {
     ReadFirstPressureBlock();
@@ -78,17 +78,17 @@ class PlotDataReader {
   }
 
   void ReadFirstPressureBlock() {
-    TGraphPlot& combine = g_.PltCombine;
-    g_.pltLD.SetLineCount(1);
+    TGraphPlot& combine = graphs_.PltCombine;
+    graphs_.pltLD.SetLineCount(1);
     combine.SetLineCount(3);
     const int32_t rows = ReadCount(kMaxPressureRows);
-    g_.pltLD.SetPointCount(rows);
-    project_.PressurePointCount = g_.pltLD.PointCount();
+    graphs_.pltLD.SetPointCount(rows);
+    project_.PressurePointCount = graphs_.pltLD.PointCount();
     combine.SetPointCount(project_.PressurePointCount);
     combine.Lines(0).Name = "Total Earth Pressure";
     combine.Lines(1).Name = "from Soils ";
     combine.Lines(2).Name = "from Surcharge Loads";
-    TLine& curve = g_.pltLD.Lines(0);
+    TLine& curve = graphs_.pltLD.Lines(0);
     for (int32_t j = 0; j < rows; ++j) {
       PressureRow row = ReadPressureRow(curve, 0, j);
       long double depth = project_.Units == kEnglishUnits ? row.depth / kInchesPerFoot : row.depth;
@@ -102,14 +102,14 @@ class PlotDataReader {
   void ReadUnitsFlag(int32_t c) {
     units_ = words_.ReadInteger();
     if (!English()) return;
-    TLine& curve = g_.pltLD.Lines(c);
+    TLine& curve = graphs_.pltLD.Lines(c);
     for (int32_t j = 0; j < curve.PointCount(); ++j) curve.Points(j).Y /= kInchesPerFoot;
   }
 
   // The block's p-y curves replace those of the block before; shorter
   // curves end with their last point repeated.
   void ReadPYCurves() {
-    TGraphPlot& py = g_.pltPY;
+    TGraphPlot& py = graphs_.pltPY;
     const int32_t curves = ReadCount(kMaxCurvesInBlock);
     py.SetLineCount(curves);
     py.SetPointCount(0);
@@ -138,13 +138,13 @@ class PlotDataReader {
   // The block's rows result rows into curve c of the result graphs and the
   // arrays.
   void ReadResultRows(int32_t c, int32_t rows) {
-    TLine& def = g_.pltDef.Lines(c);
-    TLine& mom = g_.pltMom.Lines(c);
-    TLine& shear = g_.pltShear.Lines(c);
-    TLine& soil = g_.pltSoil.Lines(c);
-    TLine& dms = g_.pltDMS.Lines(c);
-    TLine& dms2 = g_.pltDMS.Lines2(c);
-    TLine& dms3 = g_.pltDMS.Lines3(c);
+    TLine& def = graphs_.pltDef.Lines(c);
+    TLine& mom = graphs_.pltMom.Lines(c);
+    TLine& shear = graphs_.pltShear.Lines(c);
+    TLine& soil = graphs_.pltSoil.Lines(c);
+    TLine& dms = graphs_.pltDMS.Lines(c);
+    TLine& dms2 = graphs_.pltDMS.Lines2(c);
+    TLine& dms3 = graphs_.pltDMS.Lines3(c);
     TResultArray::Points& depths = project_.ResultDepths[c];
     TResultArray::Points& deflections = project_.DeflectionResults[c];
     TResultArray::Points& moments = project_.MomentResults[c];
@@ -178,14 +178,15 @@ class PlotDataReader {
   }
 
   void SetResultCurveCounts(int32_t count) {
-    for (TGraphPlot* graph : {&g_.pltDef, &g_.pltMom, &g_.pltShear, &g_.pltSoil}) graph->SetLineCount(count);
+    for (TGraphPlot* graph : {&graphs_.pltDef, &graphs_.pltMom, &graphs_.pltShear, &graphs_.pltSoil})
+      graph->SetLineCount(count);
   }
 
   // pltDMS's three panes take pltDef's curves and points.
   void MatchPanesToDeflection() {
-    TGraphPlot& dms = g_.pltDMS;
-    const int32_t curves = g_.pltDef.LineCount();
-    const int32_t points = g_.pltDef.PointCount();
+    TGraphPlot& dms = graphs_.pltDMS;
+    const int32_t curves = graphs_.pltDef.LineCount();
+    const int32_t points = graphs_.pltDef.PointCount();
     dms.SetLineCount(curves);
     dms.SetLineCount2(curves);
     dms.SetLineCount3(curves);
@@ -195,17 +196,19 @@ class PlotDataReader {
   }
 
   void ReadFirstResults() {
-    TGraphPlot& def = g_.pltDef;
+    TGraphPlot& def = graphs_.pltDef;
     def.SetLineCount(ReadCount(kResultCases));
     caseCount_ = std::max(caseCount_, def.LineCount());
-    for (TGraphPlot* graph : {&g_.pltMom, &g_.pltShear, &g_.pltSoil}) graph->SetLineCount(def.LineCount());
+    for (TGraphPlot* graph : {&graphs_.pltMom, &graphs_.pltShear, &graphs_.pltSoil})
+      graph->SetLineCount(def.LineCount());
     const int32_t rows = ReadCount(kResultPoints);
     def.SetPointCount(rows);
-    for (TGraphPlot* graph : {&g_.pltMom, &g_.pltShear, &g_.pltSoil}) graph->SetPointCount(def.PointCount());
+    for (TGraphPlot* graph : {&graphs_.pltMom, &graphs_.pltShear, &graphs_.pltSoil})
+      graph->SetPointCount(def.PointCount());
     largestResultPoints_ = def.PointCount();
     words_.ReadInteger();
     MatchPanesToDeflection();
-    g_.pltDMS.ShowThree = true;
+    graphs_.pltDMS.ShowThree = true;
     if (def.LineCount() > 0) ReadResultRows(0, rows);
     SetResultCurveCounts(caseCount_);
     MatchPanesToDeflection();
@@ -214,7 +217,7 @@ class PlotDataReader {
   // Soil layers, then the wall's toe and the ground in front of it; the wall
   // depths, held in inches, take the feet of the curves in English.
   void PlaceSoilColumn() {
-    TGraphPlot& dms = g_.pltDMS;
+    TGraphPlot& dms = graphs_.pltDMS;
     if (dms.LineCount() < 1 || dms.PointCount() < 1) return;
     const int32_t layers = static_cast<int32_t>(soilLayers_.size());
     dms.SetLayerCount(layers);
@@ -241,7 +244,7 @@ class PlotDataReader {
 
   void NameCases(int32_t c) {
     const bool longTerm = project_.LongTermMarker == kLongTermMarker;
-    for (TGraphPlot* graph : {&g_.pltDef, &g_.pltMom, &g_.pltShear, &g_.pltSoil, &g_.pltDMS}) {
+    for (TGraphPlot* graph : {&graphs_.pltDef, &graphs_.pltMom, &graphs_.pltShear, &graphs_.pltSoil, &graphs_.pltDMS}) {
       graph->Lines(0).Name = "Stage: 1";
       graph->Lines(c).Name = "Stage: " + FormatGeneral(c + 1, 10);
       // The long-term marker renames only the first two cases.
@@ -253,7 +256,7 @@ class PlotDataReader {
   }
 
   void ReadLaterCase(int32_t c) {
-    TGraphPlot& ld = g_.pltLD;
+    TGraphPlot& ld = graphs_.pltLD;
     ld.SetLineCount(caseCount_);
     const int32_t pressureRows = ReadCount(kMaxPressureRows);
     if (pressureRows > ld.PointCount()) ld.SetPointCount(pressureRows);
@@ -263,18 +266,20 @@ class PlotDataReader {
     ReadUnitsFlag(c);
     ReadPYCurves();
 
-    TGraphPlot& def = g_.pltDef;
+    TGraphPlot& def = graphs_.pltDef;
     caseCount_ = std::max(caseCount_, ReadCount(kResultCases));
     def.SetLineCount(std::max(def.LineCount(), caseCount_));
     NameCases(c);
-    for (TGraphPlot* graph : {&g_.pltMom, &g_.pltShear, &g_.pltSoil}) graph->SetLineCount(def.LineCount());
+    for (TGraphPlot* graph : {&graphs_.pltMom, &graphs_.pltShear, &graphs_.pltSoil})
+      graph->SetLineCount(def.LineCount());
     const int32_t rows = ReadCount(kResultPoints);
     if (rows > def.PointCount()) def.SetPointCount(rows);
     largestResultPoints_ = std::max(largestResultPoints_, def.PointCount());
-    for (TGraphPlot* graph : {&g_.pltMom, &g_.pltShear, &g_.pltSoil}) graph->SetPointCount(def.PointCount());
-    g_.pltDMS.SetPointCount(def.PointCount());
-    g_.pltDMS.SetPointCount2(def.PointCount());
-    g_.pltDMS.SetPointCount3(def.PointCount());
+    for (TGraphPlot* graph : {&graphs_.pltMom, &graphs_.pltShear, &graphs_.pltSoil})
+      graph->SetPointCount(def.PointCount());
+    graphs_.pltDMS.SetPointCount(def.PointCount());
+    graphs_.pltDMS.SetPointCount2(def.PointCount());
+    graphs_.pltDMS.SetPointCount3(def.PointCount());
     words_.ReadInteger();
     ReadResultRows(c, rows);
     SetResultCurveCounts(caseCount_);
@@ -283,7 +288,7 @@ class PlotDataReader {
 
   // Shorter pressure curves end with their last point repeated.
   void FillOutPressures() {
-    TGraphPlot& ld = g_.pltLD;
+    TGraphPlot& ld = graphs_.pltLD;
     ld.SetLineCount(caseCount_);
     ld.SetPointCount(project_.PressurePointCount);
     if (ld.PointCount() == 0 || ld.LineCount() < 2) return;
@@ -322,18 +327,20 @@ class PlotDataReader {
   }
 
   void FillOutResults() {
-    TGraphPlot& def = g_.pltDef;
+    TGraphPlot& def = graphs_.pltDef;
     def.SetLineCount(caseCount_);
     if (def.LineCount() >= 2) {
       def.SetPointCount(largestResultPoints_);
-      for (TGraphPlot* graph : {&g_.pltMom, &g_.pltShear, &g_.pltSoil}) graph->SetPointCount(def.PointCount());
+      for (TGraphPlot* graph : {&graphs_.pltMom, &graphs_.pltShear, &graphs_.pltSoil})
+        graph->SetPointCount(def.PointCount());
     }
     if (def.PointCount() == 0 || def.LineCount() < 2) return;
     for (int32_t c = 0; c < caseCount_; ++c) {
-      const ResultCurve results[] = {ResultCurveOf(def, project_.DeflectionResults, &g_.pltDMS.LineList(), c),
-                                     ResultCurveOf(g_.pltMom, project_.MomentResults, &g_.pltDMS.LineList2(), c),
-                                     ResultCurveOf(g_.pltShear, project_.ShearResults, &g_.pltDMS.LineList3(), c),
-                                     ResultCurveOf(g_.pltSoil, project_.ReactionResults, nullptr, c)};
+      const ResultCurve results[] = {
+          ResultCurveOf(def, project_.DeflectionResults, &graphs_.pltDMS.LineList(), c),
+          ResultCurveOf(graphs_.pltMom, project_.MomentResults, &graphs_.pltDMS.LineList2(), c),
+          ResultCurveOf(graphs_.pltShear, project_.ShearResults, &graphs_.pltDMS.LineList3(), c),
+          ResultCurveOf(graphs_.pltSoil, project_.ReactionResults, nullptr, c)};
       for (int32_t j = 1; j < def.PointCount(); ++j)
         for (const ResultCurve& result : results) FillOutResultPoint(result, j);
     }
@@ -341,23 +348,24 @@ class PlotDataReader {
 
   void SetCaptions() {
     const char* depth = English() ? "Depth (ft)" : "Depth (m)";
-    for (TGraphPlot* graph : {&g_.pltDef, &g_.pltMom, &g_.pltShear, &g_.pltSoil, &g_.pltLD}) graph->YCaption = depth;
-    g_.pltMom.XCaption = English() ? "Bending Moment (in-kips)" : "Bending Moment (m-kN)";
-    g_.pltShear.XCaption = English() ? "Shear (kips)" : "Shear (kN)";
-    TGraphPlot& dms = g_.pltDMS;
-    dms.XCaption = g_.pltDef.XCaption;
-    dms.YCaption = g_.pltDef.YCaption;
-    dms.XUnits = g_.pltDef.XUnits;
-    dms.XCaption2 = g_.pltMom.XCaption;
-    dms.YCaption2 = g_.pltMom.YCaption;
-    dms.XUnits2 = g_.pltMom.XUnits;
-    dms.XCaption3 = g_.pltShear.XCaption;
-    dms.YCaption3 = g_.pltShear.YCaption;
-    dms.XUnits3 = g_.pltShear.XUnits;
+    for (TGraphPlot* graph : {&graphs_.pltDef, &graphs_.pltMom, &graphs_.pltShear, &graphs_.pltSoil, &graphs_.pltLD})
+      graph->YCaption = depth;
+    graphs_.pltMom.XCaption = English() ? "Bending Moment (in-kips)" : "Bending Moment (m-kN)";
+    graphs_.pltShear.XCaption = English() ? "Shear (kips)" : "Shear (kN)";
+    TGraphPlot& dms = graphs_.pltDMS;
+    dms.XCaption = graphs_.pltDef.XCaption;
+    dms.YCaption = graphs_.pltDef.YCaption;
+    dms.XUnits = graphs_.pltDef.XUnits;
+    dms.XCaption2 = graphs_.pltMom.XCaption;
+    dms.YCaption2 = graphs_.pltMom.YCaption;
+    dms.XUnits2 = graphs_.pltMom.XUnits;
+    dms.XCaption3 = graphs_.pltShear.XCaption;
+    dms.YCaption3 = graphs_.pltShear.YCaption;
+    dms.XUnits3 = graphs_.pltShear.XUnits;
   }
 
   TWordReader words_;
-  TMainGraphs& g_;
+  TMainGraphs& graphs_;
   TProgramData& project_;
   const std::vector<TSoilLayer>& soilLayers_;
   int32_t units_ = 0;

@@ -42,7 +42,7 @@ class PlotPainter {
         view_(view),
         graph_(*view.Graph),
         state_(state),
-        fh_(ScaledFontHeight(state.FontHeight, graph_.SizeFont)),
+        scaledFontHeight_(ScaledFontHeight(state.FontHeight, graph_.SizeFont)),
         penWidth_(CurvePenWidth(state.DpiX, graph_.WidthLine)),
         text_(painter, state.FontHeight) {}
 
@@ -64,7 +64,7 @@ class PlotPainter {
       if (target.IsEmpty()) continue;
       const TPlotRanges& ranges = view_.Ranges[static_cast<size_t>(pane)];
       if (std::optional<TTickRecord> ticks =
-              CalcTicks(target, ranges, fh_, graph_.ShowThree ? kPaneTickRoom : kPlotTickRoom))
+              CalcTicks(target, ranges, scaledFontHeight_, graph_.ShowThree ? kPaneTickRoom : kPlotTickRoom))
         DrawGrid(target, ranges, *ticks);
     }
     for (int32_t pane = 0; pane < PaneCount(); ++pane) DrawPaneCurves(pane);
@@ -95,9 +95,9 @@ class PlotPainter {
     const QSize x = text_.TextExtent(xTitle);
     int y = 0;
     if (graph_.XOnTop)
-      y = area.Top + (graph_.TitleOnTop && titled ? fh_ / 8 + fh_ : 0);
+      y = area.Top + (graph_.TitleOnTop && titled ? scaledFontHeight_ / 8 + scaledFontHeight_ : 0);
     else
-      y = area.Bottom - x.height() - (!graph_.TitleOnTop && titled ? fh_ / 8 + fh_ : 0);
+      y = area.Bottom - x.height() - (!graph_.TitleOnTop && titled ? scaledFontHeight_ / 8 + scaledFontHeight_ : 0);
     text_.TextOut((std::abs(area.Right + area.Left) - x.width()) / 2, y, xTitle);
     DrawGraphTitle();
     text_.SelectScaledFont(kEscapementUp, kWeightBold, graph_.SizeFont);
@@ -140,8 +140,8 @@ class PlotPainter {
     const TDeviceRect& span = state_.ToBitmap ? state_.Plot : area;
     for (size_t pane = 0; pane < 3; ++pane) {
       const int cx = text_.TextExtent(yTitles[pane]).width();
-      text_.TextOut(state_.Panes[pane].Left - state_.DpiX / 8 - 2 * fh_, (span.Top + span.Bottom + cx) / 2,
-                    yTitles[pane]);
+      text_.TextOut(state_.Panes[pane].Left - state_.DpiX / 8 - 2 * scaledFontHeight_,
+                    (span.Top + span.Bottom + cx) / 2, yTitles[pane]);
     }
   }
 
@@ -274,7 +274,7 @@ class PlotPainter {
   const TPlotView& view_;
   const TGraphPlot& graph_;
   const TDrawState& state_;
-  const int32_t fh_;
+  const int32_t scaledFontHeight_;
   const int32_t penWidth_;
   TPlotText text_;
   TCurveTrace trace_;
