@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "fuzz_checks.h"
+#include "platform/line_file.h"
 #include "project/program_data.h"
 #include "project/project_format.h"
 #include "project/stage_files.h"
 #include "project/stage_reader.h"
-#include "project/stage_text_file.h"
 
 namespace {
 
 // The file the program saves for the project just read from text.
 std::string Written(const std::string& text, int format, bool mustRead) {
-  if (ProgramData->StageCount == 1) return JoinTextLines(ProgramData->SaveToLines());
-  const std::vector<std::vector<std::string>> stages = CutIntoStages(SplitTextLines(text));
+  if (ProgramData->StageCount == 1) return platform::JoinTextLines(ProgramData->SaveToLines());
+  const std::vector<std::vector<std::string>> stages = CutIntoStages(platform::SplitTextLines(text));
   std::vector<std::string> joined;
   for (int stage = 1; stage <= ProgramData->StageCount; ++stage) {
     ProgramData->CurrentStage = stage;
@@ -29,7 +29,8 @@ std::string Written(const std::string& text, int format, bool mustRead) {
     // A stage the file does not hold keeps the stage before, as a missing
     // stage file does.
     if (static_cast<size_t>(stage) <= stages.size() &&
-        ReadStageText(JoinTextLines(stages[static_cast<size_t>(stage - 1)]), "stage") != TReadOutcome::Complete &&
+        ReadStageText(platform::JoinTextLines(stages[static_cast<size_t>(stage - 1)]), "stage") !=
+            TReadOutcome::Complete &&
         mustRead)
       Fail("stage " + std::to_string(stage) + " of the written file does not read back");
     const std::vector<std::string> lines = ProgramData->StageLines();
@@ -37,7 +38,7 @@ std::string Written(const std::string& text, int format, bool mustRead) {
   }
   ProgramData->CurrentLayout = true;
   ProgramData->CurrentStage = 1;
-  return JoinTextLines(joined);
+  return platform::JoinTextLines(joined);
 }
 
 }  // namespace

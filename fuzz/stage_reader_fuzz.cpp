@@ -11,15 +11,15 @@
 #include <string>
 
 #include "fuzz_checks.h"
+#include "platform/line_file.h"
 #include "project/program_data.h"
 #include "project/stage_reader.h"
-#include "project/stage_text_file.h"
 
 namespace {
 
 // As the stage file writer leaves the project: in the current layout.
 std::string Written() {
-  const std::string text = JoinTextLines(ProgramData->StageLines());
+  const std::string text = platform::JoinTextLines(ProgramData->StageLines());
   ProgramData->CurrentLayout = true;
   return text;
 }

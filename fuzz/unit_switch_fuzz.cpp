@@ -12,9 +12,9 @@
 #include "common/unit_system.h"
 #include "fuzz_checks.h"
 #include "platform/errors.h"
+#include "platform/line_file.h"
 #include "project/program_data.h"
 #include "project/project_format.h"
-#include "project/stage_text_file.h"
 #include "project_state.h"
 
 namespace {
@@ -32,7 +32,7 @@ bool ReadBack(const std::string& text) {
   return outcome == TReadOutcome::Complete;
 }
 
-std::string Written() { return JoinTextLines(ProgramData->SaveToLines()); }
+std::string Written() { return platform::JoinTextLines(ProgramData->SaveToLines()); }
 
 }  // namespace
 

@@ -8,13 +8,13 @@
 #include "common/unit_system.h"
 #include "gridtable/grid_table.h"
 #include "platform/atomic_file.h"
+#include "platform/line_file.h"
 #include "project/derived_modes.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_columns.h"
 #include "project/project_tables.h"
 #include "project/soil_types.h"
-#include "project/stage_text_file.h"
 
 namespace {
 
@@ -268,7 +268,7 @@ std::string TProgramData::SaveToText() {
   return text.Take();
 }
 
-std::vector<std::string> TProgramData::SaveToLines() { return SplitTextLines(SaveToText()); }
+std::vector<std::string> TProgramData::SaveToLines() { return platform::SplitTextLines(SaveToText()); }
 
 void TProgramData::SaveToFile() {
   platform::WriteFileAtomically(FileName, SaveToText());
@@ -289,7 +289,7 @@ std::string TProgramData::StageText() {
   return text.Take();
 }
 
-std::vector<std::string> TProgramData::StageLines() { return SplitTextLines(StageText()); }
+std::vector<std::string> TProgramData::StageLines() { return platform::SplitTextLines(StageText()); }
 
 void TProgramData::WriteStageFile() {
   platform::WriteFileAtomically(StageFileName, StageText());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/line_file.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_notice.h"
@@ -13,7 +14,6 @@
 #include "project/stage_reader.h"
 #include "project/stage_rewrite.h"
 #include "project/stage_switching.h"
-#include "project/stage_text_file.h"
 
 namespace Stages {
 namespace {
@@ -62,7 +62,7 @@ class TStageCountChange {
     for (int stage = 1; stage <= newCount_; ++stage) {
       const std::string name = StageFileName(project.StageBase(), stage);
       std::optional<Lines> before;
-      if (std::filesystem::exists(name)) before = ReadTextLines(name);
+      if (std::filesystem::exists(name)) before = platform::ReadTextLines(name);
       project.CurrentStage = stage;
       if (before && oldCount_ > 1 && stage <= oldCount_) {
         project.StageCount = oldCount_;

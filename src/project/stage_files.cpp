@@ -6,7 +6,7 @@
 #include "common/file_names.h"
 #include "platform/ansi_text.h"
 #include "platform/errors.h"
-#include "project/stage_text_file.h"
+#include "platform/line_file.h"
 
 namespace {
 
@@ -71,25 +71,25 @@ void SplitStageFile(const std::string& fileName, int stageCount, const std::stri
   CheckStageCount(stageCount);
   CheckProjectFileName(fileName);
   const std::string& base = baseName.empty() ? fileName : baseName;
-  const std::vector<Lines> stages = CutIntoStages(ReadTextLines(fileName));
+  const std::vector<Lines> stages = CutIntoStages(platform::ReadTextLines(fileName));
   DeleteStageFiles(base);
   // A stage the file does not hold gets no stage file: loading it keeps the
   // stage shown before, as for any missing stage file.
   for (int stage = 1; stage <= stageCount && stage <= static_cast<int>(stages.size()); ++stage)
-    WriteTextLines(StageFileName(base, stage), stages[static_cast<size_t>(stage - 1)]);
+    platform::WriteTextLines(StageFileName(base, stage), stages[static_cast<size_t>(stage - 1)]);
 }
 
 void WriteStageTitle(const std::string& fileName, const std::string& titleLine) {
   const std::string name = StageFileName(fileName, 1);
   Lines lines;
   try {
-    lines = ReadTextLines(name);
+    lines = platform::ReadTextLines(name);
   } catch (const EInOutError&) {
     return;  // the join names the file that cannot be read
   }
   if (lines.empty() || lines.front() == titleLine) return;
   lines.front() = titleLine;
-  WriteTextLines(name, lines);
+  platform::WriteTextLines(name, lines);
 }
 
 void JoinStageFiles(const std::string& destName, const std::string& baseName, int stageCount) {
@@ -100,20 +100,20 @@ void JoinStageFiles(const std::string& destName, const std::string& baseName, in
   for (int stage = 1; stage <= stageCount; ++stage) {
     const std::string name = StageFileName(baseName, stage);
     try {
-      stages.push_back(ReadTextLines(name));
+      stages.push_back(platform::ReadTextLines(name));
     } catch (const EInOutError&) {
       throw EInOutError(MissingStageFile(name, destName));
     }
     joined.insert(joined.end(), stages.back().begin(), stages.back().end());
   }
-  WriteTextLines(destName, joined);
+  platform::WriteTextLines(destName, joined);
   if (destName == baseName || SameFile(StageFileName(destName, 1), StageFileName(baseName, 1))) return;
 
   // Write every target first and remove the sources only then, so a failure
   // leaves the stage files of baseName complete. Writing from the text read
   // above also works across file systems, where a rename cannot.
   for (int stage = 1; stage <= stageCount; ++stage)
-    WriteTextLines(StageFileName(destName, stage), stages[static_cast<size_t>(stage - 1)]);
+    platform::WriteTextLines(StageFileName(destName, stage), stages[static_cast<size_t>(stage - 1)]);
   for (int stage = 1; stage <= stageCount; ++stage) {
     std::error_code ignored;  // the text is safe under the new name already
     std::filesystem::remove(StageFileName(baseName, stage), ignored);

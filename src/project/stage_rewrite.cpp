@@ -3,14 +3,14 @@
 #include <cstdio>
 
 #include "platform/errors.h"
-#include "project/stage_text_file.h"
+#include "platform/line_file.h"
 
 namespace {
 
 void PutBack(const TStageRewrite& file) {
   try {
     if (file.Before)
-      WriteTextLines(file.FileName, *file.Before);
+      platform::WriteTextLines(file.FileName, *file.Before);
     else
       std::remove(file.FileName.c_str());
   } catch (const EInOutError&) {
@@ -23,7 +23,7 @@ void PutBack(const TStageRewrite& file) {
 void WriteAllOrNone(const std::vector<TStageRewrite>& files) {
   std::size_t written = 0;
   try {
-    for (; written < files.size(); ++written) WriteTextLines(files[written].FileName, files[written].After);
+    for (; written < files.size(); ++written) platform::WriteTextLines(files[written].FileName, files[written].After);
   } catch (...) {
     for (std::size_t i = 0; i < written; ++i) PutBack(files[i]);
     throw;

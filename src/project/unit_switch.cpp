@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "common/unit_system.h"
+#include "platform/line_file.h"
 #include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/stage_files.h"
 #include "project/stage_reader.h"
 #include "project/stage_rewrite.h"
 #include "project/stage_switching.h"
-#include "project/stage_text_file.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ class TStagedSwitch {
     for (int stage = 1; stage <= project.StageCount; ++stage) {
       const std::string fileName = StageFileName(project.StageBase(), stage);
       if (!std::filesystem::exists(fileName)) continue;  // nothing of it to convert
-      Lines before = ReadTextLines(fileName);
+      Lines before = platform::ReadTextLines(fileName);
       project.CurrentStage = stage;
       project.StageFileName = fileName;
       if (ReadStageFile(fileName) != TReadOutcome::Complete) return false;

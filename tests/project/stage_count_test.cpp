@@ -8,11 +8,11 @@
 
 #include "gridtable/grid_table.h"
 #include "platform/errors.h"
+#include "platform/line_file.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "project/stage_fakes.h"
 #include "project/stage_switching.h"
-#include "project/stage_text_file.h"
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
 
@@ -44,7 +44,7 @@ class StageCountTest : public testing::Test {
     std::string deflection;
   };
   Held InFile(int stage) const {
-    const auto lines = ReadTextLines(Stage(stage));
+    const auto lines = platform::ReadTextLines(Stage(stage));
     std::istringstream control(lines.at(1)), iteration(lines.at(2));
     std::string word;
     for (int i = 0; i < 8; ++i) control >> word;
@@ -73,7 +73,7 @@ TEST_F(StageCountTest, GoingUpFromOneCopiesTheProjectIntoEveryStage) {
     EXPECT_EQ(InFile(stage).count, 3) << stage;
     EXPECT_EQ(InFile(stage).deflection, "1.5") << stage;
   }
-  EXPECT_EQ(ReadTextLines(Stage(1)).front(), "Pit wall");
+  EXPECT_EQ(platform::ReadTextLines(Stage(1)).front(), "Pit wall");
   EXPECT_EQ(ProgramData->CurrentStage, 1);
   EXPECT_EQ(ProgramData->StageCount, 3);
   EXPECT_EQ(ProgramData->Title, "Pit wall");

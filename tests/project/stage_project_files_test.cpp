@@ -6,13 +6,13 @@
 
 #include "gridtable/grid_table.h"
 #include "platform/errors.h"
+#include "platform/line_file.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "project/stage_count.h"
 #include "project/stage_fakes.h"
 #include "project/stage_files.h"
 #include "project/stage_switching.h"
-#include "project/stage_text_file.h"
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
 
@@ -46,8 +46,8 @@ class StageProjectFilesTest : public testing::Test {
 TEST_F(StageProjectFilesTest, SaveJoinsTheCurrentStageEditsIntoTheProjectFile) {
   MakeSavedProject();
   EXPECT_FALSE(MainForm::IsModified());
-  const auto lines = ReadTextLines(dir.File("A.kv4d"));
-  const auto stage2 = ReadTextLines(dir.File("A.st2"));
+  const auto lines = platform::ReadTextLines(dir.File("A.kv4d"));
+  const auto stage2 = platform::ReadTextLines(dir.File("A.st2"));
   EXPECT_EQ(stage2.at(2).substr(0, 11), "0 0\t2.5\t1E-");
   EXPECT_NE(std::search(lines.begin(), lines.end(), stage2.begin(), stage2.end()), lines.end());
 }
@@ -136,7 +136,7 @@ TEST_F(StageProjectFilesTest, AnOlderStagedProjectIsRefreshedAndSavedInTheCurren
   EXPECT_TRUE(ProgramData->CurrentLayout);
   EXPECT_EQ(ProgramData->Title, "Old pit wall");
   for (int stage = 1; stage <= 2; ++stage) {
-    const auto lines = ReadTextLines(dir.File("old.st" + std::to_string(stage)));
+    const auto lines = platform::ReadTextLines(dir.File("old.st" + std::to_string(stage)));
     EXPECT_EQ(lines.at(1), "2 0\t1\t0\t0\t1 1 2 0") << stage;
     EXPECT_EQ(lines.at(6), "4\t2\t1\t1") << stage;
   }

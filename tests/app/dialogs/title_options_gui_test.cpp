@@ -10,9 +10,9 @@
 #include "app/dialogs/widgets/input_dialogs.h"
 #include "app/dialogs/widgets/title_dialog.h"
 #include "dialog_fixture.h"
+#include "platform/line_file.h"
 #include "project/stage_count.h"
 #include "project/stage_switching.h"
-#include "project/stage_text_file.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ TEST_F(TitleDialogTest, EveryStageEditsTheProjectsTitle) {
   Stages::SwitchStage(2);
 
   ASSERT_TRUE(form->Files().Save());
-  const std::vector<std::string> lines = ReadTextLines(file);
+  const std::vector<std::string> lines = platform::ReadTextLines(file);
   EXPECT_EQ(lines.front(), "Quay wall");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), " Stage No : 2"), 1);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), " Stage No : 3"), 1);

@@ -11,8 +11,8 @@
 #include "app/dialogs/widgets/input_dialogs.h"
 #include "app/dialogs/widgets/title_dialog.h"
 #include "app/dialogs/widgets/wall_properties_dialog.h"
+#include "platform/line_file.h"
 #include "project/stage_files.h"
-#include "project/stage_text_file.h"
 #include "project/widgets/stage_dialog.h"
 
 namespace {
@@ -55,7 +55,7 @@ TEST_F(StageWindowTest, OkCommitsWhatIsTypedInTheActiveDialog) {
        },
        [] {
          return ProgramData->Title == "North Quay" &&
-                ReadTextLines(StageFileName(ProgramData->FileName, 1)).front() == "North Quay";
+                platform::ReadTextLines(StageFileName(ProgramData->FileName, 1)).front() == "North Quay";
        }},
       {"free height", [] { Type(app::ShowWallPropertiesDialog()->DeFH, "15"); },
        [] { return ProgramData->FreeHeight == 15.0L * 12.0L; }},

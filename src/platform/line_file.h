@@ -1,11 +1,12 @@
 #pragma once
-// Whole text files as lines, for the project data file, the stage files and
-// the joined project file. Reading accepts CR LF, CR and LF; writing ends
+// Whole text files as lines. Reading accepts CR LF, CR and LF; writing ends
 // every line with CR LF and replaces the target only once the new text is
 // completely on disk.
 
 #include <string>
 #include <vector>
+
+namespace platform {
 
 // Raises EInOutError when the file cannot be read.
 std::vector<std::string> ReadTextLines(const std::string& path);
@@ -18,3 +19,5 @@ std::string JoinTextLines(const std::vector<std::string>& lines);
 // Through the atomic writer: on failure the target is left as it was and
 // EInOutError raised.
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace platform

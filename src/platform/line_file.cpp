@@ -1,11 +1,11 @@
-#include "project/stage_text_file.h"
+#include "platform/line_file.h"
 
 #include "platform/atomic_file.h"
 #include "platform/whole_file.h"
 
-std::vector<std::string> ReadTextLines(const std::string& path) {
-  return SplitTextLines(platform::ReadWholeFile(path));
-}
+namespace platform {
+
+std::vector<std::string> ReadTextLines(const std::string& path) { return SplitTextLines(ReadWholeFile(path)); }
 
 std::vector<std::string> SplitTextLines(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -30,5 +30,7 @@ std::string JoinTextLines(const std::vector<std::string>& lines) {
 }
 
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
-  platform::WriteFileAtomically(path, JoinTextLines(lines));
+  WriteFileAtomically(path, JoinTextLines(lines));
 }
+
+}  // namespace platform
