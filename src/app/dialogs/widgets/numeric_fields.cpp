@@ -11,19 +11,19 @@
 namespace app {
 
 TNumericFields::TNumericFields(std::span<const TNumericField> fields, QWidget* parent) : fields_(fields) {
-  for (const TNumericField& spec : fields) {
+  for (const TNumericField& description : fields) {
     auto* edit = new TDataEdit(parent);
-    edit->setObjectName(QString::fromLatin1(spec.Name));
+    edit->setObjectName(QString::fromLatin1(description.Name));
     auto* label = new QLabel(parent);
-    edit->SetIntegerOnly(spec.IntegerOnly);
-    edit->SetMaxVal(spec.MaxVal);
-    edit->SetMinVal(spec.MinVal);
-    edit->SetNumber(spec.DesignValue);
-    edit->SetUnitsString(spec.UnitsCode);
-    edit->SetCaption(spec.Caption);
+    edit->SetIntegerOnly(description.IntegerOnly);
+    edit->SetMaxVal(description.MaxVal);
+    edit->SetMinVal(description.MinVal);
+    edit->SetNumber(description.DesignValue);
+    edit->SetUnitsString(description.UnitsCode);
+    edit->SetCaption(description.Caption);
     edit->SetEditLabel(label);
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0.000000000000")));
-    entries_.push_back({&spec, edit, label, {}});
+    entries_.push_back({&description, edit, label, {}});
   }
 }
 
@@ -34,10 +34,10 @@ void TNumericFields::Place(std::size_t index, QGridLayout& grid, int row) const 
 
 void TNumericFields::Load(const TProgramData& project) {
   for (TEntry& entry : entries_) {
-    const TNumericField& spec = *entry.Spec;
-    if (spec.FollowsUnits) entry.Edit->SetUnits(project.Units);
-    if (spec.Enabled) entry.Edit->setEnabled(spec.Enabled(project));
-    const long double shown = ShownValue(spec, project);
+    const TNumericField& description = *entry.Description;
+    if (description.FollowsUnits) entry.Edit->SetUnits(project.Units);
+    if (description.Enabled) entry.Edit->setEnabled(description.Enabled(project));
+    const long double shown = ShownValue(description, project);
     entry.Edit->SetNumber(shown);
     entry.LoadedText = entry.Edit->text();
     entry.LoadedAtBound = shown < entry.Edit->MinVal() || !(shown <= entry.Edit->MaxVal());
@@ -52,12 +52,12 @@ bool TNumericFields::Commit(TProgramData& project) {
   for (const TEntry& entry : entries_) {
     const bool typed = entry.Edit->text() != entry.LoadedText;
     shown.push_back(typed || entry.LoadedAtBound ? std::optional(entry.Edit->Number()) : std::nullopt);
-    typedBefore.push_back(typed ? std::optional(entry.Spec->Get(project)) : std::nullopt);
+    typedBefore.push_back(typed ? std::optional(entry.Description->Get(project)) : std::nullopt);
   }
   CommitFields(fields_, shown, project);
   bool changed = false;
   for (std::size_t i = 0; i < entries_.size(); ++i)
-    changed = changed || (typedBefore[i] && entries_[i].Spec->Get(project) != *typedBefore[i]);
+    changed = changed || (typedBefore[i] && entries_[i].Description->Get(project) != *typedBefore[i]);
   for (TEntry& entry : entries_) {
     entry.LoadedText = entry.Edit->text();
     entry.LoadedAtBound = false;

@@ -41,7 +41,7 @@ class TNumericFields {
 
  private:
   struct TEntry {
-    const TNumericField* Spec;
+    const TNumericField* Description;
     TDataEdit* Edit;
     QLabel* Label;
     QString LoadedText;
