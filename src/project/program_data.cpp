@@ -9,9 +9,10 @@
 #include "gridtable/column_types.h"
 #include "gridtable/grid_table.h"
 #include "gridtable/units_codes.h"
-#include "project/main_services.h"
+#include "project/main_host.h"
 #include "project/project_columns.h"
 #include "project/project_file_names.h"
+#include "project/project_modified.h"
 #include "project/project_notice.h"
 #include "project/project_tables.h"
 
@@ -55,7 +56,7 @@ const TResultArray::Points& TResultArray::operator[](int resultCase) const {
 // the tables and the modified state.
 TProgramData::TProgramData() : TProgramData(TEmptyTables{}) {
   for (auto* table : ProjectTables().All()) table->SetRowCount(table->MinRows());
-  MainForm::SetModified(false);
+  SetProjectModified(false);
 }
 
 // The tables are emptied before they take the units: the previous project's
@@ -117,7 +118,7 @@ void TProgramData::ConvertUnits(int newSystem) {
 }
 
 void NewProject() {
-  MainForm::CloseAllChildren();
+  MainHost().CloseAllChildren();
   auto project = std::make_unique<TProgramData>();
   project->FileName = NewProjectFileName();
   ProgramData = std::move(project);
@@ -125,7 +126,7 @@ void NewProject() {
 }
 
 TReadOutcome OpenProject(const std::string& fileName, int format) {
-  MainForm::CloseAllChildren();
+  MainHost().CloseAllChildren();
   TReadOutcome outcome = TReadOutcome::Complete;
   auto project = TProgramData::CreateFromFile(fileName, format, &outcome);
   ProgramData = std::move(project);

@@ -10,9 +10,9 @@
 #include "gridtable/grid_table.h"
 #include "platform/prompt.h"
 #include "platform/whole_file.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_columns.h"
+#include "project/project_modified.h"
 #include "project/project_tables.h"
 #include "project/soil_types.h"
 #include "project/stage_files.h"
@@ -445,7 +445,7 @@ TReadOutcome ReadGuarded(const TOpenReader& open, int format, TProgramData& proj
   }
   for (auto* table : tables.All())
     if (table->RowCount() < table->MinRows()) table->SetRowCount(table->MinRows());
-  MainForm::SetModified(false);
+  SetProjectModified(false);
   return result;
 }
 

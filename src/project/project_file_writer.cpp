@@ -10,9 +10,9 @@
 #include "platform/atomic_file.h"
 #include "platform/line_file.h"
 #include "project/derived_modes.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_columns.h"
+#include "project/project_modified.h"
 #include "project/project_tables.h"
 #include "project/soil_types.h"
 
@@ -239,7 +239,7 @@ class TTermBlockWriter {
 };
 
 void Finished(TProgramData& project) {
-  MainForm::SetModified(false);
+  SetProjectModified(false);
   project.CurrentLayout = true;
 }
 

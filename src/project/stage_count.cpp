@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/line_file.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "project/project_notice.h"
 #include "project/stage_files.h"
 #include "project/stage_location.h"
@@ -31,7 +31,7 @@ class TStageCountChange {
       : oldCount_(oldCount),
         newCount_(newCount),
         currentStage_(ProgramData->CurrentStage),
-        modified_(MainForm::IsModified()) {}
+        modified_(IsProjectModified()) {}
 
   bool Run() {
     try {
@@ -83,7 +83,7 @@ class TStageCountChange {
       LoadStage();
     else
       ReleaseStageFiles();
-    MainForm::SetModified(modified_);
+    SetProjectModified(modified_);
   }
 
   void Commit() {
@@ -93,7 +93,7 @@ class TStageCountChange {
     project.CurrentStage = oldCount_ == 1 || newCount_ < oldCount_ ? 1 : currentStage_;
     LoadStage();
     ShowStages();
-    MainForm::SetModified(true);
+    SetProjectModified(true);
   }
 
   int oldCount_;

@@ -1,8 +1,8 @@
 #include "project/stage_project_files.h"
 
 #include "platform/file_lock.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "project/stage_files.h"
 #include "project/stage_location.h"
 #include "project/stage_switching.h"
@@ -13,13 +13,13 @@ namespace {
 // Writing the stage file clears the modified state before the join has
 // succeeded; a failed join must not leave the project looking saved.
 void JoinKeepingModifiedOnFailure(const std::string& destName) {
-  const bool modified = MainForm::IsModified();
+  const bool modified = IsProjectModified();
   try {
     SaveStage();
     WriteStageTitle(ProgramData->StageBase(), TitleLine(ProgramData->Title));
     JoinStageFiles(destName, ProgramData->StageBase(), ProgramData->StageCount);
   } catch (...) {
-    MainForm::SetModified(modified);
+    SetProjectModified(modified);
     throw;
   }
 }

@@ -4,8 +4,9 @@
 
 #include "gridtable/grid_table.h"
 #include "platform/prompt.h"
-#include "project/main_services.h"
+#include "project/main_host.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "project/project_notice.h"
 #include "project/stage_controls.h"
 #include "project/stage_files.h"
@@ -42,12 +43,12 @@ void LoadStage() {
 
 bool SwitchStage(int stage) {
   if (stage == ProgramData->CurrentStage) return false;
-  if (!MainForm::DeactivateActiveChild()) return false;
-  const bool modified = MainForm::IsModified();
+  if (!MainHost().DeactivateActiveChild()) return false;
+  const bool modified = IsProjectModified();
   SaveStage();
   ProgramData->CurrentStage = stage;
   LoadStage();
-  MainForm::SetModified(modified);
+  SetProjectModified(modified);
   StageHost().SetStatusText(StageStatusText(stage));
   NotifyProjectChange(TProjectChange::StagesChanged);
   return true;
@@ -77,17 +78,17 @@ void CopyPreviousStage() {
   if (platform::Prompt().YesNo(CopyPreviousStageQuestion(current)) != platform::Answer::Yes) return;
   // The stage shown goes to its file first, so that a copy that cannot be
   // written leaves it as it was.
-  const bool modified = MainForm::IsModified();
+  const bool modified = IsProjectModified();
   SaveStage();
   try {
     LoadStageAs(current - 1, ProgramData->StageCount);
     SaveStage();
   } catch (...) {
     LoadStage();
-    MainForm::SetModified(modified);
+    SetProjectModified(modified);
     throw;
   }
-  MainForm::SetModified(true);
+  SetProjectModified(true);
 }
 
 void RefreshAllStages() {

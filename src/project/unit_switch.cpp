@@ -6,8 +6,8 @@
 
 #include "common/unit_system.h"
 #include "platform/line_file.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "project/stage_files.h"
 #include "project/stage_reader.h"
 #include "project/stage_rewrite.h"
@@ -20,7 +20,7 @@ using Lines = std::vector<std::string>;
 class TStagedSwitch {
  public:
   explicit TStagedSwitch(int newSystem)
-      : newSystem_(newSystem), current_(ProgramData->CurrentStage), modified_(MainForm::IsModified()) {}
+      : newSystem_(newSystem), current_(ProgramData->CurrentStage), modified_(IsProjectModified()) {}
 
   bool Run() {
     Stages::SaveStage();
@@ -58,7 +58,7 @@ class TStagedSwitch {
   void Finish() {
     ProgramData->CurrentStage = current_;
     Stages::LoadStage();
-    MainForm::SetModified(modified_);
+    SetProjectModified(modified_);
   }
 
   int newSystem_;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "project/main_services.h"
+#include "project/main_host.h"
 #include "project/program_data.h"
 
 class TFakeMainHost final : public TMainHost {

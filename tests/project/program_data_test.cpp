@@ -14,8 +14,8 @@
 #include "gridtable/units_codes.h"
 #include "platform/errors.h"
 #include "project/fake_main_host.h"
-#include "project/main_services.h"
 #include "project/project_columns.h"
+#include "project/project_modified.h"
 #include "project/project_notice.h"
 #include "project/project_tables.h"
 #include "support/fixtures.h"
@@ -68,7 +68,7 @@ TEST_F(ProgramDataTest, NewProjectDefaults) {
   EXPECT_EQ(p.PressurePointCount, 0);
   EXPECT_EQ(p.MomentResults[10][300], 0.0L);
   EXPECT_EQ(p.PressureResults[0][0], 0.0L);
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 }
 
 // A previous project in SI with many rows leaves nothing behind.
@@ -78,7 +78,7 @@ TEST_F(ProgramDataTest, NewProjectResetsEveryTableToItsMinimumRowsInEnglish) {
   tables.PileSect.Cells(3, 0).SetFloat(55.0L);
   tables.NewSoil.Cells(0, 0).SetInteger(4);
   tables.NewSoil.Cells(2, 0).AsTable()->Cells(0, 0).SetFloat(3.0L);
-  MainForm::SetModified(true);
+  SetProjectModified(true);
 
   NewProject();
   for (auto* table : tables.All()) {
@@ -101,7 +101,7 @@ TEST_F(ProgramDataTest, NewProjectResetsEveryTableToItsMinimumRowsInEnglish) {
   EXPECT_EQ(soil->Caption(), "Clay");
   EXPECT_EQ(soil->Units(), 1);
   EXPECT_EQ(soil->Cells(0, 0).AsFloat(), 0.0L);
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 }
 
 // The children close while the old project is still the current one.
@@ -308,10 +308,10 @@ TEST_F(ProgramDataTest, AValueThatIsNotFiniteIsNeverSaved) {
   const std::string saved = testsupport::ReadBytes(p.FileName);
   for (const long double value : {std::numeric_limits<long double>::infinity(), std::nanl("")}) {
     p.FreeHeight = value;
-    MainForm::SetModified(true);
+    SetProjectModified(true);
     EXPECT_THROW(p.SaveToFile(), EMathError);
     EXPECT_EQ(testsupport::ReadBytes(p.FileName), saved);
-    EXPECT_TRUE(MainForm::IsModified());
+    EXPECT_TRUE(IsProjectModified());
   }
 }
 

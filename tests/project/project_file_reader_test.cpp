@@ -5,8 +5,8 @@
 
 #include "gridtable/grid_table.h"
 #include "project/fake_main_host.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "project/project_tables.h"
 #include "project/word_reader.h"
 #include "support/fixtures.h"
@@ -28,7 +28,7 @@ class ReaderTest : public testing::Test {
   }
   void ExpectUsable() {
     for (const TGridTable* table : t.All()) EXPECT_GE(table->RowCount(), table->MinRows()) << table->Caption();
-    EXPECT_FALSE(MainForm::IsModified());
+    EXPECT_FALSE(IsProjectModified());
     EXPECT_TRUE(ProgramData->CurrentLayout);
   }
   long double Cell(const TGridTable& table, int col, int row) { return table.Cells(col, row).AsFloat(); }

@@ -2,6 +2,7 @@
 
 #include "project/fake_main_host.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "project/project_tables.h"
 #include "project/sample_project.h"
 #include "support/fixtures.h"
@@ -97,7 +98,7 @@ TEST(RoundTripTest, EnglishValuesComeBackInTableUnits) {
   EXPECT_TRUE(ProgramData->ApplyMEICurves);
   EXPECT_EQ(t.MEICurves.RowCount(), 8);
   EXPECT_EQ(t.MEICurves.Cells(2, 7).AsTable()->RowCount(), 3);
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "gridtable/grid_table.h"
 #include "platform/errors.h"
 #include "project/fake_main_host.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "project/project_tables.h"
 #include "support/fixtures.h"
 
@@ -53,11 +53,11 @@ TEST_F(WriterTest, NewProjectInSI) {
 }
 
 TEST_F(WriterTest, SavingClearsTheModifiedState) {
-  MainForm::SetModified(true);
+  SetProjectModified(true);
   t.PileSect.SetChanged(true);
   ProgramData->CurrentLayout = false;
   Save();
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
   EXPECT_TRUE(ProgramData->CurrentLayout);
 }
 
@@ -238,7 +238,7 @@ TEST_F(WriterTest, StageFilesMarkTheirStage) {
 
   p.CurrentStage = 4;
   p.StageFileName = dir.File("wall.st4");
-  MainForm::SetModified(true);
+  SetProjectModified(true);
   p.CurrentLayout = false;
   p.WriteStageFile();
   const std::string fourth = testsupport::ReadBytes(p.StageFileName);
@@ -250,29 +250,29 @@ TEST_F(WriterTest, StageFilesMarkTheirStage) {
     return text.substr(start, text.size() - 3 - start);
   };
   EXPECT_EQ(body(fourth), body(first));
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
   EXPECT_TRUE(p.CurrentLayout);
 }
 
 // The old file stays as it was and the project stays modified.
 TEST_F(WriterTest, AFailedSaveKeepsTheOldFile) {
   TProgramData& p = *ProgramData;
-  MainForm::SetModified(true);
+  SetProjectModified(true);
   p.FileName = dir.File("missing/wall.kv4d");
   EXPECT_THROW(p.SaveToFile(), EInOutError);
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
 
   // A folder standing where the file goes cannot be replaced.
   p.FileName = dir.File("taken.kv4d");
   std::filesystem::create_directory(p.FileName);
   testsupport::WriteBytes(p.FileName + "/inside", "old");
   EXPECT_THROW(p.SaveToFile(), EInOutError);
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
   EXPECT_EQ(testsupport::ReadBytes(p.FileName + "/inside"), "old");
 
   p.StageFileName = p.FileName;
   EXPECT_THROW(p.WriteStageFile(), EInOutError);
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
 
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) ++entries;

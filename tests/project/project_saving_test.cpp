@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
 #include "project/project_file_names.h"
+#include "project/project_modified.h"
 #include "project/stage_count.h"
 #include "project/stage_fakes.h"
 #include "project/stage_files.h"
@@ -26,7 +26,7 @@ class ProjectSavingTest : public testing::Test {
     NewProject();
     ProgramData->FileName = dir.File("A.kv4d");
     if (stageCount > 1) Stages::ApplyStageCount(stageCount);
-    MainForm::SetModified(true);
+    SetProjectModified(true);
   }
 
   testsupport::TempDir dir;
@@ -68,15 +68,15 @@ TEST_F(ProjectSavingTest, SaveAndSaveAsWriteTheProjectDataFileStagedOrNot) {
     SaveProject();
     EXPECT_TRUE(fs::exists(dir.File("A.kv4d")));
     EXPECT_EQ(ProgramData->FileName, dir.File("A.kv4d"));
-    EXPECT_FALSE(MainForm::IsModified());
+    EXPECT_FALSE(IsProjectModified());
 
-    MainForm::SetModified(true);
+    SetProjectModified(true);
     SaveProject(dir.File("B.kv4d"));
     EXPECT_TRUE(fs::exists(dir.File("B.kv4d")));
     EXPECT_EQ(ProgramData->FileName, dir.File("B.kv4d"));
     EXPECT_EQ(ProgramData->StageBase(), dir.File("B.kv4d"));
     EXPECT_EQ(fs::exists(StageFileName(dir.File("B.kv4d"), stages)), stages > 1);
-    EXPECT_FALSE(MainForm::IsModified());
+    EXPECT_FALSE(IsProjectModified());
   }
 }
 
@@ -86,7 +86,7 @@ TEST_F(ProjectSavingTest, AFailedSaveAsKeepsTheNameAndTheModifiedState) {
     MakeProject(stages);
     EXPECT_THROW(SaveProject(dir.File("missing/B.kv4d")), EInOutError);
     EXPECT_EQ(ProgramData->FileName, dir.File("A.kv4d"));
-    EXPECT_TRUE(MainForm::IsModified());
+    EXPECT_TRUE(IsProjectModified());
     EXPECT_FALSE(fs::exists(dir.File("missing")));
   }
 }

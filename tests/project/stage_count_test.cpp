@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/line_file.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "project/project_tables.h"
 #include "project/stage_fakes.h"
 #include "project/stage_switching.h"
@@ -64,7 +65,7 @@ TEST_F(StageCountTest, GoingUpFromOneCopiesTheProjectIntoEveryStage) {
   testsupport::WriteBytes(Stage(2), "left from an earlier version\r\n");
   testsupport::WriteBytes(Stage(5), "left from an earlier version\r\n");
   Enter(1.5L);
-  MainForm::SetModified(false);
+  SetProjectModified(false);
 
   Stages::ApplyStageCount(3);
 
@@ -79,7 +80,7 @@ TEST_F(StageCountTest, GoingUpFromOneCopiesTheProjectIntoEveryStage) {
   EXPECT_EQ(ProgramData->Title, "Pit wall");
   EXPECT_EQ(host.status, "Construction Stage Number: 1");
   EXPECT_EQ(host.stagesShown, (TStageTestHost::TStagesShown{3, 1}));
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
 }
 
 TEST_F(StageCountTest, GoingUpFromTwoKeepsTheCurrentStageAndItsEdits) {
@@ -99,7 +100,7 @@ TEST_F(StageCountTest, GoingUpFromTwoKeepsTheCurrentStageAndItsEdits) {
   EXPECT_EQ(ProgramData->CurrentStage, 2);
   EXPECT_EQ(ProgramData->MaxDeflection, 2.5L);
   EXPECT_EQ(host.status, "Construction Stage Number: 2");
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
 }
 
 TEST_F(StageCountTest, GoingDownMakesStageOneCurrentAndDeletesTheStagesAbove) {
@@ -124,7 +125,7 @@ TEST_F(StageCountTest, GoingToOneKeepsTheCurrentStageAsTheProject) {
   Stages::ApplyStageCount(3);
   Stages::SwitchStage(3);
   Enter(3.5L);
-  MainForm::SetModified(false);
+  SetProjectModified(false);
 
   Stages::ApplyStageCount(1);
 
@@ -135,7 +136,7 @@ TEST_F(StageCountTest, GoingToOneKeepsTheCurrentStageAsTheProject) {
   EXPECT_EQ(ProgramData->Title, "Pit wall");
   EXPECT_EQ(host.status, "");
   EXPECT_EQ(host.stagesShown, (TStageTestHost::TStagesShown{1, 1}));
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 }
 
 TEST_F(StageCountTest, AnUnchangedCountWritesNothing) {
@@ -143,14 +144,14 @@ TEST_F(StageCountTest, AnUnchangedCountWritesNothing) {
   Stages::SwitchStage(2);
   fs::remove(Stage(1));
   Enter(2.5L);
-  MainForm::SetModified(false);
+  SetProjectModified(false);
 
   Stages::ApplyStageCount(3);
 
   EXPECT_EQ(OnDisk(), "-23--");
   EXPECT_EQ(ProgramData->CurrentStage, 2);
   EXPECT_EQ(ProgramData->MaxDeflection, 2.5L);
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 }
 
 // A stage file that cannot be written stops the change before it takes
@@ -170,7 +171,7 @@ TEST_F(StageCountTest, AStageFileThatCannotBeWrittenChangesNothing) {
     Stages::SwitchStage(c.current);
     Enter(7.5L);  // the current stage's edit
     if (c.from > 1) Stages::SaveStage();
-    MainForm::SetModified(true);
+    SetProjectModified(true);
     std::map<int, std::string> before;  // the stage files there are
     for (int stage = 1; stage <= 5; ++stage)
       if (fs::exists(Stage(stage))) before[stage] = testsupport::ReadBytes(Stage(stage));
@@ -187,7 +188,7 @@ TEST_F(StageCountTest, AStageFileThatCannotBeWrittenChangesNothing) {
     EXPECT_EQ(ProgramData->StageCount, c.from);
     EXPECT_EQ(ProgramData->CurrentStage, c.current);
     EXPECT_EQ(ProgramData->MaxDeflection, 7.5L);
-    EXPECT_TRUE(MainForm::IsModified());
+    EXPECT_TRUE(IsProjectModified());
     for (int stage = 1; stage <= 5; ++stage) {
       if (stage == c.blocked) continue;
       EXPECT_EQ(fs::exists(Stage(stage)), before.count(stage) == 1) << stage;
@@ -214,7 +215,7 @@ TEST_F(StageCountTest, AStageFileThatCannotBeReadChangesNothing) {
   Stages::SaveStage();
   testsupport::WriteBytes(Stage(2), "Pit wall\r\n1\r\n");
   const std::string cut = testsupport::ReadBytes(Stage(2));
-  MainForm::SetModified(false);
+  SetProjectModified(false);
 
   EXPECT_FALSE(Stages::ApplyStageCount(3));
 
@@ -224,7 +225,7 @@ TEST_F(StageCountTest, AStageFileThatCannotBeReadChangesNothing) {
   EXPECT_EQ(ProgramData->StageCount, 2);
   EXPECT_EQ(ProgramData->CurrentStage, 1);
   EXPECT_EQ(ProgramData->MaxDeflection, 2.5L);
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
   EXPECT_EQ(host.stagesShown, (TStageTestHost::TStagesShown{2, 1}));  // as the first change left them
 }
 

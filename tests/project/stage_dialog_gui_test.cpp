@@ -12,6 +12,7 @@
 
 #include "common/widgets/data_edit.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "project/stage_fakes.h"
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
@@ -76,7 +77,7 @@ TEST_F(StageDialogTest, OkStagesTheProjectAndCloses) {
   for (int stage = 1; stage <= 3; ++stage) EXPECT_TRUE(fs::exists(dir.File("wall.st" + std::to_string(stage))));
   EXPECT_EQ(host.status, "Construction Stage Number: 1");
   EXPECT_EQ(host.stagesShown, (TStageTestHost::TStagesShown{3, 1}));
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
 
   ShowStagedDialog(nullptr, false);
   dialog = StagedDialog();

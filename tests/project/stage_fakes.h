@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "project/main_services.h"
+#include "project/main_host.h"
 #include "project/program_data.h"
 #include "project/project_notice.h"
 #include "project/stage_host.h"

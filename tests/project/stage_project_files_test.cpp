@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/line_file.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "project/project_tables.h"
 #include "project/stage_count.h"
 #include "project/stage_fakes.h"
@@ -45,7 +46,7 @@ class StageProjectFilesTest : public testing::Test {
 
 TEST_F(StageProjectFilesTest, SaveJoinsTheCurrentStageEditsIntoTheProjectFile) {
   MakeSavedProject();
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
   const auto lines = platform::ReadTextLines(dir.File("A.kv4d"));
   const auto stage2 = platform::ReadTextLines(dir.File("A.st2"));
   EXPECT_EQ(stage2.at(2).substr(0, 11), "0 0\t2.5\t1E-");
@@ -57,12 +58,12 @@ TEST_F(StageProjectFilesTest, AFailedSaveKeepsTheProjectFileAndTheModifiedState)
   const std::string saved = ReadBytes(dir.File("A.kv4d"));
   fs::remove(dir.File("A.st3"));
   ProgramData->MaxDeflection = 9.0L;
-  MainForm::SetModified(true);
+  SetProjectModified(true);
 
   EXPECT_THROW(Stages::SaveStagedProject(), EInOutError);
 
   EXPECT_EQ(ReadBytes(dir.File("A.kv4d")), saved);
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
 }
 
 TEST_F(StageProjectFilesTest, SaveAsMovesTheStageFilesAndRenamesOnlyAfterTheJoin) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "gridtable/grid_table.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "project/project_tables.h"
 #include "project/stage_fakes.h"
 #include "support/fixtures.h"
@@ -74,7 +74,7 @@ TEST_F(StageReaderTest, MomentCurveSetsFollowTheCountReadOnly) {
   Read(kStage2);
   EXPECT_EQ(t.MEICurves.RowCount(), t.MEICurves.MinRows());
   EXPECT_FALSE(ProgramData->ApplyMEICurves);
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 }
 
 // A stage carries a generated earth pressure as 2; a mode it never holds

@@ -8,6 +8,7 @@
 #include "gridtable/grid_table.h"
 #include "platform/errors.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "project/project_tables.h"
 #include "project/stage_count.h"
 #include "project/stage_fakes.h"
@@ -46,14 +47,14 @@ class StageSwitchingTest : public testing::Test {
 TEST_F(StageSwitchingTest, EachStageKeepsItsValuesAndTheModifiedStateIsKept) {
   Stages::ApplyStageCount(3);
   Enter(1.5L, 1000.0L);
-  MainForm::SetModified(false);
+  SetProjectModified(false);
 
   ASSERT_TRUE(Stages::SwitchStage(2));
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
   Enter(2.5L, 2000.0L);
-  MainForm::SetModified(true);
+  SetProjectModified(true);
   ASSERT_TRUE(Stages::SwitchStage(3));
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
   EXPECT_EQ(ProgramData->Title, "Pit wall") << "the project's, in every stage";
   Enter(3.5L, 3000.0L);
 
@@ -68,7 +69,7 @@ TEST_F(StageSwitchingTest, EachStageKeepsItsValuesAndTheModifiedStateIsKept) {
   EXPECT_EQ(Stiffness(), 2000.0L);
   EXPECT_EQ(ProgramData->StageCount, 3);
   EXPECT_EQ(host.status, "Construction Stage Number: 2");
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
   EXPECT_TRUE(prompt.shown.empty());
 }
 
@@ -146,7 +147,7 @@ TEST_F(StageSwitchingTest, AStageFileWithABadSoilTypeIsReportedAndTheSwitchCompl
   text.replace(layer, 9, "\r\n9 0 \r\n");
   testsupport::WriteBytes(Stage(2), text);
   Enter(1.5L, 1000.0L);
-  MainForm::SetModified(true);
+  SetProjectModified(true);
 
   ASSERT_NO_THROW(Stages::SwitchStage(2));
 
@@ -154,7 +155,7 @@ TEST_F(StageSwitchingTest, AStageFileWithABadSoilTypeIsReportedAndTheSwitchCompl
                                "\rError on Line 11 Item 1\rA soil type from 1 to 7 was expected but not found.");
   EXPECT_EQ(ProgramData->CurrentStage, 2);
   EXPECT_EQ(host.status, "Construction Stage Number: 2");
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
   for (const TGridTable* table : ProjectTables().All()) EXPECT_GE(table->RowCount(), table->MinRows());
 }
 
@@ -191,7 +192,7 @@ TEST_F(StageSwitchingTest, CopyPreviousStageCopiesAfterYesAndMarksTheProjectModi
   Enter(2.5L, 2000.0L);
   Stages::SwitchStage(3);
   Enter(3.5L, 3000.0L);
-  MainForm::SetModified(false);
+  SetProjectModified(false);
 
   prompt.answers = {platform::Answer::No};
   Stages::CopyPreviousStage();
@@ -204,7 +205,7 @@ TEST_F(StageSwitchingTest, CopyPreviousStageCopiesAfterYesAndMarksTheProjectModi
   EXPECT_EQ(ProgramData->CurrentStage, 3);
   EXPECT_EQ(Deflection(), 2.5L);
   EXPECT_EQ(Stiffness(), 2000.0L);
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
   const std::string text = testsupport::ReadBytes(Stage(3));
   EXPECT_EQ(text.substr(0, 15), " Stage No : 3\r\n");
   EXPECT_EQ(text.substr(text.size() - 3), "3\r\n");
@@ -220,7 +221,7 @@ TEST_F(StageSwitchingTest, ACopyThatCannotBeWrittenLeavesTheStageAsItWas) {
   Enter(1.5L, 1000.0L);
   Stages::SwitchStage(2);
   Enter(2.5L, 2000.0L);
-  MainForm::SetModified(true);
+  SetProjectModified(true);
   prompt.answers = {platform::Answer::Yes};
   {
     testsupport::ScriptedFileCalls diskFull;
@@ -230,7 +231,7 @@ TEST_F(StageSwitchingTest, ACopyThatCannotBeWrittenLeavesTheStageAsItWas) {
   EXPECT_EQ(ProgramData->CurrentStage, 2);
   EXPECT_EQ(Deflection(), 2.5L);
   EXPECT_EQ(Stiffness(), 2000.0L);
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
 }
 
 // A child that does not take what was typed into it keeps its stage.

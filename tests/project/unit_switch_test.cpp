@@ -14,6 +14,7 @@
 #include "platform/errors.h"
 #include "project/program_data.h"
 #include "project/project_columns.h"
+#include "project/project_modified.h"
 #include "project/project_tables.h"
 #include "project/stage_count.h"
 #include "project/stage_fakes.h"
@@ -60,7 +61,7 @@ class UnitSwitchTest : public testing::Test {
     }
     Stages::SwitchStage(2);
     Stages::SaveStage();
-    MainForm::SetModified(false);
+    SetProjectModified(false);
   }
 
   std::string Stage(int stage) const { return StageFileName(ProgramData->FileName, stage); }
@@ -142,9 +143,9 @@ TEST_F(UnitSwitchTest, AStageThatCannotBeSwitchedLeavesEveryStageAsItWas) {
     SetUp();
     c.arrange();
     ProgramData->FreeHeight = 250.0L;  // edited in the current stage
-    MainForm::SetModified(true);
+    SetProjectModified(true);
     Stages::SaveStage();
-    MainForm::SetModified(true);
+    SetProjectModified(true);
     const std::vector<std::string> before = StageBytes();
 
     c.run();
@@ -154,7 +155,7 @@ TEST_F(UnitSwitchTest, AStageThatCannotBeSwitchedLeavesEveryStageAsItWas) {
     EXPECT_EQ(ProgramData->Units, kEnglishUnits);
     EXPECT_EQ(ProgramData->FreeHeight, 250.0L);
     EXPECT_EQ(Stiffness(), 2000.0L);
-    EXPECT_TRUE(MainForm::IsModified());
+    EXPECT_TRUE(IsProjectModified());
   }
 }
 

@@ -12,7 +12,6 @@
 #include "platform/dynamic_library.h"
 #include "platform/errors.h"
 #include "platform/prompt.h"
-#include "project/main_services.h"
 #include "project/project_file_names.h"
 
 namespace app {

@@ -9,6 +9,7 @@
 #include "platform/prompt.h"
 #include "project/program_data.h"
 #include "project/project_file_names.h"
+#include "project/project_modified.h"
 #include "project/project_notice.h"
 #include "project/project_saving.h"
 #include "project/stage_location.h"
@@ -82,7 +83,7 @@ void TFileCommands::OpenNamed(const std::string& fileName) {
 }
 
 bool TFileCommands::QuerySaveChanges() {
-  if (!MainForm::IsModified()) return true;
+  if (!IsProjectModified()) return true;
   switch (platform::Prompt().YesNoCancel(kSaveQuestion)) {
     case platform::Answer::Yes: return Save();
     case platform::Answer::No: return true;

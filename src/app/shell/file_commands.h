@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/shell/recent_files.h"
-#include "project/main_services.h"
+#include "project/main_host.h"
 
 namespace app {
 

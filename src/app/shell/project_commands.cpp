@@ -4,8 +4,8 @@
 #include <array>
 
 #include "gridtable/grid_table.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "project/project_notice.h"
 #include "project/project_tables.h"
 #include "project/unit_switch.h"
@@ -44,7 +44,7 @@ const TOptionToggle* FindToggle(TCommand command) {
 // Save writes what the user switched; a dialog that shows it must not
 // commit what it showed before.
 void OptionChanged() {
-  MainForm::SetModified(true);
+  SetProjectModified(true);
   NotifyProjectChange(TProjectChange::OptionsChanged);
 }
 
@@ -96,7 +96,7 @@ void ToggleLongTermAnalysis(TProgramData& project) {
 }
 
 void SelectUnits(int tag) {
-  if (SwitchProjectUnits(tag)) MainForm::SetModified(true);
+  if (SwitchProjectUnits(tag)) SetProjectModified(true);
 }
 
 }  // namespace app

@@ -19,7 +19,7 @@
 #include "platform/guarded_call.h"
 #include "platform/prompt.h"
 #include "platform/widgets/one_instance.h"
-#include "project/main_services.h"
+#include "project/main_host.h"
 #include "project/program_data.h"
 #include "project/stage_count.h"
 #include "project/stage_files.h"
@@ -158,7 +158,7 @@ void TDlgStaged::Button1Click() {
   if (ProgramData->LongTermAnalysis || !IsDataEditValid(deStage)) return;
   // What was typed into the window left for this one belongs to the stage
   // shown now; the stage files are rewritten from the project.
-  if (!MainForm::DeactivateActiveChild()) return;
+  if (!MainHost().DeactivateActiveChild()) return;
   if (Stages::ApplyStageCount(static_cast<int>(std::lround(static_cast<double>(deStage->Number()))))) close();
 }
 

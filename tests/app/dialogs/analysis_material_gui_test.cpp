@@ -17,7 +17,7 @@ TEST_F(AnalysisMaterialTest, ASubtypeOfTheOptionMenusSelectsNoItemAndClosingKeep
   EXPECT_TRUE(Close(dialog));
   EXPECT_EQ(ProgramData->AnalysisType, 3);
   EXPECT_EQ(ProgramData->AnalysisSubtype, 4);
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 
   dialog = app::ShowAnalysisTypeDialog();
   dialog->Items[2]->click();

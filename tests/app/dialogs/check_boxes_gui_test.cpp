@@ -70,7 +70,7 @@ class CheckBoxesTest : public DialogTest {
   }
   void CheckOption() const {
     EXPECT_TRUE(option->Button->isEnabled());
-    EXPECT_TRUE(MainForm::IsModified());
+    EXPECT_TRUE(IsProjectModified());
   }
 
   app::TOptionTableDialog* option = nullptr;
@@ -85,7 +85,7 @@ TEST_F(CheckBoxesTest, EveryRouteOfChangeIsReactedTo) {
        [] {
          EXPECT_EQ(ProgramData->AnalysisType, 3);
          EXPECT_EQ(ProgramData->AnalysisSubtype, 1);
-         EXPECT_TRUE(MainForm::IsModified());
+         EXPECT_TRUE(IsProjectModified());
        }},
       {"staged construction",
        [this]() -> QAbstractButton* {
@@ -107,7 +107,7 @@ TEST_F(CheckBoxesTest, EveryRouteOfChangeIsReactedTo) {
       SCOPED_TRACE(std::string(c.what) + " by " + RouteName(route));
       QAbstractButton* button = c.open();
       ASSERT_FALSE(button->isChecked());
-      MainForm::SetModified(false);
+      SetProjectModified(false);
       Change(button, route);
       EXPECT_TRUE(button->isChecked());
       c.check();
@@ -139,5 +139,5 @@ TEST_F(CheckBoxesTest, LoadingChangesNothing) {
   EXPECT_FALSE(loads->Button->isEnabled());
   EXPECT_TRUE(analysis->Items[2]->isChecked());
   EXPECT_EQ(ProgramData->AnalysisSubtype, 1);
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 }

@@ -10,7 +10,7 @@
 #include "app/shell/main_form_fixture.h"
 #include "common/widgets/data_edit.h"
 #include "platform/widgets/ansi.h"
-#include "project/main_services.h"
+#include "project/project_modified.h"
 
 class DialogTest : public MainFormTest {
  protected:

@@ -164,7 +164,7 @@ TEST_F(InputDialogTest, AUnitSwitchReloadsTheOpenDialogsWithTheirNewUnitNames) {
             "Uniform Distributed Load at the top of backfill side  (kN/m^2)");
   EXPECT_EQ(platform::ToAnsi(prop->deXGS->EditLabel()->text()), "Increment Length (m)");
   EXPECT_EQ(platform::ToAnsi(prop->deNI->EditLabel()->text()), "&Increments (nodes)");
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 }
 
 TEST_F(InputDialogTest, AfterAStageSwitchTheOpenDialogsShowThatStageAndCommitNothingOld) {

@@ -72,19 +72,19 @@ TEST_F(ModifiedStateTest, EachDialogMarksTheProjectAsItsRulesSay) {
     ProgramData->ApplyLateralSprings = true;  // loading ticks the spring box
     QWidget* dialog = c.show();
     form->DeactivateActiveChild();
-    EXPECT_FALSE(MainForm::IsModified()) << c.dialog << ": loading and committing unchanged values";
+    EXPECT_FALSE(IsProjectModified()) << c.dialog << ": loading and committing unchanged values";
     if (!c.edit) {
       EXPECT_TRUE(Close(dialog)) << c.dialog;
       continue;
     }
     c.edit(dialog);
-    EXPECT_EQ(MainForm::IsModified(), c.markedByTheEdit) << c.dialog << ": the edit";
-    MainForm::SetModified(false);
+    EXPECT_EQ(IsProjectModified(), c.markedByTheEdit) << c.dialog << ": the edit";
+    SetProjectModified(false);
     form->DeactivateActiveChild();
-    EXPECT_EQ(MainForm::IsModified(), c.markedByTheCommit) << c.dialog << ": the commit";
-    MainForm::SetModified(false);
+    EXPECT_EQ(IsProjectModified(), c.markedByTheCommit) << c.dialog << ": the commit";
+    SetProjectModified(false);
     EXPECT_TRUE(Close(dialog)) << c.dialog;
-    EXPECT_FALSE(MainForm::IsModified()) << c.dialog << ": closing after the commit";
+    EXPECT_FALSE(IsProjectModified()) << c.dialog << ": closing after the commit";
   }
   EXPECT_EQ(editorPath, "/usr/bin/vim");
   EXPECT_TRUE(prompt.shown.empty());
@@ -96,6 +96,6 @@ TEST_F(ModifiedStateTest, AValueTheLoadBroughtToItsBoundIsStoredWithoutMarking) 
   QWidget* dialog = app::ShowWallPropertiesDialog();
   form->DeactivateActiveChild();
   EXPECT_EQ(ProgramData->Increments, 1);
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
   EXPECT_TRUE(Close(dialog));
 }

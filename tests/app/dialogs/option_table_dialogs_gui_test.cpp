@@ -22,7 +22,7 @@ TEST_F(OptionTableDialogsTest, TheBoxFollowsTheOptionAndClearingItClosesTheTable
   EXPECT_EQ(Frame(dialog)->windowTitle(), "Lateral & Rotational Springs");
   EXPECT_TRUE(dialog->Check->isChecked());
   EXPECT_TRUE(dialog->Button->isEnabled());
-  EXPECT_FALSE(MainForm::IsModified()) << "loading ticks the box, the user did not";
+  EXPECT_FALSE(IsProjectModified()) << "loading ticks the box, the user did not";
 
   dialog->Button->click();
   EXPECT_TRUE(springs.IsEditing());
@@ -30,7 +30,7 @@ TEST_F(OptionTableDialogsTest, TheBoxFollowsTheOptionAndClearingItClosesTheTable
   dialog->Check->click();
   EXPECT_FALSE(springs.IsEditing());
   EXPECT_FALSE(dialog->Button->isEnabled());
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
   EXPECT_TRUE(ProgramData->ApplyLateralSprings) << "until the dialog is left";
   dialog->Check->click();
   EXPECT_TRUE(dialog->Button->isEnabled());
@@ -119,5 +119,5 @@ TEST_F(OptionTableDialogsTest, TheSurchargeDialogOpensItsTableAndAlwaysCloses) {
   dialog->btnSurcharge->click();
   EXPECT_TRUE(ProjectTables().SurchargeTable.IsEditing());
   EXPECT_TRUE(Close(dialog));
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 }

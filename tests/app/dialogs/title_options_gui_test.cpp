@@ -113,13 +113,13 @@ TEST_F(TitleDialogTest, EveryStageEditsTheProjectsTitle) {
   ProgramData->Title = "Pit wall";
   Stages::ApplyStageCount(3);
   Stages::SwitchStage(2);
-  MainForm::SetModified(false);
+  SetProjectModified(false);
   app::TdlgTitle* title = app::ShowTitleDialog();
   EXPECT_EQ(Memo(title), "Pit wall");
   title->TitleMemo->selectAll();
   QTest::keyClicks(title->TitleMemo, "Quay wall");
   Stages::SwitchStage(3);
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
   EXPECT_EQ(Memo(title), "Quay wall");
   Stages::SwitchStage(1);
   EXPECT_EQ(Memo(title), "Quay wall");
@@ -141,15 +141,15 @@ TEST_F(TitleDialogTest, EveryStageEditsTheProjectsTitle) {
 TEST_F(TitleDialogTest, OnlyAChangedTitleMarksTheProject) {
   app::TdlgTitle* title = app::ShowTitleDialog();
   ASSERT_TRUE(Close(title));
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 
   title = app::ShowTitleDialog();
   title->TitleMemo->moveCursor(QTextCursor::End);
   QTest::keyClicks(title->TitleMemo, "s");
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
   app::ShowWallPropertiesDialog();  // another child takes over
   EXPECT_EQ(ProgramData->Title, "New Walls");
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
 }
 
 class OptionsDialogTest : public DialogTest {
@@ -166,7 +166,7 @@ TEST_F(OptionsDialogTest, ThePathIsCommittedBeforeAMenuAndMarksNothing) {
   options->EdtWord->setText("/opt/editor/bin/edit");
   form->DeactivateActiveChild();
   EXPECT_EQ(path, "/opt/editor/bin/edit");
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 
   // A unit switch shows the stored path again.
   options->EdtWord->setText("typed");

@@ -77,7 +77,7 @@ TEST_F(WallDialogsTest, TheIncrementCountTakesWholeNumbersFromOneTo300) {
   EXPECT_EQ(Text(prop->deNI), "1") << "a new project's 0 shows as the least count";
   EXPECT_TRUE(Close(prop));
   EXPECT_EQ(ProgramData->Increments, 1);
-  EXPECT_FALSE(MainForm::IsModified()) << "the user typed nothing";
+  EXPECT_FALSE(IsProjectModified()) << "the user typed nothing";
 
   prop = app::ShowWallPropertiesDialog();
   Type(prop->deNI, "301");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "project/main_services.h"
+#include "project/main_host.h"
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
 

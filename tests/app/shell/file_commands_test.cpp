@@ -18,8 +18,9 @@
 #include "gridtable/grid_table.h"
 #include "platform/file_lock.h"
 #include "platform/folders.h"
-#include "project/main_services.h"
+#include "project/main_host.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "project/project_notice.h"
 #include "project/project_tables.h"
 #include "project/stage_count.h"
@@ -98,7 +99,7 @@ class FileCommandsTest : public testing::Test {
   // The open project, modified, titled "Edited".
   static void Edit() {
     ProgramData->Title = "Edited";
-    MainForm::SetModified(true);
+    SetProjectModified(true);
   }
 
   static platform::FileChoice Choice(const std::string& fileName, int filterIndex = 1) {
@@ -153,7 +154,7 @@ TEST_F(FileCommandsTest, OpenReadsTheChosenFileAndNamesIt) {
   EXPECT_EQ(files.RecentFiles().Entry(0), file);
   EXPECT_EQ(window.recentWrites, 1);
   EXPECT_EQ(std::filesystem::current_path().string(), dir.Path());
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 }
 
 TEST_F(FileCommandsTest, ACurrentProjectThroughAllFilesIsReadAsCurrent) {
@@ -193,7 +194,7 @@ TEST_F(FileCommandsTest, SaveQuestionCancelKeepsEverything) {
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kQuestion});
   EXPECT_EQ(prompt.shown[0].kind, Kind::YesNoCancel);
   EXPECT_EQ(ProgramData->Title, "Edited");
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
 }
 
 TEST_F(FileCommandsTest, SaveQuestionNoDiscardsTheChanges) {
@@ -201,7 +202,7 @@ TEST_F(FileCommandsTest, SaveQuestionNoDiscardsTheChanges) {
   prompt.answers.push_back(Answer::No);
   files.New();
   EXPECT_EQ(ProgramData->Title, "New Wall");
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 }
 
 TEST_F(FileCommandsTest, SaveQuestionYesSavesANamedProjectFirst) {
@@ -224,7 +225,7 @@ TEST_F(FileCommandsTest, SaveQuestionYesWithACancelledSaveAsStops) {
   EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::YesNoCancel, Kind::SaveFile}));
   EXPECT_EQ(ProgramData->Title, "Edited");
   EXPECT_EQ(ProgramData->FileName, dir.File("NewWall.kv4d"));
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
 }
 
 TEST_F(FileCommandsTest, ATableEditedInItsWindowCountsAsAChange) {
@@ -272,7 +273,7 @@ TEST_F(FileCommandsTest, SaveOfANewProjectGoesThroughSaveAs) {
   EXPECT_EQ(window.caption, "KORVEN 2012.4.2 - First.kv4d");
   EXPECT_EQ(files.RecentFiles().Entry(0), file);
   EXPECT_EQ(window.recentWrites, 1);
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
   // The windows named after the old name go; the others hear of the new.
   EXPECT_EQ(window.closes, closes + 1);
   EXPECT_EQ(renames, 1);
@@ -281,7 +282,7 @@ TEST_F(FileCommandsTest, SaveOfANewProjectGoesThroughSaveAs) {
   Edit();
   EXPECT_TRUE(files.Save());
   EXPECT_EQ(prompt.shown.size(), 1u);
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 }
 
 TEST_F(FileCommandsTest, SaveOfAnOlderProjectOffersTheCurrentExtension) {
@@ -323,7 +324,7 @@ TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheNameAndTheChanges) {
   EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::SaveFile, Kind::Information}));
   EXPECT_EQ(ProgramData->FileName, dir.File("NewWall.kv4d"));
   EXPECT_EQ(window.caption, "KORVEN 2012.4.2 - NewWall.kv4d");
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
   EXPECT_EQ(files.RecentFiles().Count(), 0);
   EXPECT_EQ(window.recentWrites, 0);
 }
@@ -338,7 +339,7 @@ TEST_F(FileCommandsTest, APartialReadShowsNoNoticeAndItsSaveAsksForTheName) {
   files.Open();
   ASSERT_EQ(Kinds(), (std::vector<Kind>{Kind::OpenFile, Kind::Information}));
   EXPECT_EQ(ProgramData->Title, "Cut Short");
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 
   prompt.files.push_back(std::nullopt);
   EXPECT_FALSE(files.Save());
@@ -589,7 +590,7 @@ TEST_F(FileCommandsTest, AVersion2FileReadAsVersion3CanBeSaved) {
   EXPECT_TRUE(files.Save());
   EXPECT_EQ(prompt.shown.back().kind, Kind::SaveFile);
   EXPECT_TRUE(std::filesystem::exists(dir.File("two.kv4d")));
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 }
 
 // Names are the file system's bytes from the dialog to the disk and back;

@@ -163,7 +163,7 @@ TEST_F(ChildWindowsTest, ARefusedCommitStopsTheCommandWithOneMessageWhereverItCa
   for (const Child& child : children) {
     for (const auto& [way, run] : ways) {
       ProgramData->Title = "Edited Title";
-      MainForm::SetModified(true);
+      SetProjectModified(true);
       child.open();
       settle();
       prompt.shown.clear();
@@ -171,7 +171,7 @@ TEST_F(ChildWindowsTest, ARefusedCommitStopsTheCommandWithOneMessageWhereverItCa
       settle();
       EXPECT_EQ(Kinds(), std::vector{testsupport::PromptRecord::Information}) << child.name << ", " << way;
       EXPECT_EQ(testsupport::ReadBytes(fileName), saved) << child.name << ", " << way;
-      EXPECT_TRUE(MainForm::IsModified()) << child.name << ", " << way;
+      EXPECT_TRUE(IsProjectModified()) << child.name << ", " << way;
       EXPECT_TRUE(form->isVisible()) << child.name << ", " << way;
     }
     // Once the entry is mended the same command goes ahead.
@@ -181,7 +181,7 @@ TEST_F(ChildWindowsTest, ARefusedCommitStopsTheCommandWithOneMessageWhereverItCa
     settle();
     EXPECT_TRUE(prompt.shown.empty()) << child.name;
     EXPECT_NE(testsupport::ReadBytes(fileName), saved) << child.name;
-    EXPECT_FALSE(MainForm::IsModified()) << child.name;
+    EXPECT_FALSE(IsProjectModified()) << child.name;
     form->CloseAllChildren();
     settle();
     testsupport::WriteBytes(fileName, saved);

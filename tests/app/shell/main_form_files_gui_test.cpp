@@ -19,7 +19,7 @@ class FileMenuTest : public MainFormTest {
   // The open project, modified, titled "Edited".
   static void Edit() {
     ProgramData->Title = "Edited";
-    MainForm::SetModified(true);
+    SetProjectModified(true);
   }
 
   void Trigger(TCommand command) const { form->Action(command)->trigger(); }
@@ -66,7 +66,7 @@ TEST_F(FileMenuTest, SaveAndSaveAsWriteTheProjectAndNameTheWindow) {
   Edit();
   Trigger(TCommand::FileSave);  // named now: no dialog
   EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::SaveFile});
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 
   Trigger(TCommand::FileSaveAs);
   EXPECT_TRUE(std::filesystem::exists(second));

@@ -14,8 +14,8 @@
 #include "app/shell/widgets/program_services.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/settings.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
 

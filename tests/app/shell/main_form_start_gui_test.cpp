@@ -147,12 +147,12 @@ TEST_F(MainFormTest, StartReadsTheEditorAndTheRecentFilesFromTheSettings) {
 TEST_F(MainFormTest, ClosingAModifiedProjectAsksAndCancelKeepsTheWindow) {
   form->FormShow({});
   form->show();
-  MainForm::SetModified(true);
+  SetProjectModified(true);
   prompt.answers.push_back(Answer::Cancel);
   EXPECT_FALSE(form->close());
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Do you want to save any changes?"});
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
 }
 
 TEST_F(MainFormTest, ClosingWritesTheSettings) {
@@ -160,7 +160,7 @@ TEST_F(MainFormTest, ClosingWritesTheSettings) {
   form->show();
   // The path as the file system names it.
   form->SetEditorPath("/opt/Edit\xc3\xb6r/vi");
-  MainForm::SetModified(true);
+  SetProjectModified(true);
   prompt.answers.push_back(Answer::No);
   form->Action(app::TCommand::FileExit)->trigger();
   EXPECT_FALSE(form->isVisible());
@@ -171,7 +171,7 @@ TEST_F(MainFormTest, ClosingWritesTheSettings) {
 TEST_F(MainFormTest, ClosingWithYesSavesFirstAndACancelledSaveAsKeepsTheWindow) {
   form->FormShow({});
   form->show();
-  MainForm::SetModified(true);
+  SetProjectModified(true);
   prompt.answers.push_back(Answer::Yes);
   prompt.files.push_back(std::nullopt);
   EXPECT_FALSE(form->close());
@@ -222,7 +222,7 @@ TEST_F(DropTest, CancellingTheSaveQuestionOpensNothing) {
   const std::string file = WriteProject("dropped.kv4d", "Dropped");
   NewProject();
   ProgramData->Title = "Kept";
-  MainForm::SetModified(true);
+  SetProjectModified(true);
   prompt.answers.push_back(Answer::Cancel);
   Drop({file});
   QCoreApplication::processEvents();

@@ -85,20 +85,20 @@ TEST_F(MainMenusTest, SwitchingAnOptionOffClosesOnlyItsTableAndMarksTheProject) 
     QMdiSubWindow* plain = form->MdiArea()->addSubWindow(new QWidget);
     plain->show();
     form->MdiArea()->setActiveSubWindow(plain);
-    MainForm::SetModified(false);
+    SetProjectModified(false);
 
     Item(off)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     const std::string name(CommandInfo(off).Name);
     for (const auto& [command, table] : options) EXPECT_EQ(table->IsEditing(), table != offTable) << name;
-    EXPECT_TRUE(MainForm::IsModified()) << name;
+    EXPECT_TRUE(IsProjectModified()) << name;
     Drop("OptionsMenu");
     EXPECT_FALSE(Item(off)->isChecked()) << name;
-    MainForm::SetModified(false);
+    SetProjectModified(false);
     Item(off)->trigger();  // on again: nothing opens
     EXPECT_FALSE(offTable->IsEditing()) << name;
-    EXPECT_TRUE(MainForm::IsModified()) << name;
+    EXPECT_TRUE(IsProjectModified()) << name;
     plain->close();
   }
 }
@@ -107,12 +107,12 @@ TEST_F(MainMenusTest, SwitchingAnOptionOffClosesOnlyItsTableAndMarksTheProject) 
 // Open or Exit discards it; what the menu sets as it drops down does not.
 TEST_F(MainMenusTest, OptionChoicesMarkTheProjectAndTheDropDownsOwnChangesDoNot) {
   ProgramData->LongTermAnalysis = true;
-  MainForm::SetModified(false);
+  SetProjectModified(false);
   Drop("OptionsMenu");
   emit Menu("OptionsKoutpt")->aboutToShow();
   EXPECT_EQ(ProgramData->LongTermMarker, kLongTermMarker);
   EXPECT_EQ(ProgramData->EarthPressureOption, 1);
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
   ProgramData->LongTermAnalysis = false;
 
   struct Case {
@@ -131,9 +131,9 @@ TEST_F(MainMenusTest, OptionChoicesMarkTheProjectAndTheDropDownsOwnChangesDoNot)
                         {TCommand::EnglishUnits, true}};
   for (const Case& c : cases) {
     const std::string name(CommandInfo(c.command).Name);
-    MainForm::SetModified(false);
+    SetProjectModified(false);
     Item(c.command)->trigger();
-    EXPECT_EQ(MainForm::IsModified(), c.marks) << name;
+    EXPECT_EQ(IsProjectModified(), c.marks) << name;
   }
 
   Item(TCommand::OptionsKPYOP)->trigger();
@@ -190,7 +190,7 @@ TEST_F(MainMenusTest, TheEditorPathTypedInItsDialogIsCommittedAsTheMenuDrops) {
   dialog->EdtWord->setText(QStringLiteral("/usr/bin/my editor"));
   Drop("OptionsMenu");
   EXPECT_EQ(form->EditorPath(), "/usr/bin/my editor");
-  EXPECT_FALSE(MainForm::IsModified());
+  EXPECT_FALSE(IsProjectModified());
 }
 
 TEST_F(MainMenusTest, TheUnitItemsSwitchTheSystem) {
@@ -213,10 +213,10 @@ TEST_F(MainMenusTest, TheUnitItemsSwitchEveryStage) {
     ProgramData->FreeHeight = 120.0L * stage;
   }
   Item(app::StageCommand(2))->trigger();
-  MainForm::SetModified(false);
+  SetProjectModified(false);
 
   Item(TCommand::SIUnits)->trigger();
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
   EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
   for (int stage = 1; stage <= 3; ++stage) {
     Item(app::StageCommand(stage))->trigger();

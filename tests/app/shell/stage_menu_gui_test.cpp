@@ -88,7 +88,7 @@ TEST_F(StageMenuTest, CopyPreviousStageAsksFirst) {
   Item("CopyPreviousStage")->trigger();
 
   EXPECT_EQ(prompt.Last(), "Do you want to copy all information from Stage 2 to Stage 3");
-  EXPECT_TRUE(MainForm::IsModified());
+  EXPECT_TRUE(IsProjectModified());
 }
 
 TEST_F(StageMenuTest, TheDialogIsOneWindowOwnedByTheMainWindow) {

@@ -8,8 +8,8 @@
 
 #include "app/dialogs/analysis_type.h"
 #include "platform/guarded_call.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 
 namespace app {
 
@@ -51,7 +51,7 @@ bool TRadioAnalysis::CommitFields() {
 }
 
 void TRadioAnalysis::RadioGroup1Click() {
-  if (CommitFields()) MainForm::SetModified(true);
+  if (CommitFields()) SetProjectModified(true);
 }
 
 }  // namespace app

@@ -9,7 +9,7 @@
 #include "platform/guarded_call.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/leave_guard.h"
-#include "project/main_services.h"
+#include "project/project_modified.h"
 
 namespace app {
 
@@ -68,7 +68,7 @@ bool TInputDialog::LeaveWithCommit() {
   if (!loaded_) return true;
   return platform::MayLeave(this, [this] {
     return EntriesValid() && platform::GuardedCall([this] {
-             if (CommitFields()) MainForm::SetModified(true);
+             if (CommitFields()) SetProjectModified(true);
            });
   });
 }

@@ -5,8 +5,8 @@
 
 #include "common/widgets/data_edit.h"
 #include "platform/guarded_call.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 
 namespace app {
 
@@ -68,7 +68,7 @@ bool TNumericFields::Commit(TProgramData& project) {
 void TNumericFields::MarkModifiedOnEdit() const {
   for (const TEntry& entry : entries_)
     QObject::connect(entry.Edit, &QLineEdit::textEdited, entry.Edit,
-                     [] { platform::GuardedCall([] { MainForm::SetModified(true); }); });
+                     [] { platform::GuardedCall([] { SetProjectModified(true); }); });
 }
 
 void TNumericFieldDialog::LoadFields() { fields_.Load(*ProgramData); }

@@ -12,8 +12,8 @@
 #include "gridtable/grid_table.h"
 #include "platform/guarded_call.h"
 #include "platform/widgets/ansi.h"
-#include "project/main_services.h"
 #include "project/program_data.h"
+#include "project/project_modified.h"
 
 namespace app {
 
@@ -54,7 +54,7 @@ bool TOptionTableDialog::CommitFields() {
 void TOptionTableDialog::CheckClick() {
   Button->setEnabled(Check->isChecked());
   if (!Check->isChecked()) option_.Table().Hide();
-  MainForm::SetModified(true);
+  SetProjectModified(true);
 }
 
 void TOptionTableDialog::ButtonClick() { option_.Table().Show(); }

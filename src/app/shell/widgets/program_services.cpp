@@ -10,7 +10,7 @@
 #include "platform/widgets/qt_prompt.h"
 #include "plot/plot_window.h"
 #include "plot/widgets/plot_form_factory.h"
-#include "project/main_services.h"
+#include "project/main_host.h"
 #include "project/stage_host.h"
 
 namespace app {
