@@ -57,7 +57,7 @@ class CountingPrompter final : public platform::Prompter {
 
 class BenchHost final : public app::TAnalysisRunHost {
  public:
-  TMainGraphs graphs;
+  app::TMainGraphs graphs;
   bool read = false;
   bool SaveProject() override {
     ProgramData->SaveToFile();
@@ -65,7 +65,7 @@ class BenchHost final : public app::TAnalysisRunHost {
   }
   std::string ProjectFileName() override { return ProgramData->FileName; }
   void ReadResults(const std::string& plotFileName) override {
-    read = ReadPlotFile(plotFileName, true, graphs, *ProgramData, SoilLayersOf(ProjectTables().NewSoil));
+    read = app::ReadPlotFile(plotFileName, true, graphs, *ProgramData, app::SoilLayersOf(ProjectTables().NewSoil));
   }
   void UpdateResultButtons() override {}
   void BeginWait() override {}

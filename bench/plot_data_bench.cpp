@@ -23,11 +23,11 @@ const std::string kPath = (std::filesystem::temp_directory_path() / "korven-plot
 
 void BM_ReadLargestPlotFile(benchmark::State& state) {
   std::ofstream(kPath, std::ios::binary) << kText;
-  TMainGraphs graphs;
+  app::TMainGraphs graphs;
   TProgramData project;
-  const std::vector<TSoilLayer> layers{{1, 3.0L}, {4, 8.0L}, {7, 20.0L}};
+  const std::vector<app::TSoilLayer> layers{{1, 3.0L}, {4, 8.0L}, {7, 20.0L}};
   for (auto _ : state) {
-    if (!ReadPlotFile(kPath, false, graphs, project, layers)) state.SkipWithError("the file was not read");
+    if (!app::ReadPlotFile(kPath, false, graphs, project, layers)) state.SkipWithError("the file was not read");
     benchmark::DoNotOptimize(graphs.pltDef.Points(10, 300).X);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kText.size()));

@@ -49,7 +49,7 @@ struct DeflectionGraph {
     view = *SetupPlotView(def);
     state = ScreenLayout(def, kWidth, kHeight, 96, 96, kFontHeight);
   }
-  TMainGraphs graphs;
+  app::TMainGraphs graphs;
   TPlotView view;
   TDrawState state;
 };
@@ -69,7 +69,7 @@ void BM_DrawDeflectionGraph(benchmark::State& run) {
   QImage image = NewImage();
   for (auto _ : run) {
     QPainter painter(&image);
-    plotwidgets::DrawPlot(painter, graph.view, graph.state);
+    DrawPlot(painter, graph.view, graph.state);
     painter.end();
     benchmark::DoNotOptimize(image.constBits());
   }

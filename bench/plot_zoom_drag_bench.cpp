@@ -34,7 +34,7 @@ constexpr int kMoveSpan = 16;
 QMdiArea& Area() {
   static QMdiArea* area = [] {
     bench::EnsureApplication();
-    plotwidgets::RegisterPlotForms();
+    RegisterPlotForms();
     auto* made = new QMdiArea;
     made->resize(1600, 1000);
     made->show();
@@ -94,7 +94,7 @@ void BM_ZoomDragMove(benchmark::State& state) {
   TGraphPlot graph;
   FillCurves(graph, static_cast<int>(state.range(0)));
   graph.Execute();
-  auto* form = dynamic_cast<plotwidgets::TPlotForm*>(graph.PlotForm());
+  auto* form = dynamic_cast<TPlotForm*>(graph.PlotForm());
   Settle();
   Drag(state, *form, PlotRect(form->DrawState()));
   graph.PlotForm()->Free();
@@ -117,7 +117,7 @@ class KeptPicture final : public QWidget {
     if (picture_.isNull()) {
       picture_ = QPixmap(size());
       QPainter graph(&picture_);
-      plotwidgets::DrawPlot(graph, view_, state_);
+      DrawPlot(graph, view_, state_);
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);

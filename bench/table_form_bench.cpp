@@ -38,7 +38,7 @@ void Settle() {
 QMdiArea& Area() {
   static QMdiArea* area = [] {
     bench::EnsureApplication();
-    gridwidgets::RegisterTableForms();
+    RegisterTableForms();
     auto* made = new QMdiArea;
     made->resize(1200, 900);
     made->show();
@@ -64,10 +64,10 @@ TGridTable& LongDist(int rows) {
   return table;
 }
 
-gridwidgets::TTableForm& Open(TGridTable& table) {
+TTableForm& Open(TGridTable& table) {
   table.Show();
   Settle();
-  return *dynamic_cast<gridwidgets::TTableForm*>(table.TableForm());
+  return *dynamic_cast<TTableForm*>(table.TableForm());
 }
 
 void Close(TGridTable& table) {
@@ -131,7 +131,7 @@ void MoveCursor(benchmark::State& state, Grid& grid, bool typed) {
 
 void WindowMoves(benchmark::State& state, bool typed) {
   TGridTable& table = LongDist(static_cast<int>(state.range(0)));
-  gridwidgets::TTableForm& form = Open(table);
+  TTableForm& form = Open(table);
   MoveCursor(state, *form.Grid(), typed);
   Close(table);
 }
@@ -162,7 +162,7 @@ void BM_PlainGridCommitCell(benchmark::State& state) { PlainMoves(state, true); 
 
 void BM_LongDistAddRow(benchmark::State& state) {
   TGridTable& table = LongDist(static_cast<int>(state.range(0)));
-  gridwidgets::TTableForm& form = Open(table);
+  TTableForm& form = Open(table);
   for (auto _ : state) {
     form.BtnAdd()->click();
     QApplication::processEvents();

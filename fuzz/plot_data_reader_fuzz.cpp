@@ -18,6 +18,13 @@
 #include "project/program_data.h"
 #include "support/graph_state.h"
 
+using app::kMaxCurvesInBlock;
+using app::kMaxPressureRows;
+using app::kMaxPYCurvePoints;
+using app::ReadPlotText;
+using app::TMainGraphs;
+using app::TSoilLayer;
+
 namespace {
 
 void CheckLines(const TLineList& lines, int32_t maxLines, int32_t maxPoints) {

@@ -7,14 +7,14 @@
 
 #include "platform/errors.h"
 
-namespace platform {
-
 KORVEN_EXCEPTION(EDLLError, Exception);
 // The loader could not bind the library (an undefined symbol).
 KORVEN_EXCEPTION(EInitError, EDLLError);
 // A library file that the library needs is missing.
 KORVEN_EXCEPTION(EFileNotFoundError, EDLLError);
 KORVEN_EXCEPTION(EDLLNotOpenError, EDLLError);
+
+namespace platform {
 
 inline constexpr const char* kInitErrorText = "Library failed to properly initialize";
 inline constexpr const char* kFileNotFoundText = "Library could not be located";

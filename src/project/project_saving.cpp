@@ -22,7 +22,7 @@ void SaveUnstagedAs(TProgramData& project, const std::string& newName) {
 
 bool SaveNeedsNewName() {
   const std::string& fileName = ProgramData->FileName;
-  return IsUnnamedProject(fileName) || IsOlderProjectFile(fileName) || Stages::StageFilesNeedNewName();
+  return IsUnnamedProject(fileName) || IsOlderProjectFile(fileName) || StageFilesNeedNewName();
 }
 
 void SaveProject(const std::optional<std::string>& newName) {
@@ -30,11 +30,11 @@ void SaveProject(const std::optional<std::string>& newName) {
   const bool staged = project.StageCount > 1;
   if (newName) {
     if (staged)
-      Stages::SaveStagedProjectAs(*newName);
+      SaveStagedProjectAs(*newName);
     else
       SaveUnstagedAs(project, *newName);
   } else if (staged) {
-    Stages::SaveStagedProject();
+    SaveStagedProject();
   } else {
     project.SaveFileName = project.FileName;
     project.SaveToFile();

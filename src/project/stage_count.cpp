@@ -15,7 +15,6 @@
 #include "project/stage_rewrite.h"
 #include "project/stage_switching.h"
 
-namespace Stages {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -127,5 +126,3 @@ bool ApplyStageCount(int newCount) {
   HoldStageFiles();
   return TStageCountChange(oldCount, newCount).Run();
 }
-
-}  // namespace Stages

@@ -4,8 +4,6 @@
 // to StageCount, or none for a single-stage project, each carrying the new
 // count, and the stages notice has gone out.
 
-namespace Stages {
-
 // newCount 1 to 5. The change is worked out in memory before any stage file
 // is written, and is all or nothing: when the project would have its own
 // file among its stage files, another program holds its stage files, or a
@@ -14,5 +12,3 @@ namespace Stages {
 // Either way the count, the current stage, the tables, the stage files and
 // the modified state are as they were.
 bool ApplyStageCount(int newCount);
-
-}  // namespace Stages

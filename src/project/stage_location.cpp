@@ -11,7 +11,6 @@
 #include "platform/whole_file.h"
 #include "project/program_data.h"
 
-namespace Stages {
 namespace {
 
 namespace fs = std::filesystem;
@@ -97,5 +96,3 @@ std::unique_ptr<TFileLock> HoldStageFilesOf(const std::string& newName) {
     throw platform::FileWriteError(newName, refusal);
   return Lock(newName, newName);
 }
-
-}  // namespace Stages

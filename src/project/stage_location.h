@@ -15,8 +15,6 @@ namespace platform {
 class TFileLock;
 }
 
-namespace Stages {
-
 // The lock file beside the stage files named after baseName.
 std::string StageLockName(const std::string& baseName);
 
@@ -38,5 +36,3 @@ void ReleaseStageFiles();
 // already. Raises EInOutError when newName's folder cannot be written or
 // another holder has them.
 std::unique_ptr<platform::TFileLock> HoldStageFilesOf(const std::string& newName);
-
-}  // namespace Stages

@@ -7,7 +7,6 @@
 #include "project/stage_location.h"
 #include "project/stage_switching.h"
 
-namespace Stages {
 namespace {
 
 // Writing the stage file clears the modified state before the join has
@@ -50,5 +49,3 @@ void SaveStagedProjectAs(const std::string& newName) {
   if (lock) ProgramData->StageLock = std::move(lock);
   ProgramData->StageFilesAside.clear();
 }
-
-}  // namespace Stages

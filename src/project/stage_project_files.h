@@ -4,8 +4,6 @@
 
 #include <string>
 
-namespace Stages {
-
 // After a project was read: a staged one takes its stage files (raising
 // EInOutError when another program holds them) and is split into them;
 // those of a project read from a version 3.0 file are then rewritten in the
@@ -25,5 +23,3 @@ void SaveStagedProject();
 // files carry the new name and live beside it. FileName and SaveFileName become newName only
 // when the join succeeded; PreviousFileName keeps the name before.
 void SaveStagedProjectAs(const std::string& newName);
-
-}  // namespace Stages

@@ -13,7 +13,6 @@
 #include "project/stage_host.h"
 #include "project/stage_reader.h"
 
-namespace Stages {
 namespace {
 
 // Every open window reads the stage just loaded, so none commits the values
@@ -110,5 +109,3 @@ void RefreshAllStages() {
   LoadStage();
   StageHost().SetStatusText(StageStatusText(1));
 }
-
-}  // namespace Stages

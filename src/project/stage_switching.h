@@ -3,8 +3,6 @@
 // and the tables always hold the current stage; every other stage is only in
 // its stage file.
 
-namespace Stages {
-
 // Writes the current stage to its stage file (marks the project not modified).
 void SaveStage();
 // Reads the current stage's file when it exists; then every open window
@@ -29,5 +27,3 @@ void CopyPreviousStage();
 // Rewrites every stage file of a project opened from a version 3.0 file in
 // the current layout and loads stage 1.
 void RefreshAllStages();
-
-}  // namespace Stages

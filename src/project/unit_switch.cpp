@@ -23,7 +23,7 @@ class TStagedSwitch {
       : newSystem_(newSystem), current_(ProgramData->CurrentStage), modified_(IsProjectModified()) {}
 
   bool Run() {
-    Stages::SaveStage();
+    SaveStage();
     try {
       const bool converted = ConvertAll();
       if (converted) WriteAllOrNone(stages_);
@@ -57,7 +57,7 @@ class TStagedSwitch {
   // The current stage is read again from its own file.
   void Finish() {
     ProgramData->CurrentStage = current_;
-    Stages::LoadStage();
+    LoadStage();
     SetProjectModified(modified_);
   }
 

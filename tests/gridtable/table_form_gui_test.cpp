@@ -29,9 +29,6 @@
 
 namespace {
 
-using gridwidgets::TTableForm;
-using gridwidgets::TTableGrid;
-
 void Settle() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
@@ -41,7 +38,7 @@ void Settle() {
 class TableFormTest : public ::testing::Test {
  protected:
   TableFormTest() {
-    gridwidgets::RegisterTableForms();
+    RegisterTableForms();
     platform::SetMdiArea(&area);
     area.resize(1200, 900);
     area.show();
@@ -90,7 +87,7 @@ class TableFormTest : public ::testing::Test {
 
   // The drop-down box over the k-th shown row of an enum column.
   static QComboBox* Box(TGridTable& table, int col, int k) {
-    return dynamic_cast<gridwidgets::TQtComboControl*>(table.Columns(col).GetControl(k))->Widget();
+    return dynamic_cast<TQtComboControl*>(table.Columns(col).GetControl(k))->Widget();
   }
 
   // One notch of the wheel, turned down over widget.
@@ -229,7 +226,7 @@ TEST_F(TableFormTest, ModalWindowOpensItsSubTablesModally) {
       sawSub = sub->IsModal();
       sub->TableForm() ? dynamic_cast<TTableForm*>(sub->TableForm())->Container()->close() : false;
     });
-    dynamic_cast<gridwidgets::TQtButtonControl*>(sets.Columns(1).GetControl(0))->Widget()->click();
+    dynamic_cast<TQtButtonControl*>(sets.Columns(1).GetControl(0))->Widget()->click();
     EXPECT_FALSE(sub->IsEditing());
     form->Container()->close();
   });
@@ -351,7 +348,7 @@ TEST_F(TableFormTest, DropDownSetsTheEnumValue) {
   AppendEnumColumn(table, {"Constant or Interpolate?"}, {"Use Constant", "Linear Interpolate"});
   AppendFloatColumn(table, {"Lateral Load"}, "F");
   TTableForm& form = Open(table);
-  auto* box = dynamic_cast<gridwidgets::TQtComboControl*>(table.Columns(0).GetControl(1))->Widget();
+  auto* box = dynamic_cast<TQtComboControl*>(table.Columns(0).GetControl(1))->Widget();
   ASSERT_NE(box, nullptr);
   EXPECT_FALSE(box->isHidden());
   EXPECT_EQ(box->count(), 2);
@@ -364,7 +361,7 @@ TEST_F(TableFormTest, DropDownSetsTheEnumValue) {
   EXPECT_EQ(table.Cells(0, 0).AsInteger(), 1);
   // A value set from outside shows in the box.
   table.Cells(0, 0).SetInteger(2);
-  auto* first = dynamic_cast<gridwidgets::TQtComboControl*>(table.Columns(0).GetControl(0))->Widget();
+  auto* first = dynamic_cast<TQtComboControl*>(table.Columns(0).GetControl(0))->Widget();
   EXPECT_EQ(first->currentIndex(), 1);
   // The grid cursor never enters the drop-down column.
   form.Grid()->setCurrentCell(0, 1);
@@ -548,7 +545,7 @@ TEST_F(TableFormTest, SubTableButtonOpensItsWindowThatClosesWithItsRow) {
   AppendTableColumn(soil, {"Edit Soil", "Parameters"}, {7018, 7017});
   soil.SetRowCount(2);
   TTableForm& form = Open(soil);
-  auto* button = dynamic_cast<gridwidgets::TQtButtonControl*>(soil.Columns(1).GetControl(1))->Widget();
+  auto* button = dynamic_cast<TQtButtonControl*>(soil.Columns(1).GetControl(1))->Widget();
   EXPECT_EQ(button->text(), QStringLiteral("2: Clay"));
   button->click();
   Settle();

@@ -78,7 +78,7 @@ TEST(DynamicLibrary, SilentFailuresLeaveItClosed) {
     try {
       library.GetProc("_IKORVEN");
       ADD_FAILURE() << "no exception";
-    } catch (const platform::EDLLNotOpenError& error) {
+    } catch (const EDLLNotOpenError& error) {
       EXPECT_EQ(error.Message(), "Library is not open");
     }
   }
@@ -90,7 +90,7 @@ TEST(DynamicLibrary, UnboundSymbolIsAnInitialisationFailure) {
   try {
     library.Open();
     ADD_FAILURE() << "no exception";
-  } catch (const platform::EInitError& error) {
+  } catch (const EInitError& error) {
     EXPECT_EQ(error.Message(), "Library failed to properly initialize");
   }
   EXPECT_FALSE(library.IsOpen());
@@ -104,7 +104,7 @@ TEST(DynamicLibrary, MissingDependencyCannotBeLocated) {
   try {
     library.Open();
     ADD_FAILURE() << "no exception";
-  } catch (const platform::EFileNotFoundError& error) {
+  } catch (const EFileNotFoundError& error) {
     EXPECT_EQ(error.Message(), "Library could not be located");
   }
   EXPECT_FALSE(library.IsOpen());

@@ -16,10 +16,6 @@
 
 namespace {
 
-using plotwidgets::TdlgFormat;
-using plotwidgets::TfrmActiveLines;
-using plotwidgets::TfrmLineNames;
-
 TEST(LegendWindow, ANameIsNeverLeftEmptyAndTheListGoesBackHoweverItCloses) {
   testsupport::ScriptedPrompter prompter;
   std::vector<std::string> names{"Load #1", "Load #2"};
@@ -33,7 +29,7 @@ TEST(LegendWindow, ANameIsNeverLeftEmptyAndTheListGoesBackHoweverItCloses) {
   window.edLine->selectAll();
   QTest::keyClick(window.edLine, Qt::Key_Delete);
   QTest::keyClick(window.edLine, Qt::Key_Return);
-  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{plotwidgets::kLineNeedsNameText}));
+  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{kLineNeedsNameText}));
   EXPECT_EQ(window.edLine->text(), QStringLiteral("Load #2"));
 
   QTest::keyClicks(window.edLine, " pile head");

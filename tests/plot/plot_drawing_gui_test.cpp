@@ -49,7 +49,7 @@ struct Render {
   void Redraw() {
     image.fill(Qt::red);  // whatever DrawPlot leaves unpainted shows
     QPainter painter(&image);
-    plotwidgets::DrawPlot(painter, view, state);
+    DrawPlot(painter, view, state);
   }
   QRgb At(const TDevicePoint& p) const { return image.pixel(p.X, p.Y); }
   TDevicePoint Mapped(const TFloatPoint& point, int32_t pane = 0) const {
@@ -160,14 +160,14 @@ TEST(PlotDrawing, AVectorDeviceGetsTheSameCurvesAndMarkers) {
   const Render raster(graph);
   QPicture picture;
   QPainter recorder(&picture);
-  plotwidgets::DrawPlot(recorder, raster.view, raster.state);
+  DrawPlot(recorder, raster.view, raster.state);
   recorder.end();
   QImage played(800, 600, QImage::Format_RGB32);
   played.fill(Qt::red);
   QPainter player(&played);
   player.drawPicture(0, 0, picture);
   player.end();
-  const QRect plot = plotwidgets::AreaRect(raster.state.Plot);
+  const QRect plot = AreaRect(raster.state.Plot);
   EXPECT_EQ(played.copy(plot), raster.image.copy(plot));
 }
 
@@ -229,7 +229,7 @@ TEST(PlotDrawing, StaggeredFillsShiftEveryOtherRowByHalfTheirPeriod) {
   const std::pair<int32_t, bool> cases[] = {{7, true}, {8, false}, {9, false}};
   for (const auto& [code, dots] : cases)
     for (const bool printer : {false, true}) {
-      const QImage tile = plotwidgets::SoilPatternBrush(code, printer).textureImage();
+      const QImage tile = SoilPatternBrush(code, printer).textureImage();
       ASSERT_FALSE(tile.isNull()) << code;
       const int row = dots ? tile.width() / 8 : tile.height() / 6;
       const int middle = dots ? row / 2 : tile.height() / 12;
@@ -273,7 +273,7 @@ TEST(PlotDrawing, NonFinitePointsAndTinyAreasDrawWithoutHarm) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::red);
     QPainter painter(&image);
-    plotwidgets::DrawPlot(painter, view, ScreenLayout(graph, size.width(), size.height(), 96, 96, 14));
+    DrawPlot(painter, view, ScreenLayout(graph, size.width(), size.height(), 96, 96, 14));
     painter.end();
     EXPECT_EQ(image.pixel(0, 0), kWhite) << size.width();
     EXPECT_EQ(image.pixel(size.width() - 1, size.height() - 1), kWhite) << size.width();

@@ -39,8 +39,6 @@
 
 namespace {
 
-using plotwidgets::TPlotForm;
-
 void Fill(TGraphPlot& graph, int32_t curves) {
   graph.SetLineCount(curves);
   graph.SetPointCount(5);
@@ -69,7 +67,7 @@ TEST_F(PlotFormTest, OpensAsAMaximisedChildWithItsCurveItemsAndLegend) {
   QMenu* menu = form->ChildMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->title(), QStringLiteral("&Plot"));
-  const QList<QAction*> items = menu->actions().mid(plotwidgets::TPlotMenu::kFixedEntries);
+  const QList<QAction*> items = menu->actions().mid(TPlotMenu::kFixedEntries);
   ASSERT_EQ(items.size(), 3);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(items[k]->text(), QStringLiteral("Load && sway #%1").arg(k + 1));
@@ -100,7 +98,7 @@ TEST_F(PlotFormTest, OnlyTheFirstTwentyCurvesGetItems) {
   const std::vector<QAction*>& items = FormOf(graph)->CurveItems();
   ASSERT_EQ(items.size(), 20u);
   EXPECT_EQ(items[19]->data().toInt(), 19);
-  EXPECT_EQ(FormOf(graph)->ChildMenu()->actions().size(), plotwidgets::TPlotMenu::kFixedEntries + 20);
+  EXPECT_EQ(FormOf(graph)->ChildMenu()->actions().size(), TPlotMenu::kFixedEntries + 20);
   EXPECT_FALSE(graph.Lines(20).Listed);
 }
 
@@ -303,7 +301,7 @@ TEST_F(PlotFormCommandTest, OpeningTheMenuRefreshesItsStates) {
     TPlotForm* form = Open(graph);
     graph.Lines(0).Drawn = false;  // changed behind the menu's back
     form->PlotMenuClick();
-    const plotwidgets::TPlotMenu& m = form->Menu();
+    const TPlotMenu& m = form->Menu();
     EXPECT_EQ(m.PlotSoilLayer->isVisible(), c.soilVisible) << c.what;
     EXPECT_EQ(m.PlotSoilLayer->isChecked(), c.showLayers) << c.what;
     EXPECT_EQ(m.ShowWallGeometry->isVisible(), c.wallVisible) << c.what;
@@ -379,7 +377,7 @@ TEST_F(PlotFormCommandTest, SimpleCommandsChangeTheGraphAndTheLayout) {
   Fill(graph, 3);
   graph.SetLayerCount(1);
   TPlotForm* form = Open(graph);
-  const plotwidgets::TPlotMenu& m = form->Menu();
+  const TPlotMenu& m = form->Menu();
   QListWidget* legend = form->Legend();
 
   m.PlotLegend->trigger();
@@ -481,7 +479,7 @@ TEST_F(PlotFormCommandTest, TheLegendIsDraggedInsideTheWindowAndToggledByDoubleC
   TGraphPlot graph;
   Fill(graph, 3);
   TPlotForm* form = Open(graph);
-  plotwidgets::TLegendList* legend = form->Legend();
+  TLegendList* legend = form->Legend();
   QWidget* inside = legend->viewport();
   Mouse(inside, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(5, 5));
   EXPECT_TRUE(legend->Dragging());
@@ -517,7 +515,7 @@ TEST_F(PlotFormCommandTest, TheGraphTitleIsTakenHoweverItsWindowCloses) {
   TPlotForm* form = Open(graph);
   const int top = form->DrawState().Plot.Top;
   answer_ = [](QDialog& dialog) {
-    auto& caption = dynamic_cast<plotwidgets::TfrmGraphCaption&>(dialog);
+    auto& caption = dynamic_cast<TfrmGraphCaption&>(dialog);
     EXPECT_TRUE(caption.rbBottom->isChecked());
     caption.edtCaption->setText(QStringLiteral("Stage 2"));
     caption.rbTop->setChecked(true);
@@ -536,7 +534,7 @@ TEST_F(PlotFormCommandTest, EditLegendRenamesCurvesAfterOkOnly) {
   TPlotForm* form = Open(graph);
   // Opening lists the first 20 again; unlist curve 0 through the window.
   answer_ = [](QDialog& dialog) {
-    auto& chooser = dynamic_cast<plotwidgets::TfrmActiveLines&>(dialog);
+    auto& chooser = dynamic_cast<TfrmActiveLines&>(dialog);
     chooser.lbLines->setCurrentRow(0);
     emit chooser.lbLines->itemDoubleClicked(chooser.lbLines->item(0));
     return int(QDialog::Accepted);
@@ -545,7 +543,7 @@ TEST_F(PlotFormCommandTest, EditLegendRenamesCurvesAfterOkOnly) {
   ASSERT_EQ(form->CurveItems().size(), 2u);
 
   answer_ = [](QDialog& dialog) {
-    auto& names = dynamic_cast<plotwidgets::TfrmLineNames&>(dialog);
+    auto& names = dynamic_cast<TfrmLineNames&>(dialog);
     for (int row : {1, 2}) {
       names.lbLines->setCurrentRow(row);
       names.edLine->setText(QStringLiteral("Load %1").arg(row));
@@ -562,7 +560,7 @@ TEST_F(PlotFormCommandTest, EditLegendRenamesCurvesAfterOkOnly) {
   EXPECT_EQ(form->CurveItems()[1]->text(), QStringLiteral("Load 2"));
 
   answer_ = [](QDialog& dialog) {
-    auto& names = dynamic_cast<plotwidgets::TfrmLineNames&>(dialog);
+    auto& names = dynamic_cast<TfrmLineNames&>(dialog);
     names.edLine->setText(QStringLiteral("Dropped"));
     names.edLine->setModified(true);
     names.btnCancel->click();
@@ -582,7 +580,7 @@ TEST_F(PlotFormCommandTest, EditLegendRefitsTheLegendToALongerName) {
   const int before = legend->width();
   const QString longer = QStringLiteral("Deflection under the long-term surcharge");
   answer_ = [&longer](QDialog& dialog) {
-    auto& names = dynamic_cast<plotwidgets::TfrmLineNames&>(dialog);
+    auto& names = dynamic_cast<TfrmLineNames&>(dialog);
     names.lbLines->setCurrentRow(1);
     names.edLine->setText(longer);
     names.edLine->setModified(true);
@@ -644,13 +642,13 @@ TEST_F(PlotFormCommandTest, ActiveCurvesRebuildTheLegendAndTheCurveItems) {
     TPlotForm* form = Open(graph);
     ASSERT_EQ(form->CurveItems().size(), 20u);
     answer_ = [&c](QDialog& dialog) {
-      auto& chooser = dynamic_cast<plotwidgets::TfrmActiveLines&>(dialog);
+      auto& chooser = dynamic_cast<TfrmActiveLines&>(dialog);
       (std::string(c.button) == "ActivateButton" ? chooser.ActivateButton : chooser.DesactivateButton)->click();
       return int(QDialog::Accepted);
     };
     form->Menu().ActiveGraphs->trigger();
     ASSERT_EQ(form->CurveItems().size(), c.listed) << c.what;
-    EXPECT_EQ(form->ChildMenu()->actions().size(), int(plotwidgets::TPlotMenu::kFixedEntries + c.listed)) << c.what;
+    EXPECT_EQ(form->ChildMenu()->actions().size(), int(TPlotMenu::kFixedEntries + c.listed)) << c.what;
     EXPECT_EQ(size_t(form->Legend()->count()), c.listed) << c.what;
     EXPECT_EQ(form->Legend()->height(), int(c.listed) * 16 + 3) << c.what;
     for (size_t k = 0; k < c.listed; ++k) {
@@ -659,7 +657,7 @@ TEST_F(PlotFormCommandTest, ActiveCurvesRebuildTheLegendAndTheCurveItems) {
     }
     // Cancel changes nothing.
     answer_ = [](QDialog& dialog) {
-      dynamic_cast<plotwidgets::TfrmActiveLines&>(dialog).ActivateButton->click();
+      dynamic_cast<TfrmActiveLines&>(dialog).ActivateButton->click();
       return int(QDialog::Rejected);
     };
     form->Menu().ActiveGraphs->trigger();
@@ -684,7 +682,7 @@ QImage Shown(TPlotForm* form) {
 QImage Drawn(TPlotForm* form) {
   QPixmap pixels(form->size());
   QPainter painter(&pixels);
-  plotwidgets::DrawPlot(painter, form->View(), form->DrawState());
+  DrawPlot(painter, form->View(), form->DrawState());
   painter.end();
   return pixels.toImage();
 }

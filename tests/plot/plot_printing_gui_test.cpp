@@ -34,8 +34,6 @@
 
 namespace {
 
-using plotwidgets::TPlotForm;
-
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kBlack = qRgb(0, 0, 0);
 
@@ -155,7 +153,7 @@ TEST_F(PlotPrintingTest, MarginsBecomePrinterPixelsOfThePage) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(dir_.File("margins.pdf")));
   printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
-  const TDrawState state = plotwidgets::PrintPlot(printer, form_->View(), {1000, 500, 250, 2000});
+  const TDrawState state = PrintPlot(printer, form_->View(), {1000, 500, 250, 2000});
   // Letter at 1200 pixels per inch, nothing unprintable on a PDF page.
   EXPECT_EQ(state.DpiX, 1200);
   EXPECT_EQ(state.Area, (TDeviceRect{1200, 600, 10200 - 300, 13200 - 2400}));
@@ -284,7 +282,7 @@ TEST_F(PlotPrintingTest, ThePrintDialogOpensOnTheLastChosenFile) {
 TEST_F(PlotPrintingTest, TheLegendBoxListsTheDrawnCurvesInThePlotsCorner) {
   QImage bitmap(432, 288, QImage::Format_RGB32);
   const auto boxLeft = [&] {
-    const TDrawState state = plotwidgets::DrawBitmap(bitmap, form_->View(), 96, 96);
+    const TDrawState state = DrawBitmap(bitmap, form_->View(), 96, 96);
     int x = state.Plot.Right - 2;  // left of the box's right edge
     const int y = state.Plot.Bottom - 2;
     while (x > state.Plot.Left && bitmap.pixel(x, y) != kBlack) --x;
@@ -319,7 +317,7 @@ TEST_F(PlotPrintingTest, SavingWritesABitmapOfTheChosenSize) {
     const std::string path = dir_.File("graph.bmp");
     prompter_.files.push_back(platform::FileChoice{path, 1});
     answer_ = [&c](QDialog& dialog) {
-      auto& attributes = dynamic_cast<plotwidgets::TdlgFormat&>(dialog);
+      auto& attributes = dynamic_cast<TdlgFormat&>(dialog);
       if (c.height) {
         attributes.deHeight->setText(c.height);
         attributes.deWidth->setText(c.width);
@@ -355,7 +353,7 @@ TEST_F(PlotPrintingTest, NothingIsSavedWhenTheUserOrTheMemoryRefuses) {
   // A size no image can have.
   prompter_.files.push_back(platform::FileChoice{path, 1});
   answer_ = [](QDialog& dialog) {
-    auto& attributes = dynamic_cast<plotwidgets::TdlgFormat&>(dialog);
+    auto& attributes = dynamic_cast<TdlgFormat&>(dialog);
     attributes.deWidth->setText("1000000");
     attributes.dePPI->setText("2147483647");
     attributes.btnOK->click();
@@ -382,7 +380,7 @@ TEST_F(PlotPrintingTest, AFailedWriteSaysWhyAndLeavesNothingBehind) {
       {"a full disk before the last row", "graph.bmp", 373000, ENOSPC},
   };
   answer_ = [](QDialog& dialog) {
-    auto& attributes = dynamic_cast<plotwidgets::TdlgFormat&>(dialog);
+    auto& attributes = dynamic_cast<TdlgFormat&>(dialog);
     attributes.btnOK->click();
     return attributes.result();
   };
@@ -434,7 +432,7 @@ TEST_F(PlotPrintingTest, ABitmapThatCanJustBeHadIsSaved) {
   const auto save = [&] {
     prompter_.files.emplace_back(platform::FileChoice{path, 1});
     answer_ = [](QDialog& dialog) {
-      auto& attributes = dynamic_cast<plotwidgets::TdlgFormat&>(dialog);
+      auto& attributes = dynamic_cast<TdlgFormat&>(dialog);
       attributes.deHeight->setText("10");
       attributes.deWidth->setText("10");
       attributes.dePPI->setText("300");

@@ -29,21 +29,19 @@ class PlotWindowTest : public testing::Test {
     main_->resize(1000, 800);
     main_->show();
     platform::SetMdiArea(area_);
-    plotwidgets::RegisterPlotForms();
-    plotwidgets::SetModalRunner([this](QDialog& dialog) {
+    RegisterPlotForms();
+    SetModalRunner([this](QDialog& dialog) {
       ++windowsShown_;
       return answer_ ? answer_(dialog) : int(QDialog::Rejected);
     });
   }
   void TearDown() override {
-    plotwidgets::SetModalRunner(nullptr);
+    SetModalRunner(nullptr);
     RegisterPlotWindowFactory(nullptr);
     platform::SetMdiArea(nullptr);
   }
 
-  static plotwidgets::TPlotForm* FormOf(const TGraphPlot& graph) {
-    return dynamic_cast<plotwidgets::TPlotForm*>(graph.PlotForm());
-  }
+  static TPlotForm* FormOf(const TGraphPlot& graph) { return dynamic_cast<TPlotForm*>(graph.PlotForm()); }
   static QMdiSubWindow* FrameOf(const TGraphPlot& graph) {
     return qobject_cast<QMdiSubWindow*>(FormOf(graph)->parentWidget());
   }

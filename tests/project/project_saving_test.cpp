@@ -25,7 +25,7 @@ class ProjectSavingTest : public testing::Test {
   void MakeProject(int stageCount) {
     NewProject();
     ProgramData->FileName = dir.File("A.kv4d");
-    if (stageCount > 1) Stages::ApplyStageCount(stageCount);
+    if (stageCount > 1) ApplyStageCount(stageCount);
     SetProjectModified(true);
   }
 

@@ -67,7 +67,7 @@ TEST_F(StageCountTest, GoingUpFromOneCopiesTheProjectIntoEveryStage) {
   Enter(1.5L);
   SetProjectModified(false);
 
-  Stages::ApplyStageCount(3);
+  ApplyStageCount(3);
 
   EXPECT_EQ(OnDisk(), "123--");
   for (int stage = 1; stage <= 3; ++stage) {
@@ -84,12 +84,12 @@ TEST_F(StageCountTest, GoingUpFromOneCopiesTheProjectIntoEveryStage) {
 }
 
 TEST_F(StageCountTest, GoingUpFromTwoKeepsTheCurrentStageAndItsEdits) {
-  Stages::ApplyStageCount(2);
+  ApplyStageCount(2);
   Enter(1.5L);
-  Stages::SwitchStage(2);
+  SwitchStage(2);
   Enter(2.5L);  // not yet in its stage file
 
-  Stages::ApplyStageCount(4);
+  ApplyStageCount(4);
 
   EXPECT_EQ(OnDisk(), "1234-");
   const char* expected[] = {"1.5", "2.5", "2.5", "2.5"};
@@ -104,12 +104,12 @@ TEST_F(StageCountTest, GoingUpFromTwoKeepsTheCurrentStageAndItsEdits) {
 }
 
 TEST_F(StageCountTest, GoingDownMakesStageOneCurrentAndDeletesTheStagesAbove) {
-  Stages::ApplyStageCount(4);
+  ApplyStageCount(4);
   Enter(1.5L);
-  Stages::SwitchStage(3);
+  SwitchStage(3);
   Enter(3.5L);
 
-  Stages::ApplyStageCount(2);
+  ApplyStageCount(2);
 
   EXPECT_EQ(OnDisk(), "12---");
   EXPECT_EQ(InFile(1).count, 2);
@@ -122,12 +122,12 @@ TEST_F(StageCountTest, GoingDownMakesStageOneCurrentAndDeletesTheStagesAbove) {
 // The data of the stage shown become the project's, under the project's
 // own title, not the stage line that stage holds in its place.
 TEST_F(StageCountTest, GoingToOneKeepsTheCurrentStageAsTheProject) {
-  Stages::ApplyStageCount(3);
-  Stages::SwitchStage(3);
+  ApplyStageCount(3);
+  SwitchStage(3);
   Enter(3.5L);
   SetProjectModified(false);
 
-  Stages::ApplyStageCount(1);
+  ApplyStageCount(1);
 
   EXPECT_EQ(OnDisk(), "-----");
   EXPECT_EQ(ProgramData->StageCount, 1);
@@ -140,13 +140,13 @@ TEST_F(StageCountTest, GoingToOneKeepsTheCurrentStageAsTheProject) {
 }
 
 TEST_F(StageCountTest, AnUnchangedCountWritesNothing) {
-  Stages::ApplyStageCount(3);
-  Stages::SwitchStage(2);
+  ApplyStageCount(3);
+  SwitchStage(2);
   fs::remove(Stage(1));
   Enter(2.5L);
   SetProjectModified(false);
 
-  Stages::ApplyStageCount(3);
+  ApplyStageCount(3);
 
   EXPECT_EQ(OnDisk(), "-23--");
   EXPECT_EQ(ProgramData->CurrentStage, 2);
@@ -167,10 +167,10 @@ TEST_F(StageCountTest, AStageFileThatCannotBeWrittenChangesNothing) {
     for (int stage = 1; stage <= 5; ++stage) fs::remove_all(Stage(stage));
     NewProject();
     ProgramData->FileName = dir.File("wall.kv4d");
-    if (c.from > 1) Stages::ApplyStageCount(c.from);
-    Stages::SwitchStage(c.current);
+    if (c.from > 1) ApplyStageCount(c.from);
+    SwitchStage(c.current);
     Enter(7.5L);  // the current stage's edit
-    if (c.from > 1) Stages::SaveStage();
+    if (c.from > 1) SaveStage();
     SetProjectModified(true);
     std::map<int, std::string> before;  // the stage files there are
     for (int stage = 1; stage <= 5; ++stage)
@@ -183,7 +183,7 @@ TEST_F(StageCountTest, AStageFileThatCannotBeWrittenChangesNothing) {
       fs::create_directories(Stage(c.blocked) + "/keep");
     prompt.shown.clear();
 
-    EXPECT_THROW(Stages::ApplyStageCount(c.to), EInOutError);
+    EXPECT_THROW(ApplyStageCount(c.to), EInOutError);
 
     EXPECT_EQ(ProgramData->StageCount, c.from);
     EXPECT_EQ(ProgramData->CurrentStage, c.current);
@@ -201,7 +201,7 @@ TEST_F(StageCountTest, AStageFileThatCannotBeWrittenChangesNothing) {
       fs::remove_all(Stage(c.blocked));
     else
       fs::permissions(Stage(c.blocked), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_TRUE(Stages::ApplyStageCount(c.to));
+    EXPECT_TRUE(ApplyStageCount(c.to));
     EXPECT_EQ(ProgramData->StageCount, c.to);
     EXPECT_EQ(InFile(c.to).count, c.to);
   }
@@ -210,14 +210,14 @@ TEST_F(StageCountTest, AStageFileThatCannotBeWrittenChangesNothing) {
 // A stage file cut short is reported as it is read back; the change is then
 // left undone rather than made from what little was read.
 TEST_F(StageCountTest, AStageFileThatCannotBeReadChangesNothing) {
-  Stages::ApplyStageCount(2);
+  ApplyStageCount(2);
   Enter(2.5L);
-  Stages::SaveStage();
+  SaveStage();
   testsupport::WriteBytes(Stage(2), "Pit wall\r\n1\r\n");
   const std::string cut = testsupport::ReadBytes(Stage(2));
   SetProjectModified(false);
 
-  EXPECT_FALSE(Stages::ApplyStageCount(3));
+  EXPECT_FALSE(ApplyStageCount(3));
 
   EXPECT_FALSE(prompt.shown.empty());
   EXPECT_EQ(OnDisk(), "12---");
@@ -233,8 +233,8 @@ TEST_F(StageCountTest, AProjectNamedLikeAStageFileIsNotStaged) {
   ProgramData->FileName = dir.File("wall.st1");
   testsupport::WriteBytes(ProgramData->FileName, "the project\r\n");
 
-  EXPECT_THROW(Stages::ApplyStageCount(2), EInOutError);
-  Stages::ApplyStageCount(1);
+  EXPECT_THROW(ApplyStageCount(2), EInOutError);
+  ApplyStageCount(1);
 
   EXPECT_EQ(ProgramData->StageCount, 1);
   EXPECT_EQ(testsupport::ReadBytes(ProgramData->FileName), "the project\r\n");

@@ -42,19 +42,19 @@ class StageLocationTest : public testing::Test {
 };
 
 TEST_F(StageLocationTest, AProjectIsOpenElsewhereOnlyWhileAnotherHolderHasItsLock) {
-  EXPECT_NO_THROW(Stages::CheckStageFilesFree(file)) << "never staged";
-  testsupport::WriteBytes(Stages::StageLockName(file), "");
-  EXPECT_NO_THROW(Stages::CheckStageFilesFree(file)) << "left by a program that ended";
+  EXPECT_NO_THROW(CheckStageFilesFree(file)) << "never staged";
+  testsupport::WriteBytes(StageLockName(file), "");
+  EXPECT_NO_THROW(CheckStageFilesFree(file)) << "left by a program that ended";
 
-  Stages::ApplyStageCount(2);
-  EXPECT_NO_THROW(Stages::CheckStageFilesFree(file)) << "this project's own";
-  Stages::ApplyStageCount(1);
-  EXPECT_FALSE(fs::exists(Stages::StageLockName(file)));
+  ApplyStageCount(2);
+  EXPECT_NO_THROW(CheckStageFilesFree(file)) << "this project's own";
+  ApplyStageCount(1);
+  EXPECT_FALSE(fs::exists(StageLockName(file)));
 
-  TFileLock other(Stages::StageLockName(file));
+  TFileLock other(StageLockName(file));
   ASSERT_EQ(other.Acquire(), TFileLock::TResult::Acquired);
   try {
-    Stages::CheckStageFilesFree(file);
+    CheckStageFilesFree(file);
     ADD_FAILURE() << "no refusal";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.Message(), OpenElsewhere(file));
@@ -62,17 +62,17 @@ TEST_F(StageLocationTest, AProjectIsOpenElsewhereOnlyWhileAnotherHolderHasItsLoc
 }
 
 TEST_F(StageLocationTest, StagesAreNotMadeWhereAnotherHolderWorks) {
-  TFileLock other(Stages::StageLockName(file));
+  TFileLock other(StageLockName(file));
   ASSERT_EQ(other.Acquire(), TFileLock::TResult::Acquired);
-  EXPECT_THROW(Stages::ApplyStageCount(3), EInOutError);
+  EXPECT_THROW(ApplyStageCount(3), EInOutError);
   EXPECT_EQ(ProgramData->StageCount, 1);
   EXPECT_FALSE(fs::exists(StageFileName(file, 1)));
 
   // Nor is a Save As let loose on such a project's stage files.
   const std::string mine = dir.File("mine.kv4d");
   ProgramData->FileName = mine;
-  Stages::ApplyStageCount(2);
-  EXPECT_THROW(Stages::SaveStagedProjectAs(file), EInOutError);
+  ApplyStageCount(2);
+  EXPECT_THROW(SaveStagedProjectAs(file), EInOutError);
   EXPECT_FALSE(fs::exists(file));
   EXPECT_EQ(ProgramData->FileName, mine);
 }
@@ -85,24 +85,24 @@ TEST_F(StageLocationTest, AFolderThatCannotBeWrittenKeepsItsStageFilesInTheWorkF
   const platform::TFolderCheck saved = platform::FolderCheck();
   platform::FolderCheck() = [](const std::string& folder) { return folder == readOnly ? EROFS : 0; };
 
-  Stages::ApplyStageCount(2);
+  ApplyStageCount(2);
   const std::string aside = ProgramData->StageBase();
-  EXPECT_TRUE(Stages::StageFilesNeedNewName());
+  EXPECT_TRUE(StageFilesNeedNewName());
   EXPECT_EQ(aside.rfind(platform::UserWorkFolder(), 0), 0u) << aside;
   EXPECT_TRUE(fs::exists(StageFileName(aside, 2)));
   EXPECT_FALSE(fs::exists(StageFileName(file, 1)));
-  EXPECT_THROW(Stages::SaveStagedProjectAs(dir.File("again.kv4d")), EInOutError);
+  EXPECT_THROW(SaveStagedProjectAs(dir.File("again.kv4d")), EInOutError);
 
   testsupport::TempDir mine;
-  Stages::SaveStagedProjectAs(mine.File("wall.kv4d"));
+  SaveStagedProjectAs(mine.File("wall.kv4d"));
   platform::FolderCheck() = saved;
 
-  EXPECT_FALSE(Stages::StageFilesNeedNewName());
+  EXPECT_FALSE(StageFilesNeedNewName());
   EXPECT_EQ(ProgramData->StageBase(), mine.File("wall.kv4d"));
   EXPECT_TRUE(fs::exists(mine.File("wall.st2")));
   EXPECT_FALSE(fs::exists(StageFileName(aside, 2)));
-  EXPECT_FALSE(fs::exists(Stages::StageLockName(aside)));
-  EXPECT_TRUE(platform::IsLockHeld(Stages::StageLockName(mine.File("wall.kv4d"))));
+  EXPECT_FALSE(fs::exists(StageLockName(aside)));
+  EXPECT_TRUE(platform::IsLockHeld(StageLockName(mine.File("wall.kv4d"))));
 }
 
 }  // namespace

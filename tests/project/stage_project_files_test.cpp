@@ -29,10 +29,10 @@ class StageProjectFilesTest : public testing::Test {
   // A three-stage project A.kv4d, saved, with stage 2 current.
   void MakeSavedProject() {
     ProgramData->FileName = dir.File("A.kv4d");
-    Stages::ApplyStageCount(3);
-    Stages::SwitchStage(2);
+    ApplyStageCount(3);
+    SwitchStage(2);
     ProgramData->MaxDeflection = 2.5L;
-    Stages::SaveStagedProject();
+    SaveStagedProject();
   }
 
   static long double FirstCurvePoint(int col) {
@@ -60,7 +60,7 @@ TEST_F(StageProjectFilesTest, AFailedSaveKeepsTheProjectFileAndTheModifiedState)
   ProgramData->MaxDeflection = 9.0L;
   SetProjectModified(true);
 
-  EXPECT_THROW(Stages::SaveStagedProject(), EInOutError);
+  EXPECT_THROW(SaveStagedProject(), EInOutError);
 
   EXPECT_EQ(ReadBytes(dir.File("A.kv4d")), saved);
   EXPECT_TRUE(IsProjectModified());
@@ -70,11 +70,11 @@ TEST_F(StageProjectFilesTest, SaveAsMovesTheStageFilesAndRenamesOnlyAfterTheJoin
   MakeSavedProject();
   ProgramData->MaxDeflection = 3.0L;
 
-  EXPECT_THROW(Stages::SaveStagedProjectAs(dir.File("missing/B.kv4d")), EInOutError);
+  EXPECT_THROW(SaveStagedProjectAs(dir.File("missing/B.kv4d")), EInOutError);
   EXPECT_EQ(ProgramData->FileName, dir.File("A.kv4d"));
   EXPECT_TRUE(fs::exists(dir.File("A.st1")) && fs::exists(dir.File("A.st3")));
 
-  Stages::SaveStagedProjectAs(dir.File("B.kv4d"));
+  SaveStagedProjectAs(dir.File("B.kv4d"));
 
   EXPECT_EQ(ProgramData->FileName, dir.File("B.kv4d"));
   EXPECT_EQ(ProgramData->SaveFileName, dir.File("B.kv4d"));
@@ -84,8 +84,8 @@ TEST_F(StageProjectFilesTest, SaveAsMovesTheStageFilesAndRenamesOnlyAfterTheJoin
     EXPECT_TRUE(fs::exists(dir.File("B.st" + std::to_string(stage)))) << stage;
   }
   EXPECT_TRUE(fs::exists(dir.File("A.kv4d")));
-  Stages::SwitchStage(1);
-  Stages::SwitchStage(2);
+  SwitchStage(1);
+  SwitchStage(2);
   EXPECT_EQ(ProgramData->MaxDeflection, 3.0L);
 }
 
@@ -95,12 +95,12 @@ TEST_F(StageProjectFilesTest, OpeningSplitsTheProjectAndRemovesLeftovers) {
   fs::remove(dir.File("A.st2"));
 
   OpenProject(dir.File("A.kv4d"), 1);
-  Stages::SplitOpenedProject(false);
+  SplitOpenedProject(false);
 
   EXPECT_EQ(ProgramData->StageCount, 3);
   EXPECT_TRUE(fs::exists(dir.File("A.st2")));
   EXPECT_FALSE(fs::exists(dir.File("A.st5")));
-  Stages::SwitchStage(2);
+  SwitchStage(2);
   EXPECT_EQ(ProgramData->MaxDeflection, 2.5L);
 }
 
@@ -114,12 +114,12 @@ TEST_F(StageProjectFilesTest, AProjectWithLinesEndedByLFAloneSplitsIntoItsStages
   testsupport::WriteBytes(dir.File("A.kv4d"), lineFeeds);
 
   EXPECT_EQ(OpenProject(dir.File("A.kv4d"), 1), TReadOutcome::Complete);
-  Stages::SplitOpenedProject(false);
+  SplitOpenedProject(false);
 
   EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
   EXPECT_EQ(ProgramData->StageCount, 3);
   EXPECT_NE(ReadBytes(dir.File("A.st2")).find("2.5\t1E-5\t0\r\n"), std::string::npos);
-  Stages::SwitchStage(2);
+  SwitchStage(2);
   EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
   EXPECT_EQ(ProgramData->MaxDeflection, 2.5L);
 }
@@ -129,7 +129,7 @@ TEST_F(StageProjectFilesTest, AnOlderStagedProjectIsRefreshedAndSavedInTheCurren
   fs::copy_file(testsupport::FixturePath("stages/old_two_stages.kvd"), old);
 
   OpenProject(old, 2);
-  Stages::SplitOpenedProject(true);
+  SplitOpenedProject(true);
 
   EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
   EXPECT_EQ(host.status, "Construction Stage Number: 1");
@@ -142,15 +142,15 @@ TEST_F(StageProjectFilesTest, AnOlderStagedProjectIsRefreshedAndSavedInTheCurren
     EXPECT_EQ(lines.at(6), "4\t2\t1\t1") << stage;
   }
 
-  Stages::SaveStagedProjectAs(dir.File("old.kv4d"));
+  SaveStagedProjectAs(dir.File("old.kv4d"));
   OpenProject(dir.File("old.kv4d"), 1);
-  Stages::SplitOpenedProject(false);
+  SplitOpenedProject(false);
 
   EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
   EXPECT_EQ(ProgramData->StageCount, 2);
   EXPECT_EQ(ProgramData->MaxDeflection, 100.0L);
   EXPECT_EQ(FirstCurvePoint(1), 50.0L);
-  Stages::SwitchStage(2);
+  SwitchStage(2);
   EXPECT_EQ(ProgramData->MaxDeflection, 0.5L);
   EXPECT_EQ(FirstCurvePoint(0), 0.02L);
   EXPECT_EQ(FirstCurvePoint(1), 60.0L);

@@ -45,26 +45,26 @@ class StageSwitchingTest : public testing::Test {
 };
 
 TEST_F(StageSwitchingTest, EachStageKeepsItsValuesAndTheModifiedStateIsKept) {
-  Stages::ApplyStageCount(3);
+  ApplyStageCount(3);
   Enter(1.5L, 1000.0L);
   SetProjectModified(false);
 
-  ASSERT_TRUE(Stages::SwitchStage(2));
+  ASSERT_TRUE(SwitchStage(2));
   EXPECT_FALSE(IsProjectModified());
   Enter(2.5L, 2000.0L);
   SetProjectModified(true);
-  ASSERT_TRUE(Stages::SwitchStage(3));
+  ASSERT_TRUE(SwitchStage(3));
   EXPECT_TRUE(IsProjectModified());
   EXPECT_EQ(ProgramData->Title, "Pit wall") << "the project's, in every stage";
   Enter(3.5L, 3000.0L);
 
-  Stages::SwitchStage(1);
+  SwitchStage(1);
   EXPECT_EQ(Deflection(), 1.5L);
   EXPECT_EQ(Stiffness(), 1000.0L);
   EXPECT_EQ(ProgramData->Title, "Pit wall");
-  Stages::SwitchStage(3);
+  SwitchStage(3);
   EXPECT_EQ(Deflection(), 3.5L);
-  Stages::SwitchStage(2);
+  SwitchStage(2);
   EXPECT_EQ(Deflection(), 2.5L);
   EXPECT_EQ(Stiffness(), 2000.0L);
   EXPECT_EQ(ProgramData->StageCount, 3);
@@ -74,13 +74,13 @@ TEST_F(StageSwitchingTest, EachStageKeepsItsValuesAndTheModifiedStateIsKept) {
 }
 
 TEST_F(StageSwitchingTest, TheActiveChildCommitsBeforeTheStageIsSaved) {
-  Stages::ApplyStageCount(2);
+  ApplyStageCount(2);
   host.onCommit = [] { ProgramData->MaxDeflection = 7.25L; };
   const int reloads = host.reloads;
 
-  Stages::SwitchStage(2);
+  SwitchStage(2);
   host.onCommit = nullptr;
-  Stages::SwitchStage(1);
+  SwitchStage(1);
 
   EXPECT_EQ(Deflection(), 7.25L);
   EXPECT_GT(host.reloads, reloads);  // the dialogs showed every stage loaded
@@ -88,28 +88,28 @@ TEST_F(StageSwitchingTest, TheActiveChildCommitsBeforeTheStageIsSaved) {
 
 TEST_F(StageSwitchingTest, AnOpenTableWindowShowsTheStageLoaded) {
   gridtest::FakeFactory windows;
-  Stages::ApplyStageCount(2);
+  ApplyStageCount(2);
   TGridTable& table = ProjectTables().PileSect;
   table.Show();
   gridtest::FakeEditor* editor = windows.EditorOf(table);
   ASSERT_NE(editor, nullptr);
   const int refreshes = editor->refreshes;
 
-  Stages::SwitchStage(2);  // the same row count: only the reload redraws it
+  SwitchStage(2);  // the same row count: only the reload redraws it
 
   EXPECT_GT(editor->refreshes, refreshes);
   table.Hide();
 }
 
 TEST_F(StageSwitchingTest, TheCurrentStageIsNotSwitchedTo) {
-  Stages::ApplyStageCount(2);
+  ApplyStageCount(2);
   fs::remove(Stage(1));
   host.status = "unchanged";
   const int commits = host.commits;
 
   host.stagesShown = {};
 
-  EXPECT_FALSE(Stages::SwitchStage(1));
+  EXPECT_FALSE(SwitchStage(1));
 
   EXPECT_FALSE(fs::exists(Stage(1)));
   EXPECT_EQ(host.status, "unchanged");
@@ -120,27 +120,27 @@ TEST_F(StageSwitchingTest, TheCurrentStageIsNotSwitchedTo) {
 // The stage menu and buttons follow the switch, even to a stage whose file
 // is missing, whose values are not loaded.
 TEST_F(StageSwitchingTest, ASwitchMovesTheStageControls) {
-  Stages::ApplyStageCount(4);
+  ApplyStageCount(4);
   fs::remove(Stage(3));
   for (int stage : {4, 3}) {
-    Stages::SwitchStage(stage);
+    SwitchStage(stage);
     EXPECT_EQ(host.stagesShown, (TStageTestHost::TStagesShown{4, stage}));
     EXPECT_EQ(host.status, "Construction Stage Number: " + std::to_string(stage));
   }
 }
 
 TEST_F(StageSwitchingTest, AMissingStageFileKeepsTheStageShownBefore) {
-  Stages::ApplyStageCount(2);
+  ApplyStageCount(2);
   Enter(4.0L, 4000.0L);
   fs::remove(Stage(2));
-  Stages::SwitchStage(2);
+  SwitchStage(2);
   EXPECT_EQ(Deflection(), 4.0L);
 }
 
 // A value the stage cannot hold ends its reading like any other error: the
 // switch completes and the edits of the stage left still count as unsaved.
 TEST_F(StageSwitchingTest, AStageFileWithABadSoilTypeIsReportedAndTheSwitchCompletes) {
-  Stages::ApplyStageCount(2);
+  ApplyStageCount(2);
   std::string text = testsupport::ReadBytes(Stage(2));
   const std::size_t layer = text.find("\r\n1 0 \r\n");
   ASSERT_NE(layer, std::string::npos);
@@ -149,7 +149,7 @@ TEST_F(StageSwitchingTest, AStageFileWithABadSoilTypeIsReportedAndTheSwitchCompl
   Enter(1.5L, 1000.0L);
   SetProjectModified(true);
 
-  ASSERT_NO_THROW(Stages::SwitchStage(2));
+  ASSERT_NO_THROW(SwitchStage(2));
 
   EXPECT_EQ(prompt.Last(), "Stage file " + Stage(2) +
                                "\rError on Line 11 Item 1\rA soil type from 1 to 7 was expected but not found.");
@@ -162,11 +162,11 @@ TEST_F(StageSwitchingTest, AStageFileWithABadSoilTypeIsReportedAndTheSwitchCompl
 // A stage file carrying another stage count (one of another project, say)
 // is invalid: nothing of it is read, and the project keeps every stage.
 TEST_F(StageSwitchingTest, AStageFileOfAnotherCountIsInvalidAndTheProjectKeepsItsStages) {
-  Stages::ApplyStageCount(3);
+  ApplyStageCount(3);
   Enter(1.5L, 1000.0L);
-  Stages::SwitchStage(3);
+  SwitchStage(3);
   Enter(3.5L, 3000.0L);
-  Stages::SwitchStage(1);
+  SwitchStage(1);
   // Line 2 ends with the stage count and the moment-EI count.
   std::string text = testsupport::ReadBytes(Stage(2));
   const std::size_t lineEnd = text.find("\r\n", text.find("\r\n") + 2);
@@ -174,32 +174,32 @@ TEST_F(StageSwitchingTest, AStageFileOfAnotherCountIsInvalidAndTheProjectKeepsIt
   text.replace(lineEnd - 4, 4, " 1 0");
   testsupport::WriteBytes(Stage(2), text);
 
-  Stages::SwitchStage(2);
+  SwitchStage(2);
 
   EXPECT_EQ(prompt.Last(),
             "Stage file " + Stage(2) + "\rError on Line 2 Item 8\rA stage count of 3 was expected but not found.");
   EXPECT_EQ(ProgramData->StageCount, 3);
   EXPECT_EQ(ProgramData->CurrentStage, 2);
   EXPECT_EQ(Deflection(), 1.5L);  // the stage shown before, as for a missing file
-  Stages::SwitchStage(3);
+  SwitchStage(3);
   EXPECT_EQ(Deflection(), 3.5L);
   EXPECT_EQ(ProgramData->StageCount, 3);
 }
 
 TEST_F(StageSwitchingTest, CopyPreviousStageCopiesAfterYesAndMarksTheProjectModified) {
-  Stages::ApplyStageCount(3);
-  Stages::SwitchStage(2);
+  ApplyStageCount(3);
+  SwitchStage(2);
   Enter(2.5L, 2000.0L);
-  Stages::SwitchStage(3);
+  SwitchStage(3);
   Enter(3.5L, 3000.0L);
   SetProjectModified(false);
 
   prompt.answers = {platform::Answer::No};
-  Stages::CopyPreviousStage();
+  CopyPreviousStage();
   EXPECT_EQ(Deflection(), 3.5L);
 
   prompt.answers = {platform::Answer::Yes};
-  Stages::CopyPreviousStage();
+  CopyPreviousStage();
 
   EXPECT_EQ(prompt.shown.back().text, "Do you want to copy all information from Stage 2 to Stage 3");
   EXPECT_EQ(ProgramData->CurrentStage, 3);
@@ -209,24 +209,24 @@ TEST_F(StageSwitchingTest, CopyPreviousStageCopiesAfterYesAndMarksTheProjectModi
   const std::string text = testsupport::ReadBytes(Stage(3));
   EXPECT_EQ(text.substr(0, 15), " Stage No : 3\r\n");
   EXPECT_EQ(text.substr(text.size() - 3), "3\r\n");
-  Stages::SwitchStage(1);
-  Stages::SwitchStage(3);
+  SwitchStage(1);
+  SwitchStage(3);
   EXPECT_EQ(Deflection(), 2.5L);
 }
 
 // Copying over the current stage, like leaving it, is all or nothing: a
 // stage file that cannot be written leaves the stage shown as it was.
 TEST_F(StageSwitchingTest, ACopyThatCannotBeWrittenLeavesTheStageAsItWas) {
-  Stages::ApplyStageCount(2);
+  ApplyStageCount(2);
   Enter(1.5L, 1000.0L);
-  Stages::SwitchStage(2);
+  SwitchStage(2);
   Enter(2.5L, 2000.0L);
   SetProjectModified(true);
   prompt.answers = {platform::Answer::Yes};
   {
     testsupport::ScriptedFileCalls diskFull;
     diskFull.room = 0;
-    EXPECT_THROW(Stages::CopyPreviousStage(), EInOutError);
+    EXPECT_THROW(CopyPreviousStage(), EInOutError);
   }
   EXPECT_EQ(ProgramData->CurrentStage, 2);
   EXPECT_EQ(Deflection(), 2.5L);
@@ -236,9 +236,9 @@ TEST_F(StageSwitchingTest, ACopyThatCannotBeWrittenLeavesTheStageAsItWas) {
 
 // A child that does not take what was typed into it keeps its stage.
 TEST_F(StageSwitchingTest, ASwitchTheActiveChildRefusesDoesNotHappen) {
-  Stages::ApplyStageCount(2);
+  ApplyStageCount(2);
   host.refuseCommit = true;
-  EXPECT_FALSE(Stages::SwitchStage(2));
+  EXPECT_FALSE(SwitchStage(2));
   EXPECT_EQ(ProgramData->CurrentStage, 1);
 }
 

@@ -53,14 +53,14 @@ class UnitSwitchTest : public testing::Test {
   void SetUp() override {
     NewProject();
     ProgramData->FileName = dir.File("wall.kv4d");
-    Stages::ApplyStageCount(3);
+    ApplyStageCount(3);
     for (int stage = 1; stage <= 3; ++stage) {
-      Stages::SwitchStage(stage);
+      SwitchStage(stage);
       ProgramData->FreeHeight = 100.0L * stage;
       ProjectTables().PileSect.Cells(PileSectCol::Stiffness, 0).SetFloat(1000.0L * stage);
     }
-    Stages::SwitchStage(2);
-    Stages::SaveStage();
+    SwitchStage(2);
+    SaveStage();
     SetProjectModified(false);
   }
 
@@ -83,7 +83,7 @@ TEST_F(UnitSwitchTest, EveryStageTakesTheNewSystem) {
   EXPECT_EQ(ProgramData->Units, kSIUnits);
   for (int stage : {1, 3, 2}) {
     SCOPED_TRACE(stage);
-    Stages::SwitchStage(stage);
+    SwitchStage(stage);
     EXPECT_EQ(ProgramData->Units, kSIUnits);
     EXPECT_NEAR(static_cast<double>(ProgramData->FreeHeight), 2.54 * stage, 1e-12);
     EXPECT_NEAR(static_cast<double>(Stiffness() / (1000.0L * stage * UnitsFactor(1, 2, "F-L^2"))), 1.0, 1e-7);
@@ -94,7 +94,7 @@ TEST_F(UnitSwitchTest, EveryStageTakesTheNewSystem) {
   EXPECT_FALSE(SwitchProjectUnits(kSIUnits)) << "the system every stage holds already";
   ASSERT_TRUE(SwitchProjectUnits(kEnglishUnits));
   for (int stage : {1, 2, 3}) {
-    Stages::SwitchStage(stage);
+    SwitchStage(stage);
     EXPECT_NEAR(static_cast<double>(ProgramData->FreeHeight), 100.0 * stage, 1e-9) << stage;
   }
 }
@@ -111,24 +111,24 @@ TEST_F(UnitSwitchTest, AStageThatCannotBeSwitchedLeavesEveryStageAsItWas) {
   const Case cases[] = {
       {"a value that would overflow in stage 3",
        [this] {
-         Stages::SwitchStage(3);
+         SwitchStage(3);
          ProgramData->ApplySurcharge = true;
          ProjectTables().SurchargeTable.Cells(SurchargeCol::Distance, 0).SetFloat(1e4931L);  // inches to mm
-         Stages::SwitchStage(2);
+         SwitchStage(2);
        },
        [] { EXPECT_THROW(SwitchProjectUnits(kSIUnits), EOverflow); }},
       {"stage 3 unreadable", [this] { testsupport::WriteBytes(Stage(3), "not a stage\r\n"); }, switchToSI},
       {"stage 3 cannot be written",
        [this] {
          // Stage 3 needs more room than the others; the disk fills before it.
-         Stages::SwitchStage(3);
+         SwitchStage(3);
          ProgramData->ApplySurcharge = true;
          TGridTable& surcharge = ProjectTables().SurchargeTable;
          surcharge.SetRowCount(20);
          for (int r = 0; r < 20; ++r)
            for (int col : {SurchargeCol::Magnitude, SurchargeCol::Distance, SurchargeCol::StripWidth})
              surcharge.Cells(col, r).SetFloat(1234.5678L);
-         Stages::SwitchStage(2);
+         SwitchStage(2);
        },
        [this] {
          const std::vector<std::string> bytes = StageBytes();
@@ -144,7 +144,7 @@ TEST_F(UnitSwitchTest, AStageThatCannotBeSwitchedLeavesEveryStageAsItWas) {
     c.arrange();
     ProgramData->FreeHeight = 250.0L;  // edited in the current stage
     SetProjectModified(true);
-    Stages::SaveStage();
+    SaveStage();
     SetProjectModified(true);
     const std::vector<std::string> before = StageBytes();
 

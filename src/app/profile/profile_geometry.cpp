@@ -9,6 +9,8 @@
 #include "common/utility.h"
 #include "project/program_data.h"
 
+namespace app {
+
 namespace {
 
 // Raster painters lose precision far beyond the device; this is far enough.
@@ -96,3 +98,5 @@ std::optional<std::string> DepthCaption(const TProfileGeometry& geometry, const 
   if (!world) return std::nullopt;
   return "  Depth: " + FormatFixed(world->Y - WallLevels(project).Top, 6, 1, DecimalSeparator());
 }
+
+}  // namespace app

@@ -12,6 +12,8 @@
 
 class TProgramData;
 
+namespace app {
+
 struct TWorldPoint {
   long double X = 0.0L;
   long double Y = 0.0L;
@@ -85,3 +87,5 @@ class TProfileGeometry {
 // empty.
 std::optional<std::string> DepthCaption(const TProfileGeometry& geometry, const TProgramData& project, int x, int y,
                                         int width, int height);
+
+}  // namespace app

@@ -12,6 +12,8 @@
 #include "project/project_columns.h"
 #include "project/project_tables.h"
 
+namespace app {
+
 namespace {
 
 constexpr long double kRadiansPerDegree = 0.0174533L;
@@ -227,3 +229,5 @@ std::vector<TProfileShape> BuildProfileShapes(const TProgramData& project, const
   if (geometry.IsViewEmpty() || surface.Width <= 0 || surface.Height <= 0) return {};
   return TShapeBuilder(project, tables, geometry, surface).Build();
 }
+
+}  // namespace app

@@ -15,6 +15,8 @@
 class TProgramData;
 class TProjectTables;
 
+namespace app {
+
 enum class TProfileTarget { Screen, Page };
 
 struct TProfileSurface {
@@ -43,3 +45,5 @@ struct TProfileShape {
 // has no size. Never raises for what the tables hold.
 std::vector<TProfileShape> BuildProfileShapes(const TProgramData& project, const TProjectTables& tables,
                                               const TProfileGeometry& geometry, const TProfileSurface& surface);
+
+}  // namespace app

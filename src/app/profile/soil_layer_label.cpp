@@ -9,6 +9,8 @@
 #include "project/project_columns.h"
 #include "project/soil_types.h"
 
+namespace app {
+
 namespace {
 
 // One value of the value line: its text before the number and its column.
@@ -53,3 +55,5 @@ std::optional<TSoilLayerLabel> SoilLayerLabel(int soilType, const TGridTable* pa
   label.Values = values;
   return label;
 }
+
+}  // namespace app

@@ -8,6 +8,8 @@
 
 class TGridTable;
 
+namespace app {
+
 struct TSoilLayerLabel {
   std::string Name;
   // Missing when the parameter table or one of its cells cannot be read.
@@ -16,3 +18,5 @@ struct TSoilLayerLabel {
 
 // Nothing for a soil type outside 1 to 7.
 std::optional<TSoilLayerLabel> SoilLayerLabel(int soilType, const TGridTable* parameters);
+
+}  // namespace app

@@ -8,6 +8,8 @@
 
 #include "platform/errors.h"
 
+namespace app {
+
 template <class Read>
 auto TryRead(Read&& read) -> std::optional<std::invoke_result_t<Read>> {
   try {
@@ -16,3 +18,5 @@ auto TryRead(Read&& read) -> std::optional<std::invoke_result_t<Read>> {
     return std::nullopt;
   }
 }
+
+}  // namespace app

@@ -136,7 +136,7 @@ TEngineEntry LoadEngine(platform::TDynamicLibrary& library, const std::string& f
     library.SetLibraryName(fileName);
     library.Open();
     return reinterpret_cast<TEngineEntry>(library.GetProc(kEngineEntryName));
-  } catch (const platform::EDLLError&) {
+  } catch (const EDLLError&) {
     return nullptr;
   }
 }

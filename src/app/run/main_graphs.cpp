@@ -1,5 +1,7 @@
 #include "app/run/main_graphs.h"
 
+namespace app {
+
 namespace {
 
 struct GraphSettings {
@@ -57,3 +59,5 @@ std::array<TGraphPlot*, TMainGraphs::kGraphCount> TMainGraphs::All() {
   return {&pltMomEi, &pltMomCurv, &pltInter, &pltPY,    &pltDef,   &pltMom, &pltShear, &pltSoil,   &pltLM,
           &pltLD,    &pltPtKyy,   &pltPtK12, &pltMtK21, &pltMtK22, &pltYL,  &pltDMS,   &PltCombine};
 }
+
+}  // namespace app

@@ -8,6 +8,8 @@
 
 #include "plot/graph_plot.h"
 
+namespace app {
+
 // What the user and earlier reads set on a main curve: held for the rest of
 // the run, whatever the curve counts of later reads.
 struct TCurveSettings {
@@ -54,3 +56,5 @@ struct TMainGraphs {
   // the plot-data reader across its reads.
   std::array<std::vector<TCurveSettings>, kGraphCount> CurveSettings;
 };
+
+}  // namespace app

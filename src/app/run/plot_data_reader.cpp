@@ -14,6 +14,8 @@
 #include "project/soil_types.h"
 #include "project/word_reader.h"
 
+namespace app {
+
 namespace {
 
 constexpr long double kPerKilo = 1000.0L;
@@ -461,3 +463,5 @@ bool ReadPlotText(std::string text, bool reportErrors, TMainGraphs& graphs, TPro
                   const std::vector<TSoilLayer>& soilLayers) {
   return ReadPlot([&] { return TWordReader::FromText(std::move(text)); }, reportErrors, graphs, project, soilLayers);
 }
+
+}  // namespace app

@@ -12,6 +12,9 @@
 
 class TGridTable;
 class TProgramData;
+
+namespace app {
+
 struct TMainGraphs;
 
 // The most p-y curves and earth-pressure rows one block of the file may
@@ -41,3 +44,5 @@ bool ReadPlotFile(const std::string& fileName, bool reportErrors, TMainGraphs& g
 // The same from text held in memory, read as the bytes of the file would be.
 bool ReadPlotText(std::string text, bool reportErrors, TMainGraphs& graphs, TProgramData& project,
                   const std::vector<TSoilLayer>& soilLayers);
+
+}  // namespace app

@@ -48,7 +48,7 @@ void TFileCommands::Start(const std::optional<std::string>& argument) {
   else
     platform::GuardedCall(NewProject);
   ShowCaption();
-  Stages::ShowStageStatus();
+  ShowStageStatus();
 }
 
 void TFileCommands::New() {
@@ -60,7 +60,7 @@ void TFileCommands::New() {
 void TFileCommands::NewProjectShown() {
   saveNeedsName_ = false;
   ShowCaption();
-  Stages::ShowStageStatus();
+  ShowStageStatus();
 }
 
 void TFileCommands::Open() {
@@ -105,14 +105,14 @@ void TFileCommands::OpenFileName(const std::string& fileName, std::optional<int>
 void TFileCommands::ReadFile(const std::string& name, std::optional<int> dialogFilterIndex, TOpenRoute route) {
   const std::string fileName = AbsoluteFileName(name);
   // Refused before anything is replaced: the project shown stays.
-  if (!platform::GuardedCall([&] { Stages::CheckStageFilesFree(fileName); })) return;
+  if (!platform::GuardedCall([&] { CheckStageFilesFree(fileName); })) return;
   MakeFolderCurrent(fileName);
   TReadOutcome outcome = TReadOutcome::Failed;
   platform::GuardedCall([&] { outcome = OpenProject(fileName, ReaderFormat(fileName, dialogFilterIndex)); });
   // A staged project opens with its stage files or not at all: without them
   // it could be saved nowhere.
   if (outcome != TReadOutcome::Failed &&
-      !platform::GuardedCall([&] { Stages::SplitOpenedProject(IsOlderProjectFile(fileName)); }))
+      !platform::GuardedCall([&] { SplitOpenedProject(IsOlderProjectFile(fileName)); }))
     outcome = TReadOutcome::Failed;
   if (outcome == TReadOutcome::Failed) {
     // The old project is gone already; a new one takes its place.
@@ -128,7 +128,7 @@ void TFileCommands::ReadFile(const std::string& name, std::optional<int> dialogF
   if (route == TOpenRoute::Menu && outcome == TReadOutcome::Complete)
     platform::Prompt().Plain("Data file: " + ShownDisplayName(ProgramData->FileName) +
                              ", has been read by KORVEN 2012");
-  Stages::ShowStageStatus();
+  ShowStageStatus();
 }
 
 bool TFileCommands::Save() {

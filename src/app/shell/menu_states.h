@@ -10,9 +10,10 @@
 
 class TGraphPlot;
 class TProgramData;
-struct TMainGraphs;
 
 namespace app {
+
+struct TMainGraphs;
 
 struct TShellState {
   // The project's flags.

@@ -23,9 +23,9 @@ void TDataCombo::SetEditLabel(QLabel* label) {
   UpdateLabel();
 }
 
-void TDataCombo::UpdateLabel() { entryfocus::ShowLabel(label_, this, LabelText()); }
+void TDataCombo::UpdateLabel() { ShowLabel(label_, this, LabelText()); }
 
-void TDataCombo::DoExit() { entryfocus::RunExitValidation(this, *this); }
+void TDataCombo::DoExit() { RunExitValidation(this, *this); }
 
 bool TDataCombo::IsValid(TDataCombo* control) {
   control->DoExit();
@@ -34,7 +34,7 @@ bool TDataCombo::IsValid(TDataCombo* control) {
 
 void TDataCombo::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  if (entryfocus::LeftForSameForm(this, event->reason())) DoExit();
+  if (LeftForSameForm(this, event->reason())) DoExit();
 }
 
 void TDataCombo::keyPressEvent(QKeyEvent* event) {

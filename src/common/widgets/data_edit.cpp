@@ -17,13 +17,13 @@ void TDataEdit::SetEditLabel(QLabel* label) {
 
 std::string TDataEdit::ExpandUnits() const { return ::ExpandUnits(UnitsString(), Units()); }
 
-void TDataEdit::UpdateLabel() { entryfocus::ShowLabel(label_, this, LabelText()); }
+void TDataEdit::UpdateLabel() { ShowLabel(label_, this, LabelText()); }
 
-void TDataEdit::DoExit() { entryfocus::RunExitValidation(this, *this); }
+void TDataEdit::DoExit() { RunExitValidation(this, *this); }
 
 void TDataEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  if (entryfocus::LeftForSameForm(this, event->reason())) DoExit();
+  if (LeftForSameForm(this, event->reason())) DoExit();
 }
 
 void TDataEdit::keyPressEvent(QKeyEvent* event) {

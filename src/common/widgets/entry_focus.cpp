@@ -8,8 +8,6 @@
 #include "platform/prompt.h"
 #include "platform/widgets/ansi.h"
 
-namespace entryfocus {
-
 namespace {
 
 // Set while a field validates, so the focus moves of its message box and of
@@ -50,5 +48,3 @@ void ShowLabel(QLabel* label, const QWidget* field, const std::string& text) {
   label->setEnabled(field->isEnabled());
   label->setText(platform::FromAnsi(text));
 }
-
-}  // namespace entryfocus

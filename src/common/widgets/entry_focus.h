@@ -9,8 +9,6 @@ class NumericEntry;
 class QLabel;
 class QWidget;
 
-namespace entryfocus {
-
 // True when the focus left field for another control of the same form. Qt
 // also reports focus-out when another window or a menu takes the focus; the
 // platform we follow sent no exit then, so those do not validate, and
@@ -23,5 +21,3 @@ void RunExitValidation(QWidget* field, NumericEntry& entry);
 
 // The label takes the field's enabled state and the given caption.
 void ShowLabel(QLabel* label, const QWidget* field, const std::string& text);
-
-}  // namespace entryfocus

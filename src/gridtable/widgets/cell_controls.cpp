@@ -3,7 +3,6 @@
 #include "platform/guarded_call.h"
 #include "platform/widgets/ansi.h"
 
-namespace gridwidgets {
 namespace {
 
 // The widget may be inside one of its own signals: let it go later.
@@ -81,5 +80,3 @@ void TQtButtonControl::BringToFront() {
 void TQtButtonControl::SetCaption(const std::string& caption) {
   if (button_) button_->setText(platform::FromAnsi(caption));
 }
-
-}  // namespace gridwidgets

@@ -12,8 +12,6 @@
 
 #include "gridtable/table_editor.h"
 
-namespace gridwidgets {
-
 // A drop-down list that tells when it takes the focus. The wheel does not
 // give it the focus.
 class TCellComboBox final : public QComboBox {
@@ -57,5 +55,3 @@ class TQtButtonControl final : public TButtonControl {
  private:
   QPointer<QPushButton> button_;
 };
-
-}  // namespace gridwidgets

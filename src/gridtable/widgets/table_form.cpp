@@ -33,7 +33,6 @@
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/leave_guard.h"
 
-namespace gridwidgets {
 namespace {
 
 constexpr int kMostShownRows = 10;
@@ -703,5 +702,3 @@ bool TTableForm::eventFilter(QObject* object, QEvent* event) {
   }
   return QWidget::eventFilter(object, event);
 }
-
-}  // namespace gridwidgets

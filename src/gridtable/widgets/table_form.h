@@ -21,8 +21,6 @@ class QMdiSubWindow;
 class QPushButton;
 class TColumn;
 
-namespace gridwidgets {
-
 class TTableGrid;
 using TTableActions = platform::TCommandSet<TTableCommand>;
 
@@ -155,5 +153,3 @@ class TTableForm final : public QWidget, public platform::MdiChild, public TTabl
   QLabel* imgHelp_;
   QPointer<QWidget> watchedContainer_;
 };
-
-}  // namespace gridwidgets

@@ -6,7 +6,6 @@
 #include "gridtable/widgets/table_form.h"
 #include "platform/widgets/mdi_child.h"
 
-namespace gridwidgets {
 namespace {
 
 constexpr Qt::WindowFlags kBorderIcons =
@@ -37,5 +36,3 @@ void RegisterTableForms() {
   static TTableFormFactory factory;
   SetTableEditorFactory(&factory);
 }
-
-}  // namespace gridwidgets

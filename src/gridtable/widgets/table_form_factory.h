@@ -8,8 +8,6 @@
 
 #include "gridtable/table_editor.h"
 
-namespace gridwidgets {
-
 // A widget as a table's FormParent.
 class TWidgetParent final : public TWindowParent {
  public:
@@ -27,5 +25,3 @@ class TTableFormFactory final : public TTableEditorFactory {
 
 // Makes every table open its editing window through TTableFormFactory.
 void RegisterTableForms();
-
-}  // namespace gridwidgets

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace gridwidgets {
 namespace {
 
 int KeyPressed(const QEvent* event) {
@@ -115,5 +114,3 @@ bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
   }
   return QStyledItemDelegate::eventFilter(object, event);
 }
-
-}  // namespace gridwidgets

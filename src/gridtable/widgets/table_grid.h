@@ -13,8 +13,6 @@
 #include <QTableWidget>
 #include <functional>
 
-namespace gridwidgets {
-
 class TTableGrid final : public QTableWidget {
   Q_OBJECT
 
@@ -69,5 +67,3 @@ class TGridDelegate final : public QStyledItemDelegate {
  private:
   TTableGrid* grid_;
 };
-
-}  // namespace gridwidgets

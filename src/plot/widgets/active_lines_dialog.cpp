@@ -10,8 +10,6 @@
 #include "platform/widgets/designed_size.h"
 #include "plot/curve_lists.h"
 
-namespace plotwidgets {
-
 TfrmActiveLines::TfrmActiveLines(const std::vector<std::string>& curveNames, std::vector<std::string>& curveActiveFlags,
                                  QWidget* parent)
     : QDialog(parent), curveNames_(curveNames), curveActiveFlags_(curveActiveFlags) {
@@ -100,5 +98,3 @@ void TfrmActiveLines::ActivateDesactivateSelected() {
   }
   for (QListWidgetItem* item : selected) Toggle(lbLines->row(item));
 }
-
-}  // namespace plotwidgets

@@ -10,8 +10,6 @@
 class QListWidget;
 class QPushButton;
 
-namespace plotwidgets {
-
 class TfrmActiveLines final : public QDialog {
   Q_OBJECT
 
@@ -39,5 +37,3 @@ class TfrmActiveLines final : public QDialog {
   const std::vector<std::string>& curveNames_;
   std::vector<std::string>& curveActiveFlags_;
 };
-
-}  // namespace plotwidgets

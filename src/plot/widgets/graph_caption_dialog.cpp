@@ -10,8 +10,6 @@
 
 #include "platform/widgets/ansi.h"
 
-namespace plotwidgets {
-
 TfrmGraphCaption::TfrmGraphCaption(const std::string& title, bool onTop, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmGraphCaption"));
   setWindowTitle(QStringLiteral("Graph Caption"));
@@ -43,5 +41,3 @@ TfrmGraphCaption::TfrmGraphCaption(const std::string& title, bool onTop, QWidget
 std::string TfrmGraphCaption::Title() const { return platform::ToAnsi(edtCaption->text()); }
 
 bool TfrmGraphCaption::OnTop() const { return rbTop->isChecked(); }
-
-}  // namespace plotwidgets

@@ -9,8 +9,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace plotwidgets {
-
 class TfrmGraphCaption final : public QDialog {
   Q_OBJECT
 
@@ -25,5 +23,3 @@ class TfrmGraphCaption final : public QDialog {
   QRadioButton* rbBottom = nullptr;
   QPushButton* btnOK = nullptr;
 };
-
-}  // namespace plotwidgets

@@ -11,7 +11,6 @@
 #include "plot/plot_view.h"
 #include "plot/widgets/plot_text.h"
 
-namespace plotwidgets {
 namespace {
 
 // A legend entry whose curve is drawn, with its legend position.
@@ -59,5 +58,3 @@ void DrawLegendBox(QPainter& painter, TPlotText& text, const TGraphPlot& graph, 
   }
   painter.setPen(black);
 }
-
-}  // namespace plotwidgets

@@ -10,12 +10,8 @@ class TGraphPlot;
 struct TDrawState;
 struct TLegendEntry;
 
-namespace plotwidgets {
-
 class TPlotText;
 
 // Leaves a black pen of width penWidth.
 void DrawLegendBox(QPainter& painter, TPlotText& text, const TGraphPlot& graph, const std::vector<TLegendEntry>& legend,
                    const TDrawState& state, int penWidth);
-
-}  // namespace plotwidgets

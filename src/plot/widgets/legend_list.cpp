@@ -6,7 +6,6 @@
 
 #include "plot/plot_layout.h"
 
-namespace plotwidgets {
 namespace {
 
 // Each entry in its curve's colour on white, its text from four pixels in;
@@ -73,5 +72,3 @@ void TLegendList::mouseDoubleClickEvent(QMouseEvent* event) {
   const QList<QListWidgetItem*> selected = selectedItems();
   if (selected.size() == 1) emit entryToggled(row(selected.front()));
 }
-
-}  // namespace plotwidgets

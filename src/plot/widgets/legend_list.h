@@ -6,8 +6,6 @@
 #include <QListWidget>
 #include <QPoint>
 
-namespace plotwidgets {
-
 class TLegendList final : public QListWidget {
   Q_OBJECT
 
@@ -31,5 +29,3 @@ class TLegendList final : public QListWidget {
   // Where the box was taken, inside it.
   QPoint grab_;
 };
-
-}  // namespace plotwidgets

@@ -13,8 +13,6 @@
 #include "platform/widgets/designed_size.h"
 #include "plot/curve_style.h"
 
-namespace plotwidgets {
-
 TfrmLineNames::TfrmLineNames(std::vector<std::string>& curveNames, QWidget* parent)
     : QDialog(parent), curveNames_(curveNames) {
   setObjectName(QStringLiteral("frmLineNames"));
@@ -87,5 +85,3 @@ void TfrmLineNames::done(int result) {
     curveNames_[static_cast<size_t>(i)] = platform::ToAnsi(lbLines->item(i)->text());
   QDialog::done(result);
 }
-
-}  // namespace plotwidgets

@@ -11,8 +11,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace plotwidgets {
-
 inline constexpr const char* kLineNeedsNameText = "The line must have a name!";
 
 class TfrmLineNames final : public QDialog {
@@ -36,5 +34,3 @@ class TfrmLineNames final : public QDialog {
 
   std::vector<std::string>& curveNames_;
 };
-
-}  // namespace plotwidgets

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <utility>
 
-namespace plotwidgets {
 namespace {
 
 TModalRunner& Runner() {
@@ -16,5 +15,3 @@ TModalRunner& Runner() {
 void SetModalRunner(TModalRunner runner) { Runner() = std::move(runner); }
 
 int RunModal(QDialog& dialog) { return Runner() ? Runner()(dialog) : dialog.exec(); }
-
-}  // namespace plotwidgets

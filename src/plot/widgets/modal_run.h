@@ -6,8 +6,6 @@
 
 class QDialog;
 
-namespace plotwidgets {
-
 // The dialog's result: QDialog::Accepted, QDialog::Rejected or kModalAbort.
 using TModalRunner = std::function<int(QDialog&)>;
 
@@ -17,5 +15,3 @@ inline constexpr int kModalAbort = 3;
 // An empty runner restores QDialog::exec.
 void SetModalRunner(TModalRunner runner);
 int RunModal(QDialog& dialog);
-
-}  // namespace plotwidgets

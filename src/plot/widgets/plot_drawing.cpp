@@ -20,7 +20,6 @@
 #include "plot/widgets/plot_text.h"
 #include "plot/widgets/soil_drawing.h"
 
-namespace plotwidgets {
 namespace {
 
 // One major interval per this many font heights: the plot rectangle, a pane.
@@ -290,5 +289,3 @@ class PlotPainter {
 void DrawPlot(QPainter& painter, const TPlotView& view, const TDrawState& state) {
   PlotPainter(painter, view, state).Draw();
 }
-
-}  // namespace plotwidgets

@@ -12,8 +12,6 @@ class QPainter;
 struct TDrawState;
 struct TPlotView;
 
-namespace plotwidgets {
-
 // The background, titles, ticks, grid and labels, curves with their
 // markers, on a page or a bitmap the legend box, the soil column and the
 // frames, in that order. The painter is
@@ -26,5 +24,3 @@ inline QRect OutlineRect(const TDeviceRect& rect) {
   return {rect.Left, rect.Top, rect.Right - rect.Left - 1, rect.Bottom - rect.Top - 1};
 }
 inline QRect AreaRect(const TDeviceRect& rect) { return {rect.Left, rect.Top, rect.Width(), rect.Height()}; }
-
-}  // namespace plotwidgets

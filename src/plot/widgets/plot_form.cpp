@@ -32,7 +32,6 @@
 #include "plot/widgets/plot_drawing.h"
 #include "plot/widgets/plot_printing.h"
 
-namespace plotwidgets {
 namespace {
 
 // The window's designed measures at 96 pixels per inch.
@@ -424,5 +423,3 @@ void TPlotForm::mouseReleaseEvent(QMouseEvent* event) {
                                ToData(at, state_.Plot, view_.Ranges[0], xOnTop), view_.Full);
   Redraw();
 }
-
-}  // namespace plotwidgets

@@ -21,8 +21,6 @@
 class QAction;
 class QMenu;
 
-namespace plotwidgets {
-
 class TLegendList;
 
 class TPlotForm final : public QWidget, public platform::MdiChild, public TPlotWindow {
@@ -118,5 +116,3 @@ class TPlotForm final : public QWidget, public platform::MdiChild, public TPlotW
   // Paper and orientation from the page set-up, once it was accepted.
   std::optional<QPageLayout> pageLayout_;
 };
-
-}  // namespace plotwidgets

@@ -12,7 +12,6 @@
 #include "plot/graph_plot.h"
 #include "plot/widgets/plot_form.h"
 
-namespace plotwidgets {
 namespace {
 
 constexpr int kStatusMilliseconds = 10000;
@@ -43,5 +42,3 @@ void RegisterPlotForms() {
   static TPlotFormFactory factory;
   RegisterPlotWindowFactory(&factory);
 }
-
-}  // namespace plotwidgets

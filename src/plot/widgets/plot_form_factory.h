@@ -4,8 +4,6 @@
 
 #include "plot/plot_window.h"
 
-namespace plotwidgets {
-
 class TPlotFormFactory final : public TPlotWindowFactory {
  public:
   // nullptr, with the reason in the main window's status bar, when the
@@ -15,5 +13,3 @@ class TPlotFormFactory final : public TPlotWindowFactory {
 
 // Makes every graph open its window through TPlotFormFactory.
 void RegisterPlotForms();
-
-}  // namespace plotwidgets

@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-namespace plotwidgets {
 namespace {
 
 using P = TPlotCommand;
@@ -52,5 +51,3 @@ TPlotMenu BuildPlotMenu(const TPlotActions& actions, QWidget* parent) {
   m.PlotSave = actions.Action(P::PlotSave);
   return m;
 }
-
-}  // namespace plotwidgets

@@ -12,8 +12,6 @@ class QActionGroup;
 class QMenu;
 class QWidget;
 
-namespace plotwidgets {
-
 using TPlotActions = platform::TCommandSet<TPlotCommand, TPlotGroup>;
 
 // The menu and its named entries.
@@ -38,5 +36,3 @@ struct TPlotMenu {
 
 // The menu of every command bound in actions.
 TPlotMenu BuildPlotMenu(const TPlotActions& actions, QWidget* parent);
-
-}  // namespace plotwidgets

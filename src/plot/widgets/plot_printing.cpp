@@ -19,7 +19,6 @@
 #include "plot/widgets/plot_drawing.h"
 #include "plot/widgets/save_attributes_dialog.h"
 
-namespace plotwidgets {
 namespace {
 
 constexpr const char* kBitmapFilter = "Bitmap (*.bmp)|*.bmp";
@@ -97,5 +96,3 @@ void SaveBitmapAs(QWidget* owner, const TPlotView& view, int dpiX, int dpiY) {
   DrawBitmap(bitmap, view, dpiX, dpiY);
   WriteBitmapFile(bitmap, file->fileName);
 }
-
-}  // namespace plotwidgets

@@ -12,8 +12,6 @@ struct TDrawState;
 struct TPageMargins;
 struct TPlotView;
 
-namespace plotwidgets {
-
 // Prints one page on printer, which has been chosen; the answer is the
 // state the page was drawn with, in printer pixels of the printable page.
 // A job that cannot start, or a file it cannot write whole, raises
@@ -31,5 +29,3 @@ void SaveBitmapAs(QWidget* owner, const TPlotView& view, int dpiX, int dpiY);
 // temporary file so that no encoded copy is held. Raises the file's write
 // error, or kNotEnoughMemoryText when the encoder fails on its own.
 void WriteBitmapFile(const QImage& image, const std::string& fileName);
-
-}  // namespace plotwidgets

@@ -5,8 +5,6 @@
 
 #include "platform/widgets/ansi.h"
 
-namespace plotwidgets {
-
 TPlotText::TPlotText(QPainter& painter, int fontHeight) : painter_(painter), fontHeight_(fontHeight) {
   SelectScaledFont(0, kWeightNormal, 10);
 }
@@ -36,5 +34,3 @@ void TPlotText::TextOut(int x, int y, const std::string& text) {
   painter_.drawText(0, ascent, platform::FromAnsi(text));
   painter_.restore();
 }
-
-}  // namespace plotwidgets

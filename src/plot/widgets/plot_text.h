@@ -10,8 +10,6 @@
 
 class QPainter;
 
-namespace plotwidgets {
-
 inline constexpr int kWeightNormal = 400;
 inline constexpr int kWeightBold = 700;
 // Tenths of a degree: text reading upward.
@@ -39,5 +37,3 @@ class TPlotText {
   std::optional<QFontMetrics> metrics_;
   bool upward_ = false;
 };
-
-}  // namespace plotwidgets

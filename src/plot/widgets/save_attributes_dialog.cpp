@@ -17,7 +17,6 @@
 #include "plot/bitmap_size.h"
 #include "plot/widgets/modal_run.h"
 
-namespace plotwidgets {
 namespace {
 
 TDataEdit* NewField(QWidget* parent, QFormLayout* form, const char* caption, const char* units, long double value,
@@ -86,5 +85,3 @@ void TdlgFormat::btnOKClick() {
   }
   accept();
 }
-
-}  // namespace plotwidgets

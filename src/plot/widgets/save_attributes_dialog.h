@@ -10,8 +10,6 @@ class QPushButton;
 class QRadioButton;
 class TDataEdit;
 
-namespace plotwidgets {
-
 class TdlgFormat final : public QDialog {
   Q_OBJECT
 
@@ -31,5 +29,3 @@ class TdlgFormat final : public QDialog {
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
 };
-
-}  // namespace plotwidgets

@@ -9,7 +9,6 @@
 #include "plot/widgets/plot_text.h"
 #include "plot/widgets/soil_patterns.h"
 
-namespace plotwidgets {
 namespace {
 
 const QColor kWallGray(128, 128, 128);
@@ -50,5 +49,3 @@ void DrawSoilColumn(QPainter& painter, TPlotText& text, const TGraphPlot& graph,
   painter.setBrush(Qt::white);
   painter.setClipRect(AreaRect(state.Area));
 }
-
-}  // namespace plotwidgets

@@ -6,13 +6,9 @@ class TGraphPlot;
 struct TDrawState;
 struct TPlotRanges;
 
-namespace plotwidgets {
-
 class TPlotText;
 
 // Inside the column only; leaves a black pen, a white brush and the
 // drawing area as clip.
 void DrawSoilColumn(QPainter& painter, TPlotText& text, const TGraphPlot& graph, const TDrawState& state,
                     const TPlotRanges& plotRanges, int penWidth);
-
-}  // namespace plotwidgets

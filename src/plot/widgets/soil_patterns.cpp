@@ -7,7 +7,6 @@
 #include <map>
 #include <utility>
 
-namespace plotwidgets {
 namespace {
 
 using TileArt = std::function<void(QPainter&, int w, int h)>;
@@ -128,5 +127,3 @@ QBrush SoilPatternBrush(int32_t code, bool printer) {
   if (PictureTiles().count(code) == 0) return QBrush(Qt::NoBrush);
   return QBrush(PictureTile(code, printer));
 }
-
-}  // namespace plotwidgets

@@ -6,9 +6,5 @@
 #include <QBrush>
 #include <cstdint>
 
-namespace plotwidgets {
-
 // Nothing (Qt::NoBrush) for a code without a fill.
 QBrush SoilPatternBrush(int32_t code, bool printer);
-
-}  // namespace plotwidgets

@@ -159,7 +159,7 @@ void TDlgStaged::Button1Click() {
   // What was typed into the window left for this one belongs to the stage
   // shown now; the stage files are rewritten from the project.
   if (!MainHost().DeactivateActiveChild()) return;
-  if (Stages::ApplyStageCount(static_cast<int>(std::lround(static_cast<double>(deStage->Number()))))) close();
+  if (ApplyStageCount(static_cast<int>(std::lround(static_cast<double>(deStage->Number()))))) close();
 }
 
 void TDlgStaged::Button2Click() { close(); }

@@ -128,11 +128,11 @@ TEST_F(InputDialogTest, ARefusedDeactivationBringsTheDialogBackWithWhatWasTyped)
 TEST_F(InputDialogTest, TwoWindowsHoldingRefusedEntriesNeverHandTheFrontToEachOther) {
   TGridTable& sections = ProjectTables().PileSect;
   sections.Show();
-  auto* table = dynamic_cast<gridwidgets::TTableForm*>(sections.TableForm());
+  auto* table = dynamic_cast<TTableForm*>(sections.TableForm());
   ASSERT_NE(table, nullptr);
   app::TDlgProp* prop = app::ShowWallPropertiesDialog();
   Activate(table);
-  gridwidgets::TTableGrid* grid = table->Grid();
+  TTableGrid* grid = table->Grid();
   grid->setCurrentCell(0, 0);
   grid->edit(grid->currentIndex());
   ASSERT_NE(grid->Editor(), nullptr);
@@ -171,18 +171,18 @@ TEST_F(InputDialogTest, AfterAStageSwitchTheOpenDialogsShowThatStageAndCommitNot
   ProgramData->FileName = dir.File("wall.kv4d");
   app::TdlgTitle* title = app::ShowTitleDialog();
   app::TdlgCSD* csd = app::ShowWallConfigurationDialog();
-  Stages::ApplyStageCount(2);
+  ApplyStageCount(2);
   Type(csd->deHL, "5");
-  Stages::SwitchStage(2);
+  SwitchStage(2);
   EXPECT_EQ(Text(csd->deHL), "0");
   EXPECT_EQ(platform::ToAnsi(title->TitleMemo->toPlainText()), ProgramData->Title);
   Type(csd->deHL, "9");
-  Stages::SwitchStage(1);
+  SwitchStage(1);
   EXPECT_EQ(Text(csd->deHL), "5");
   EXPECT_EQ(platform::ToAnsi(title->TitleMemo->toPlainText()), "New Wall");
   Activate(title);
   EXPECT_EQ(ProgramData->FreeHeight, 60.0L);
-  Stages::SwitchStage(2);
+  SwitchStage(2);
   EXPECT_EQ(Text(csd->deHL), "9");
   EXPECT_EQ(ProgramData->FreeHeight, 108.0L);
 }

@@ -203,7 +203,7 @@ TEST_F(TabOrderTest, TableWindows) {
 
 TEST_F(TabOrderTest, StageAndProfileWindows) {
   ProgramData->FileName = dir.File("wall.kv4d");
-  Stages::ApplyStageCount(2);  // the count and its arrows enabled
+  ApplyStageCount(2);  // the count and its arrows enabled
   ShowStagedDialog(form.get(), false);
   {
     SCOPED_TRACE("stages");
@@ -211,7 +211,7 @@ TEST_F(TabOrderTest, StageAndProfileWindows) {
     delete StagedDialog();
   }
   QApplication::setActiveWindow(form.get());
-  ShowSideView();
+  app::ShowSideView();
   SCOPED_TRACE("wall profile");
   CheckRound(Active());
 }
@@ -219,22 +219,22 @@ TEST_F(TabOrderTest, StageAndProfileWindows) {
 TEST_F(TabOrderTest, GraphAndAboutWindows) {
   {
     SCOPED_TRACE("active curves");
-    plotwidgets::TfrmActiveLines window(names, flags);
+    TfrmActiveLines window(names, flags);
     CheckOwnWindow(window);
   }
   {
     SCOPED_TRACE("legend");
-    plotwidgets::TfrmLineNames window(names);
+    TfrmLineNames window(names);
     CheckOwnWindow(window);
   }
   {
     SCOPED_TRACE("graph caption");
-    plotwidgets::TfrmGraphCaption window("Deflection", true);
+    TfrmGraphCaption window("Deflection", true);
     CheckOwnWindow(window);
   }
   {
     SCOPED_TRACE("save attributes");
-    plotwidgets::TdlgFormat window;
+    TdlgFormat window;
     CheckOwnWindow(window);
   }
   {

@@ -111,19 +111,19 @@ TEST_F(TitleDialogTest, EveryStageEditsTheProjectsTitle) {
   const std::string file = dir.File("staged.kv4d");
   ProgramData->FileName = file;
   ProgramData->Title = "Pit wall";
-  Stages::ApplyStageCount(3);
-  Stages::SwitchStage(2);
+  ApplyStageCount(3);
+  SwitchStage(2);
   SetProjectModified(false);
   app::TdlgTitle* title = app::ShowTitleDialog();
   EXPECT_EQ(Memo(title), "Pit wall");
   title->TitleMemo->selectAll();
   QTest::keyClicks(title->TitleMemo, "Quay wall");
-  Stages::SwitchStage(3);
+  SwitchStage(3);
   EXPECT_TRUE(IsProjectModified());
   EXPECT_EQ(Memo(title), "Quay wall");
-  Stages::SwitchStage(1);
+  SwitchStage(1);
   EXPECT_EQ(Memo(title), "Quay wall");
-  Stages::SwitchStage(2);
+  SwitchStage(2);
 
   ASSERT_TRUE(form->Files().Save());
   const std::vector<std::string> lines = platform::ReadTextLines(file);
@@ -134,7 +134,7 @@ TEST_F(TitleDialogTest, EveryStageEditsTheProjectsTitle) {
 
   form->Files().OpenFileName(file, std::nullopt);
   EXPECT_EQ(ProgramData->Title, "Quay wall");
-  Stages::SwitchStage(3);
+  SwitchStage(3);
   EXPECT_EQ(Memo(app::ShowTitleDialog()), "Quay wall");
 }
 

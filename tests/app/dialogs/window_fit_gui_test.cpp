@@ -107,9 +107,7 @@ class WindowFitTest : public DialogTest {
     if (Frame(window) != nullptr) ExpectInsideArea(window);
   }
 
-  static gridwidgets::TTableForm* TableWindow(TGridTable& table) {
-    return dynamic_cast<gridwidgets::TTableForm*>(table.TableForm());
-  }
+  static TTableForm* TableWindow(TGridTable& table) { return dynamic_cast<TTableForm*>(table.TableForm()); }
 
   std::vector<std::string> names{"Deflection", "Moment", "Shear"};
   std::vector<std::string> flags{" yes : ", " no  : ", " yes : "};
@@ -136,7 +134,7 @@ TEST_F(WindowFitTest, InputDialogsAndTheProfileWindow) {
       {"material", [] { return app::ShowMaterialDialog(); }},
       {"wall profile",
        [this] {
-         ShowSideView();
+         app::ShowSideView();
          return Active();
        }},
   };
@@ -170,7 +168,7 @@ TEST_F(WindowFitTest, TableWindows) {
     SCOPED_TRACE(table->Caption());
     table->Show();
     Settle();
-    gridwidgets::TTableForm* window = TableWindow(*table);
+    TTableForm* window = TableWindow(*table);
     ASSERT_NE(window, nullptr);
     ExpectFits(window);
     // Where the user may have put it: against the area's right and bottom edges.
@@ -197,7 +195,7 @@ TEST_F(WindowFitTest, SurchargeLoadsOpenedFromItsDialogStayInsideAfterTheSwitchT
   Settle();
   dialog->btnSurcharge->click();
   Settle();
-  gridwidgets::TTableForm* window = TableWindow(ProjectTables().SurchargeTable);
+  TTableForm* window = TableWindow(ProjectTables().SurchargeTable);
   ASSERT_NE(window, nullptr);
   ExpectFits(window);
   Item(app::TCommand::SIUnits)->trigger();
@@ -210,10 +208,10 @@ TEST_F(WindowFitTest, SurchargeLoadsOpenedFromItsDialogStayInsideAfterTheSwitchT
 TEST_F(WindowFitTest, WindowsOfTheirOwn) {
   ProgramData->FileName = dir.File("wall.kv4d");
   const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> windows[] = {
-      {"active curves", [this] { return std::make_unique<plotwidgets::TfrmActiveLines>(names, flags); }},
-      {"legend", [this] { return std::make_unique<plotwidgets::TfrmLineNames>(names); }},
-      {"graph caption", [] { return std::make_unique<plotwidgets::TfrmGraphCaption>("Deflection", true); }},
-      {"save attributes", [] { return std::make_unique<plotwidgets::TdlgFormat>(); }},
+      {"active curves", [this] { return std::make_unique<TfrmActiveLines>(names, flags); }},
+      {"legend", [this] { return std::make_unique<TfrmLineNames>(names); }},
+      {"graph caption", [] { return std::make_unique<TfrmGraphCaption>("Deflection", true); }},
+      {"save attributes", [] { return std::make_unique<TdlgFormat>(); }},
       {"stages", [this] { return std::make_unique<TDlgStaged>(form.get()); }},
       {"about",
        [] {

@@ -8,6 +8,14 @@
 #include "platform/errors.h"
 #include "project/program_data.h"
 
+using app::DepthCaption;
+using app::ToPixel;
+using app::TPixel;
+using app::TProfileGeometry;
+using app::TWallLevels;
+using app::TWallOutline;
+using app::WallLevels;
+
 namespace {
 
 class ProfileGeometryTest : public ::testing::Test {

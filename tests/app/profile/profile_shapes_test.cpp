@@ -10,6 +10,13 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+using app::BuildProfileShapes;
+using app::ToPixel;
+using app::TPixel;
+using app::TProfileGeometry;
+using app::TProfileShape;
+using app::TProfileTarget;
+
 namespace {
 
 using Kind = TProfileShape::Kind;

@@ -24,6 +24,10 @@
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
 
+using app::DlgSideView;
+using app::ShowSideView;
+using app::TDlgSideView;
+
 namespace {
 
 // Prints to a PDF file in place of the print dialog and notes the job.

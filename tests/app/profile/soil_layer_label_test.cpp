@@ -8,6 +8,8 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+using app::SoilLayerLabel;
+
 namespace {
 
 class SoilLayerLabelTest : public ::testing::Test {

@@ -18,6 +18,12 @@
 #include "support/plot_data_text.h"
 #include "support/scripted_prompt.h"
 
+using app::ReadPlotFile;
+using app::ReadPlotText;
+using app::SoilLayersOf;
+using app::TMainGraphs;
+using app::TSoilLayer;
+
 namespace {
 
 constexpr const char* kRunError = "An error occured in running the main program.";

@@ -88,7 +88,7 @@ TEST_F(RunAnalysisTest, RunFillsTheGraphsAndResultArrays) {
             "call 1 argument 13\n" + base + ".kv4d\r\n" + base + ".kv4o\r\n" + base + ".kv4p\r\n" + base + ".kv4r\r\n");
   EXPECT_NE(testsupport::ReadBytes(file).find("Committed Title"), std::string::npos);
   EXPECT_TRUE(form->Results().Loaded());
-  const TMainGraphs& graphs = form->Results().Graphs();
+  const app::TMainGraphs& graphs = form->Results().Graphs();
   ASSERT_EQ(graphs.pltDef.PointCount(), 4);
   EXPECT_EQ(graphs.pltDef.Points(0, 1).X, 0.005L);
   EXPECT_EQ(graphs.pltMom.Points(0, 2).X, 4.0L);

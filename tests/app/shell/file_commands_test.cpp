@@ -462,7 +462,7 @@ TEST_F(FileCommandsTest, OpeningReadsThePlotDataBesideTheProject) {
 // whose stage files cannot be written does not open.
 TEST_F(FileCommandsTest, AStagedProjectWhoseStageFilesCannotBeWrittenDoesNotOpen) {
   const std::string file = WriteProject("staged.kv4d", "Staged");
-  Stages::ApplyStageCount(3);
+  ApplyStageCount(3);
   ASSERT_TRUE(files.Save());
   const std::string blocked = StageFileName(file, 2);
   std::filesystem::remove(blocked);
@@ -487,11 +487,11 @@ TEST_F(FileCommandsTest, AStagedProjectWhoseStageFilesCannotBeWrittenDoesNotOpen
 // another window has them, that would throw away its stage edits.
 TEST_F(FileCommandsTest, AStagedProjectOpenElsewhereIsNotOpenedAgain) {
   const std::string file = WriteProject("staged.kv4d", "Staged");
-  Stages::ApplyStageCount(2);
+  ApplyStageCount(2);
   ASSERT_TRUE(files.Save());
   files.New();
   // The other window: its lock and an edit in its stage file.
-  platform::TFileLock other(Stages::StageLockName(file));
+  platform::TFileLock other(StageLockName(file));
   ASSERT_EQ(other.Acquire(), platform::TFileLock::TResult::Acquired);
   testsupport::WriteBytes(StageFileName(file, 2), "edited over there\r\n");
   WriteProject("shown.kv4d", "Shown");
@@ -513,10 +513,10 @@ TEST_F(FileCommandsTest, AStagedProjectOpenElsewhereIsNotOpenedAgain) {
 // lock goes with the project.
 TEST_F(FileCommandsTest, AStagedProjectHoldsItsStageFilesWhileOpen) {
   const std::string file = WriteProject("staged.kv4d", "Staged");
-  Stages::ApplyStageCount(2);
+  ApplyStageCount(2);
   ASSERT_TRUE(files.Save());
   files.New();
-  const std::string lock = Stages::StageLockName(file);
+  const std::string lock = StageLockName(file);
   testsupport::WriteBytes(lock, "");  // left by a program that ended
 
   files.OpenFileName(file, std::nullopt);
@@ -537,7 +537,7 @@ TEST_F(FileCommandsTest, AStagedProjectInAReadOnlyFolderOpensAndSavesUnderANewNa
   NewProject();
   ProgramData->FileName = share.File("staged.kv4d");
   ProgramData->Title = "Colleague";
-  Stages::ApplyStageCount(3);
+  ApplyStageCount(3);
   ASSERT_TRUE(files.Save());
   const std::string file = ProgramData->FileName;
   files.New();
@@ -557,7 +557,7 @@ TEST_F(FileCommandsTest, AStagedProjectInAReadOnlyFolderOpensAndSavesUnderANewNa
   const std::string aside = ProgramData->StageBase();
   EXPECT_NE(aside, file);
   EXPECT_TRUE(std::filesystem::exists(StageFileName(aside, 3)));
-  Stages::SwitchStage(2);
+  SwitchStage(2);
   EXPECT_EQ(ProgramData->CurrentStage, 2);
 
   const std::string mine = dir.File("mine.kv4d");
@@ -573,7 +573,7 @@ TEST_F(FileCommandsTest, AStagedProjectInAReadOnlyFolderOpensAndSavesUnderANewNa
     EXPECT_TRUE(std::filesystem::exists(StageFileName(mine, stage)));
     EXPECT_FALSE(std::filesystem::exists(StageFileName(aside, stage)));
   }
-  EXPECT_TRUE(platform::IsLockHeld(Stages::StageLockName(mine)));
+  EXPECT_TRUE(platform::IsLockHeld(StageLockName(mine)));
   EXPECT_EQ(window.caption, "KORVEN 2012.4.2 - Mine.kv4d");
 }
 

@@ -125,13 +125,13 @@ TEST_F(ChildWindowsTest, ARefusedCommitStopsTheCommandWithOneMessageWhereverItCa
     std::function<void()> open;
     std::function<void()> mend;
   };
-  gridwidgets::TTableGrid* grid = nullptr;
+  TTableGrid* grid = nullptr;
   app::TDlgProp* prop = nullptr;
   const Child children[] = {
       {"table cell",
        [&] {
          ProjectTables().PileSect.Show();
-         grid = dynamic_cast<gridwidgets::TTableForm&>(*ProjectTables().PileSect.TableForm()).Grid();
+         grid = dynamic_cast<TTableForm&>(*ProjectTables().PileSect.TableForm()).Grid();
          grid->setCurrentCell(0, 0);
          grid->edit(grid->currentIndex());
          grid->Editor()->setText(QStringLiteral("abc"));

@@ -75,7 +75,7 @@ TEST_F(MainFormTest, StartRefreshesTheStagesOfAnOlderStagedProject) {
   NewProject();
   form->FormShow({Argument(file)});
   ASSERT_EQ(ProgramData->StageCount, 2);
-  Stages::SwitchStage(2);
+  SwitchStage(2);
   EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
   EXPECT_EQ(ProgramData->MaxDeflection, 0.5L);
   EXPECT_EQ(form->Files().RecentFiles().Count(), 0);
@@ -101,7 +101,7 @@ TEST_F(MainFormTest, AStagedProjectIsSplitIntoItsStageFilesAtStartAndOnOpen) {
   const std::string file = dir.File("staged.kv4d");
   prompt.files.push_back(Choice(file));
   ASSERT_TRUE(form->Files().SaveAs());
-  Stages::ApplyStageCount(3);
+  ApplyStageCount(3);
   ASSERT_TRUE(form->Files().Save());
   auto removeStageFiles = [&] {
     for (int stage = 1; stage <= 3; ++stage) std::filesystem::remove(StageFileName(file, stage));

@@ -157,7 +157,7 @@ TEST_F(MainMenusTest, AnOptionSwitchRedrawsTheOpenProfileView) {
   ProgramData->IncrementLength = 12.0L;
   ProgramData->FreeHeight = 240.0L;
   Item(TCommand::SpeedButton6)->trigger();
-  TDlgSideView* view = DlgSideView();
+  app::TDlgSideView* view = app::DlgSideView();
   ASSERT_NE(view, nullptr);
   QCoreApplication::processEvents();
   view->installEventFilter(&counter);
@@ -207,7 +207,7 @@ TEST_F(MainMenusTest, TheUnitItemsSwitchTheSystem) {
 // saved project holds it in every stage.
 TEST_F(MainMenusTest, TheUnitItemsSwitchEveryStage) {
   ProgramData->FileName = dir.File("wall.kv4d");
-  Stages::ApplyStageCount(3);
+  ApplyStageCount(3);
   for (int stage = 1; stage <= 3; ++stage) {
     Item(app::StageCommand(stage))->trigger();
     ProgramData->FreeHeight = 120.0L * stage;

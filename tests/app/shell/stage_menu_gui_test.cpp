@@ -34,7 +34,7 @@ class StageMenuTest : public MainFormTest {
 };
 
 TEST_F(StageMenuTest, TheMenuFollowsTheStagesAsItDropsDown) {
-  Stages::ApplyStageCount(3);
+  ApplyStageCount(3);
   Item("Stage2Menu")->trigger();
   DropMenu();
 
@@ -58,14 +58,14 @@ TEST_F(StageMenuTest, TheMenuFollowsTheStagesAsItDropsDown) {
 }
 
 TEST_F(StageMenuTest, AStageButtonSwitchesTheStage) {
-  Stages::ApplyStageCount(4);
+  ApplyStageCount(4);
   Button(4)->trigger();
   EXPECT_EQ(ProgramData->CurrentStage, 4);
   EXPECT_EQ(form->StatusText(), "Construction Stage Number: 4");
 }
 
 TEST_F(StageMenuTest, AFailedSwitchLeavesTheButtonOnTheCurrentStage) {
-  Stages::ApplyStageCount(3);
+  ApplyStageCount(3);
   // The current stage cannot be written: a folder stands where its file goes.
   const std::string stageFile = dir.File("wall.st1");
   std::filesystem::remove(stageFile);
@@ -81,7 +81,7 @@ TEST_F(StageMenuTest, AFailedSwitchLeavesTheButtonOnTheCurrentStage) {
 }
 
 TEST_F(StageMenuTest, CopyPreviousStageAsksFirst) {
-  Stages::ApplyStageCount(3);
+  ApplyStageCount(3);
   Item("Stage3Menu")->trigger();
   prompt.answers = {platform::Answer::Yes};
 

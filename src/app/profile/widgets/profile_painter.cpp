@@ -6,6 +6,8 @@
 
 #include "platform/widgets/ansi.h"
 
+namespace app {
+
 namespace {
 
 QPoint ToPoint(const TPixel& pixel) { return {pixel.X, pixel.Y}; }
@@ -47,3 +49,5 @@ void PaintProfileShapes(QPainter& painter, const std::vector<TProfileShape>& sha
   }
   painter.restore();
 }
+
+}  // namespace app

@@ -9,6 +9,8 @@
 
 class QPainter;
 
+namespace app {
+
 struct TProfileColors {
   QColor Foreground;  // lines, the wall and the text
   QColor Background;
@@ -16,3 +18,5 @@ struct TProfileColors {
 
 // Uses the painter's current font for the text.
 void PaintProfileShapes(QPainter& painter, const std::vector<TProfileShape>& shapes, const TProfileColors& colors);
+
+}  // namespace app

@@ -20,6 +20,8 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 
+namespace app {
+
 namespace {
 
 QPointer<TDlgSideView> sideView;
@@ -126,3 +128,5 @@ void ShowSideView() {
 }
 
 TDlgSideView* DlgSideView() { return sideView; }
+
+}  // namespace app

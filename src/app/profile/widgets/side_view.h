@@ -17,6 +17,8 @@ class QLabel;
 class QPainter;
 class QPushButton;
 
+namespace app {
+
 inline constexpr const char* kNoSectionsText = "One or more Pile Types does not have any sections";
 inline constexpr const char* kProfileJobTitle = "Soil-Pile Profile";
 
@@ -59,3 +61,5 @@ class TDlgSideView final : public QWidget, public platform::MdiChild {
 void ShowSideView();
 // The open profile view, or nullptr.
 TDlgSideView* DlgSideView();
+
+}  // namespace app

@@ -90,8 +90,8 @@ void TMainForm::BindCommands() {
   actions_->Bind(TCommand::FileExit, [this] { close(); });
   BindDataAndOptions();
   for (int stage = 1; stage <= kMaxStages; ++stage)
-    actions_->Bind(StageCommand(stage), [stage] { Stages::SwitchStage(stage); });
-  actions_->Bind(TCommand::CopyPreviousStage, [] { Stages::CopyPreviousStage(); });
+    actions_->Bind(StageCommand(stage), [stage] { SwitchStage(stage); });
+  actions_->Bind(TCommand::CopyPreviousStage, [] { CopyPreviousStage(); });
   actions_->Bind(TCommand::OptionsStaged, [this] { ShowStagedDialog(this, true); });
   actions_->Bind(TCommand::SpeedButton7, [this] { ShowStagedDialog(this, false); });
   actions_->Bind(TCommand::CompRun, [this] { CompRunClick(); });

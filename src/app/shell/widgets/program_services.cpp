@@ -26,8 +26,8 @@ TProgramServices::TProgramServices(TMainForm& form, platform::Prompter* prompter
   platform::SetPrompter(prompter);
   platform::SetPrinterChooser(printerChooser_.get());
   platform::SetPageSetupChooser(pageSetupChooser_.get());
-  gridwidgets::RegisterTableForms();
-  plotwidgets::RegisterPlotForms();
+  RegisterTableForms();
+  RegisterPlotForms();
   // Stateless drawings: they stay for the run.
   SetTableHelpPictures();
   platform::SetMdiArea(form.MdiArea());
