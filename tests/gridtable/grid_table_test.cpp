@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gridtable/column_builder.h"
-#include "gridtable/fake_editor.h"
+#include "gridtable/fake_table_editor.h"
 #include "platform/errors.h"
 
 namespace {

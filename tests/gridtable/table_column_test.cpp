@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "gridtable/column_builder.h"
-#include "gridtable/fake_editor.h"
+#include "gridtable/fake_table_editor.h"
 #include "platform/errors.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "project/project_file_names.h"
 #include "project/project_modified.h"
 #include "project/stage_count.h"
-#include "project/stage_fakes.h"
 #include "project/stage_files.h"
+#include "project/stage_test_host.h"
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
 

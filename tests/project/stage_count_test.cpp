@@ -12,8 +12,8 @@
 #include "project/program_data.h"
 #include "project/project_modified.h"
 #include "project/project_tables.h"
-#include "project/stage_fakes.h"
 #include "project/stage_switching.h"
+#include "project/stage_test_host.h"
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
 

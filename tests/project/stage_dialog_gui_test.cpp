@@ -13,7 +13,7 @@
 #include "common/widgets/data_edit.h"
 #include "project/program_data.h"
 #include "project/project_modified.h"
-#include "project/stage_fakes.h"
+#include "project/stage_test_host.h"
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
 

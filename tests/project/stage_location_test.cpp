@@ -10,9 +10,9 @@
 #include "platform/folders.h"
 #include "project/program_data.h"
 #include "project/stage_count.h"
-#include "project/stage_fakes.h"
 #include "project/stage_files.h"
 #include "project/stage_project_files.h"
+#include "project/stage_test_host.h"
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
 

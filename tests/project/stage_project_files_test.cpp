@@ -11,9 +11,9 @@
 #include "project/project_modified.h"
 #include "project/project_tables.h"
 #include "project/stage_count.h"
-#include "project/stage_fakes.h"
 #include "project/stage_files.h"
 #include "project/stage_switching.h"
+#include "project/stage_test_host.h"
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
 

@@ -11,7 +11,7 @@
 #include "project/program_data.h"
 #include "project/project_modified.h"
 #include "project/project_tables.h"
-#include "project/stage_fakes.h"
+#include "project/stage_test_host.h"
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
 

@@ -4,15 +4,15 @@
 
 #include <filesystem>
 
-#include "gridtable/fake_editor.h"
+#include "gridtable/fake_table_editor.h"
 #include "gridtable/grid_table.h"
 #include "platform/errors.h"
 #include "project/program_data.h"
 #include "project/project_modified.h"
 #include "project/project_tables.h"
 #include "project/stage_count.h"
-#include "project/stage_fakes.h"
 #include "project/stage_files.h"
+#include "project/stage_test_host.h"
 #include "support/fixtures.h"
 #include "support/scripted_file_calls.h"
 #include "support/scripted_prompt.h"

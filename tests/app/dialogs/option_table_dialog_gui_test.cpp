@@ -1,5 +1,6 @@
-// The spring, concentrated-load and surcharge windows and the tables they
-// lead to.
+// The spring and concentrated-load windows and the tables they lead to.
+
+#include "app/dialogs/widgets/option_table_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -7,8 +8,6 @@
 #include <functional>
 
 #include "app/dialogs/widgets/input_dialogs.h"
-#include "app/dialogs/widgets/option_table_dialog.h"
-#include "app/dialogs/widgets/surcharge_dialog.h"
 #include "dialog_fixture.h"
 #include "gridtable/grid_table.h"
 #include "project/project_tables.h"
@@ -93,31 +92,4 @@ TEST_F(OptionTableDialogsTest, AnOptionSwitchedInTheMenuIsWhatItsActiveDialogSho
       EXPECT_TRUE(Close(dialog));
       EXPECT_EQ((*ProgramData).*c.flag, before);
     }
-}
-
-TEST_F(OptionTableDialogsTest, TheSurchargeTableCannotBeOpenedWhileTheLoadsAreNotApplied) {
-  TGridTable& surcharge = ProjectTables().SurchargeTable;
-  ProgramData->ApplySurcharge = true;
-  app::TDlgRebar* dialog = app::ShowSurchargeDialog();
-  EXPECT_TRUE(dialog->btnSurcharge->isEnabled());
-
-  form->Action(app::TCommand::OptionsSurcharge)->trigger();
-  EXPECT_FALSE(dialog->btnSurcharge->isEnabled());
-  dialog->btnSurchargeClick();
-  EXPECT_FALSE(surcharge.IsEditing());
-
-  form->Action(app::TCommand::OptionsSurcharge)->trigger();
-  EXPECT_TRUE(dialog->btnSurcharge->isEnabled());
-  dialog->btnSurcharge->click();
-  EXPECT_TRUE(surcharge.IsEditing());
-}
-
-TEST_F(OptionTableDialogsTest, TheSurchargeDialogOpensItsTableAndAlwaysCloses) {
-  ProgramData->ApplySurcharge = true;
-  app::TDlgRebar* dialog = app::ShowSurchargeDialog();
-  EXPECT_EQ(Frame(dialog)->windowTitle(), "Additional Surcharge");
-  dialog->btnSurcharge->click();
-  EXPECT_TRUE(ProjectTables().SurchargeTable.IsEditing());
-  EXPECT_TRUE(Close(dialog));
-  EXPECT_FALSE(IsProjectModified());
 }

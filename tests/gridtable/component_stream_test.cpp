@@ -1,10 +1,11 @@
+#include "gridtable/component_stream.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "gridtable/column_builder.h"
-#include "gridtable/component_stream.h"
 #include "platform/errors.h"
 
 namespace {

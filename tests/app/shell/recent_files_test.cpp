@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/shell/recent_files.h"
+
+#include <gtest/gtest.h>
 
 using app::TRecentFiles;
 

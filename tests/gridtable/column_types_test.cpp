@@ -5,7 +5,7 @@
 
 #include "common/evaluator.h"
 #include "gridtable/column_builder.h"
-#include "gridtable/fake_editor.h"
+#include "gridtable/fake_table_editor.h"
 #include "gridtable/grid_errors.h"
 
 namespace {
