@@ -33,10 +33,10 @@ class TStageCountChange {
         modified_(IsProjectModified()) {}
 
   bool Run() {
+    // The stages are read back from their files; the current stage's edits
+    // must be there first. A save that fails has changed nothing to undo.
+    if (oldCount_ > 1) SaveStage();
     try {
-      // The stages are read back from their files; the current stage's
-      // edits must be there first.
-      if (oldCount_ > 1) SaveStage();
       if (!WorkOut()) {
         Restore();
         return false;

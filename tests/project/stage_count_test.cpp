@@ -161,7 +161,8 @@ TEST_F(StageCountTest, AStageFileThatCannotBeWrittenChangesNothing) {
   struct Case {
     int from, to, current, blocked;
   };
-  const Case cases[] = {{1, 3, 1, 2}, {1, 2, 1, 1}, {2, 4, 2, 4}, {2, 4, 2, 1}, {4, 2, 3, 2}, {3, 5, 1, 3}};
+  const Case cases[] = {{1, 3, 1, 2}, {1, 2, 1, 1}, {2, 4, 2, 4}, {2, 4, 2, 1},
+                        {4, 2, 3, 2}, {3, 5, 1, 3}, {2, 3, 2, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << ", stage " << c.blocked << " blocked");
     for (int stage = 1; stage <= 5; ++stage) fs::remove_all(Stage(stage));
@@ -170,7 +171,9 @@ TEST_F(StageCountTest, AStageFileThatCannotBeWrittenChangesNothing) {
     if (c.from > 1) ApplyStageCount(c.from);
     SwitchStage(c.current);
     Enter(7.5L);  // the current stage's edit
-    if (c.from > 1) SaveStage();
+    // Where the current stage's own file is blocked, its edit is only in
+    // memory and must stay there.
+    if (c.from > 1 && c.blocked != c.current) SaveStage();
     SetProjectModified(true);
     std::map<int, std::string> before;  // the stage files there are
     for (int stage = 1; stage <= 5; ++stage)
