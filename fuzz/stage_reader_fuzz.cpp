@@ -19,7 +19,7 @@ namespace {
 
 // As the stage file writer leaves the project: in the current layout.
 std::string Written() {
-  const std::string text = platform::JoinTextLines(ProgramData->StageLines());
+  std::string text = platform::JoinTextLines(ProgramData->StageLines());
   ProgramData->CurrentLayout = true;
   return text;
 }

@@ -154,6 +154,7 @@ class TProgramData {
   std::unique_ptr<platform::TFileLock> StageLock;
   // The name the stage files are named after.
   const std::string& StageBase() const { return StageFilesAside.empty() ? FileName : StageFilesAside; }
+
  private:
   // A project with its defaults and empty tables, for a reader that fills
   // them and raises them to their MinRows afterwards.

@@ -182,7 +182,9 @@ TWordReader::TWordReader(std::string text, TText) : text_(std::move(text)) {
 }
 
 size_t TWordReader::Find(char c, size_t from) const {
-  const void* found = std::memchr(text_.data() + from, c, text_.size() - from);
+  // The text may hold NUL bytes; the search is bounded by its size.
+  const void* found =
+      std::memchr(text_.data() + from, c, text_.size() - from);  // NOLINT(bugprone-not-null-terminated-result)
   return found ? static_cast<size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
 }
 

@@ -78,7 +78,8 @@ TEST(GridTable, IdentifiersStayApart) {
 // Tables that go leave the list in any order; the rest keep their order of
 // creation, and positions and identifiers find them.
 TEST(GridTable, TheListOfTablesKeepsTheOrderOfCreation) {
-  const std::vector<TGridTable*> before = GridTables();
+  // A copy: the list changes below.
+  const std::vector<TGridTable*> before = GridTables();  // NOLINT(performance-unnecessary-copy-initialization)
   std::vector<std::unique_ptr<TGridTable>> tables;
   for (int i = 0; i < 40; ++i) tables.push_back(std::make_unique<TGridTable>());
   tables[7]->SetIdentifier(5000);

@@ -51,7 +51,7 @@ std::string FeatureOf(const std::vector<std::string>& parts) { return parts.size
 bool IsProgram(const std::vector<std::string>& parts) { return parts[0] == "app" && FeatureOf(parts).empty(); }
 
 bool IsQtHeader(const std::string& name) {
-  return name.rfind("Q", 0) == 0 || name.rfind("qt", 0) == 0 || std::regex_match(name, std::regex("q[a-z0-9_]*\\.h"));
+  return name.rfind('Q', 0) == 0 || name.rfind("qt", 0) == 0 || std::regex_match(name, std::regex("q[a-z0-9_]*\\.h"));
 }
 
 // What is wrong with one include of the file at path (relative to src/);

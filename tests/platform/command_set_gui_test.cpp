@@ -118,8 +118,8 @@ TEST_F(CommandSetTest, MenusAndToolbarsGetTheBoundCommandsWithSeparatorsOnlyBetw
 // its states up to date all the same.
 TEST_F(CommandSetTest, EveryCommandRunsThroughTheOneGuardedPath) {
   std::vector<std::string> ran;
-  commands_.AfterCommand = [&ran] { ran.push_back("after"); };
-  commands_.Bind(C::Open, [&ran] { ran.push_back("open"); });
+  commands_.AfterCommand = [&ran] { ran.emplace_back("after"); };
+  commands_.Bind(C::Open, [&ran] { ran.emplace_back("open"); });
   commands_.Bind(C::Metric, [] { throw EInOutError("The units file cannot be read."); });
   commands_.Action(C::Open)->trigger();
   commands_.Action(C::Metric)->trigger();
@@ -131,7 +131,7 @@ TEST_F(CommandSetTest, EveryCommandRunsThroughTheOneGuardedPath) {
   commands_.Commits = false;
   ran.clear();
   commands_.Action(C::Open)->trigger();
-  commands_.Run(false, [&ran] { ran.push_back("other"); });
+  commands_.Run(false, [&ran] { ran.emplace_back("other"); });
   EXPECT_EQ(ran, (std::vector<std::string>{"after", "other", "after"}));
 }
 

@@ -23,10 +23,9 @@ TEST(GuardedCall, ShowsWhatWasThrownAndReportsTheFailure) {
   }));
   // Memory that cannot be had, in the words the user knows.
   EXPECT_FALSE(platform::GuardedCall([] { throw std::bad_alloc(); }));
-  EXPECT_EQ(prompt.Texts(),
-            (std::vector<std::string>{"The file W\xe4nde cannot be read.",
-                                      "filesystem error: status: File name too long [/p/W\xe4nde.kv4d]",
-                                      "There is not enough memory to complete this task."}));
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"The file W\xe4nde cannot be read.",
+                                                      "filesystem error: status: File name too long [/p/W\xe4nde.kv4d]",
+                                                      "There is not enough memory to complete this task."}));
 }
 
 }  // namespace

@@ -315,7 +315,7 @@ TEST_F(PlotPrintingTest, SavingWritesABitmapOfTheChosenSize) {
   };
   for (const Case& c : cases) {
     const std::string path = dir_.File("graph.bmp");
-    prompter_.files.push_back(platform::FileChoice{path, 1});
+    prompter_.files.emplace_back(platform::FileChoice{path, 1});
     answer_ = [&c](QDialog& dialog) {
       auto& attributes = dynamic_cast<TdlgFormat&>(dialog);
       if (c.height) {
@@ -342,16 +342,16 @@ TEST_F(PlotPrintingTest, SavingWritesABitmapOfTheChosenSize) {
 TEST_F(PlotPrintingTest, NothingIsSavedWhenTheUserOrTheMemoryRefuses) {
   const std::string path = dir_.File("graph.bmp");
   // The file dialog cancelled: no "Save Attributes".
-  prompter_.files.push_back(std::nullopt);
+  prompter_.files.emplace_back(std::nullopt);
   form_->Menu().PlotSave->trigger();
   EXPECT_EQ(windowsShown_, 0);
   // "Save Attributes" cancelled.
-  prompter_.files.push_back(platform::FileChoice{path, 1});
+  prompter_.files.emplace_back(platform::FileChoice{path, 1});
   form_->Menu().PlotSave->trigger();
   EXPECT_EQ(windowsShown_, 1);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
   // A size no image can have.
-  prompter_.files.push_back(platform::FileChoice{path, 1});
+  prompter_.files.emplace_back(platform::FileChoice{path, 1});
   answer_ = [](QDialog& dialog) {
     auto& attributes = dynamic_cast<TdlgFormat&>(dialog);
     attributes.deWidth->setText("1000000");

@@ -53,10 +53,18 @@ TEST(ReaderFormat, FollowsTheFilterOrTheExtension) {
     std::optional<int> filter;
     int format;
   } cases[] = {
-      {"/p/a.kv4d", 1, 1},  {"/p/a.kvd", 2, 2},  {"/p/a.kvd", 3, 3}, {"/p/a.kv4d", 4, 1},  // all files: a current
-                                                                                           // project stays current
-      {"/p/a.KV4D", 4, 1},  {"/p/a.kvd", 4, 3},  {"/p/a.txt", 4, 3}, {"/p/a.kvd", {}, 2}, {"/p/a.KVD", {}, 2},
-      {"/p/a.kv4d", {}, 1}, {"/p/a.txt", {}, 1},
+      {"/p/a.kv4d", 1, 1},
+      {"/p/a.kvd", 2, 2},
+      {"/p/a.kvd", 3, 3},
+      // All files: a current project stays current.
+      {"/p/a.kv4d", 4, 1},
+      {"/p/a.KV4D", 4, 1},
+      {"/p/a.kvd", 4, 3},
+      {"/p/a.txt", 4, 3},
+      {"/p/a.kvd", {}, 2},
+      {"/p/a.KVD", {}, 2},
+      {"/p/a.kv4d", {}, 1},
+      {"/p/a.txt", {}, 1},
   };
   for (const auto& c : cases) EXPECT_EQ(ReaderFormat(c.file, c.filter), c.format) << c.file;
 }

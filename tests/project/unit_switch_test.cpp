@@ -110,7 +110,7 @@ TEST_F(UnitSwitchTest, AStageThatCannotBeSwitchedLeavesEveryStageAsItWas) {
   const auto switchToSI = [] { EXPECT_FALSE(SwitchProjectUnits(kSIUnits)); };
   const Case cases[] = {
       {"a value that would overflow in stage 3",
-       [this] {
+       [] {
          SwitchStage(3);
          ProgramData->ApplySurcharge = true;
          ProjectTables().SurchargeTable.Cells(SurchargeCol::Distance, 0).SetFloat(1e4931L);  // inches to mm
@@ -119,7 +119,7 @@ TEST_F(UnitSwitchTest, AStageThatCannotBeSwitchedLeavesEveryStageAsItWas) {
        [] { EXPECT_THROW(SwitchProjectUnits(kSIUnits), EOverflow); }},
       {"stage 3 unreadable", [this] { testsupport::WriteBytes(Stage(3), "not a stage\r\n"); }, switchToSI},
       {"stage 3 cannot be written",
-       [this] {
+       [] {
          // Stage 3 needs more room than the others; the disk fills before it.
          SwitchStage(3);
          ProgramData->ApplySurcharge = true;

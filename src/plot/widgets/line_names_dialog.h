@@ -17,7 +17,7 @@ class TfrmLineNames final : public QDialog {
   Q_OBJECT
 
  public:
-  TfrmLineNames(std::vector<std::string>& curveNames, QWidget* parent = nullptr);
+  explicit TfrmLineNames(std::vector<std::string>& curveNames, QWidget* parent = nullptr);
 
   void done(int result) override;
 

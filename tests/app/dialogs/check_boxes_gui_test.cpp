@@ -95,7 +95,7 @@ TEST_F(CheckBoxesTest, EveryRouteOfChangeIsReactedTo) {
          EXPECT_FALSE(StagedDialog()->deStage->isEnabled());
          return StagedDialog()->StageAnalysis;
        },
-       [this] {
+       [] {
          const TDlgStaged& dialog = *StagedDialog();
          EXPECT_TRUE(dialog.deStage->isEnabled());
          EXPECT_EQ(dialog.deStage->Number(), 2.0L);

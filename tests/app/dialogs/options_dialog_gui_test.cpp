@@ -32,7 +32,7 @@ TEST_F(OptionsDialogTest, ThePathIsCommittedBeforeAMenuAndMarksNothing) {
 
 TEST_F(OptionsDialogTest, BrowseIsPresetToThePathAndOnlyAChoiceChangesIt) {
   app::TDlgOptions* options = Show();
-  prompt.files.push_back(std::nullopt);
+  prompt.files.emplace_back(std::nullopt);
   options->BtnBrowse->click();
   ASSERT_EQ(prompt.shown.size(), 1u);
   EXPECT_EQ(prompt.shown[0].kind, testsupport::PromptRecord::OpenFile);
@@ -40,7 +40,7 @@ TEST_F(OptionsDialogTest, BrowseIsPresetToThePathAndOnlyAChoiceChangesIt) {
   EXPECT_EQ(prompt.shown[0].request.filter, "Programs|*.exe;*.com|All Files (*.*)|*");
   EXPECT_EQ(Text(options->EdtWord), "/usr/bin/vi");
 
-  prompt.files.push_back(platform::FileChoice{"/usr/bin/nano", 2});
+  prompt.files.emplace_back(platform::FileChoice{"/usr/bin/nano", 2});
   options->BtnBrowse->click();
   EXPECT_EQ(Text(options->EdtWord), "/usr/bin/nano");
   EXPECT_EQ(path, "/usr/bin/vi") << "committed only when the dialog is left";
@@ -55,7 +55,7 @@ TEST_F(OptionsDialogTest, APathWithUmlautsKeepsTheFileSystemsBytes) {
   app::TDlgOptions* options = Show();
   EXPECT_EQ(options->EdtWord->text(), QString::fromUtf8("/opt/Editör/vi"));
 
-  prompt.files.push_back(platform::FileChoice{"/opt/W\xc3\xa4nde/edit", 2});
+  prompt.files.emplace_back(platform::FileChoice{"/opt/W\xc3\xa4nde/edit", 2});
   options->BtnBrowse->click();
   EXPECT_EQ(prompt.shown.back().request.fileName, "/opt/Edit\xc3\xb6r/vi");
   EXPECT_EQ(options->EdtWord->text(), QString::fromUtf8("/opt/Wände/edit"));

@@ -77,7 +77,7 @@ class AboutBoxTest : public ::testing::Test {
       return today;
     });
     box->SetHostLookup(app::THostLookup{[this] {
-                                          const app::TIpAddresses resolved = addresses.front();
+                                          app::TIpAddresses resolved = addresses.front();
                                           addresses.pop_front();
                                           return resolved;
                                         },

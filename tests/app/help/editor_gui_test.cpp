@@ -30,7 +30,7 @@ class EditorTest : public ::testing::Test {
 
   // An executable shell script named name in the temporary folder.
   std::string WriteScript(const std::string& name, const std::string& body) const {
-    const std::string path = dir.File(name);
+    std::string path = dir.File(name);
     testsupport::WriteBytes(path, "#!/bin/sh\n" + body);
     fs::permissions(path, fs::perms::owner_all);
     return path;

@@ -33,7 +33,7 @@ class FakeHost : public app::TAnalysisRunHost, public TMainHost {
   std::string listWhileWaiting;  // "names.dat" as it was when the cursor changed
 
   bool SaveProject() override {
-    calls.push_back("save");
+    calls.emplace_back("save");
     if (fileName == "NewWall.kv4d" && !saveAsName.empty()) fileName = saveAsName;
     if (fileName == "NewWall.kv4d" || failSave) return false;
     WriteBytes(fileName, "project\r\n");
@@ -44,16 +44,16 @@ class FakeHost : public app::TAnalysisRunHost, public TMainHost {
     calls.push_back("read " + plotFileName);
     plotRead = ReadBytes(plotFileName);
   }
-  void UpdateResultButtons() override { calls.push_back("buttons"); }
+  void UpdateResultButtons() override { calls.emplace_back("buttons"); }
   void BeginWait() override {
-    calls.push_back("wait");
+    calls.emplace_back("wait");
     if (fs::exists(programFolder + "/names.dat")) listWhileWaiting = ReadBytes(programFolder + "/names.dat");
   }
-  void EndWait() override { calls.push_back("restore"); }
+  void EndWait() override { calls.emplace_back("restore"); }
 
   void CloseAllChildren() override {}
   bool DeactivateActiveChild() override {
-    calls.push_back("commit");
+    calls.emplace_back("commit");
     return true;
   }
 };

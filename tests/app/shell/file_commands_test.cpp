@@ -139,7 +139,7 @@ TEST_F(FileCommandsTest, StartWithoutAnArgumentMakesANewProject) {
 TEST_F(FileCommandsTest, OpenReadsTheChosenFileAndNamesIt) {
   const std::string file = WriteProject("wall.kv4d", "Opened Wall");
   files.New();
-  prompt.files.push_back(Choice(file));
+  prompt.files.emplace_back(Choice(file));
   files.Open();
 
   ASSERT_EQ(Kinds(), (std::vector<Kind>{Kind::OpenFile, Kind::Plain}));
@@ -162,7 +162,7 @@ TEST_F(FileCommandsTest, ACurrentProjectThroughAllFilesIsReadAsCurrent) {
   ProjectTables().PileSect.SetRowCount(3);
   ProgramData->SaveToFile();
   files.New();
-  prompt.files.push_back(Choice(file, 4));
+  prompt.files.emplace_back(Choice(file, 4));
   files.Open();
   EXPECT_EQ(prompt.Last(), "Data file: Wall.kv4d, has been read by KORVEN 2012");
   EXPECT_EQ(ProgramData->Title, "Any Filter");
@@ -172,7 +172,7 @@ TEST_F(FileCommandsTest, ACurrentProjectThroughAllFilesIsReadAsCurrent) {
 TEST_F(FileCommandsTest, ACancelledOpenKeepsTheProject) {
   Edit();
   prompt.answers.push_back(Answer::No);
-  prompt.files.push_back(std::nullopt);
+  prompt.files.emplace_back(std::nullopt);
   files.Open();
   EXPECT_EQ(ProgramData->Title, "Edited");
   EXPECT_EQ(files.RecentFiles().Count(), 0);
@@ -220,7 +220,7 @@ TEST_F(FileCommandsTest, SaveQuestionYesSavesANamedProjectFirst) {
 TEST_F(FileCommandsTest, SaveQuestionYesWithACancelledSaveAsStops) {
   Edit();
   prompt.answers.push_back(Answer::Yes);
-  prompt.files.push_back(std::nullopt);
+  prompt.files.emplace_back(std::nullopt);
   files.New();
   EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::YesNoCancel, Kind::SaveFile}));
   EXPECT_EQ(ProgramData->Title, "Edited");
@@ -255,7 +255,7 @@ TEST_F(FileCommandsTest, ClosingCommitsTheActiveChildBeforeTheSaveQuestion) {
 TEST_F(FileCommandsTest, SaveOfANewProjectGoesThroughSaveAs) {
   Edit();
   const std::string file = dir.File("first.kv4d");
-  prompt.files.push_back(Choice(file));
+  prompt.files.emplace_back(Choice(file));
   const int closes = window.closes;
   int renames = 0;
   const TProjectSubscription notices([&renames](TProjectChange change) {
@@ -289,7 +289,7 @@ TEST_F(FileCommandsTest, SaveOfAnOlderProjectOffersTheCurrentExtension) {
   const std::string older = dir.File("old.kvd");
   testsupport::WriteBytes(older, "older layout\r\n");
   ProgramData->FileName = older;
-  prompt.files.push_back(Choice(dir.File("old.kv4d")));
+  prompt.files.emplace_back(Choice(dir.File("old.kv4d")));
   EXPECT_TRUE(files.Save());
   ASSERT_EQ(prompt.shown.size(), 1u);
   EXPECT_EQ(prompt.shown[0].request.fileName, dir.File("old.kv4d"));
@@ -301,7 +301,7 @@ TEST_F(FileCommandsTest, SaveOfAnOlderProjectOffersTheCurrentExtension) {
 
 TEST_F(FileCommandsTest, SaveAsUnderAnOlderExtensionWritesTheCurrentOne) {
   Edit();
-  prompt.files.push_back(Choice(dir.File("wall.kvd")));
+  prompt.files.emplace_back(Choice(dir.File("wall.kvd")));
   EXPECT_TRUE(files.SaveAs());
   EXPECT_FALSE(std::filesystem::exists(dir.File("wall.kvd")));
   EXPECT_TRUE(std::filesystem::exists(dir.File("wall.kv4d")));
@@ -309,7 +309,7 @@ TEST_F(FileCommandsTest, SaveAsUnderAnOlderExtensionWritesTheCurrentOne) {
 
   // The name it writes instead is not replaced without asking.
   testsupport::WriteBytes(dir.File("other.kv4d"), "keep me");
-  prompt.files.push_back(Choice(dir.File("other.KVD")));
+  prompt.files.emplace_back(Choice(dir.File("other.KVD")));
   prompt.answers.push_back(platform::Answer::No);
   EXPECT_FALSE(files.SaveAs());
   EXPECT_EQ(prompt.Last(), "Other.kv4d already exists.\rDo you want to replace it?");
@@ -319,7 +319,7 @@ TEST_F(FileCommandsTest, SaveAsUnderAnOlderExtensionWritesTheCurrentOne) {
 
 TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheNameAndTheChanges) {
   Edit();
-  prompt.files.push_back(Choice(dir.File("missing-folder/x.kv4d")));
+  prompt.files.emplace_back(Choice(dir.File("missing-folder/x.kv4d")));
   EXPECT_FALSE(files.SaveAs());
   EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::SaveFile, Kind::Information}));
   EXPECT_EQ(ProgramData->FileName, dir.File("NewWall.kv4d"));
@@ -335,19 +335,19 @@ TEST_F(FileCommandsTest, APartialReadShowsNoNoticeAndItsSaveAsksForTheName) {
   const std::string cut = whole.substr(0, whole.find('\n', whole.find('\n') + 1) + 1);
   testsupport::WriteBytes(file, cut);
   files.New();
-  prompt.files.push_back(Choice(file));
+  prompt.files.emplace_back(Choice(file));
   files.Open();
   ASSERT_EQ(Kinds(), (std::vector<Kind>{Kind::OpenFile, Kind::Information}));
   EXPECT_EQ(ProgramData->Title, "Cut Short");
   EXPECT_FALSE(IsProjectModified());
 
-  prompt.files.push_back(std::nullopt);
+  prompt.files.emplace_back(std::nullopt);
   EXPECT_FALSE(files.Save());
   ASSERT_EQ(prompt.shown.back().kind, Kind::SaveFile);
   EXPECT_EQ(prompt.shown.back().request.fileName, file);
   EXPECT_EQ(testsupport::ReadBytes(file), cut);
 
-  prompt.files.push_back(Choice(file));
+  prompt.files.emplace_back(Choice(file));
   EXPECT_TRUE(files.Save());
   EXPECT_TRUE(files.Save());  // once confirmed, saved without asking
   EXPECT_EQ(SaveDialogs(), 2);
@@ -439,7 +439,7 @@ TEST_F(FileCommandsTest, AFailedReadMakesANewProjectAndLeavesTheRecentList) {
     EXPECT_EQ(files.RecentFiles().Entry(0), good);
     EXPECT_EQ(files.RecentFiles().Entry(1), gone);
     // Nothing to overwrite: the first save asks for a name.
-    prompt.files.push_back(std::nullopt);
+    prompt.files.emplace_back(std::nullopt);
     EXPECT_FALSE(files.Save());
     EXPECT_EQ(prompt.shown.back().request.fileName, dir.File("NewWall.kv4d"));
   }
@@ -586,7 +586,7 @@ TEST_F(FileCommandsTest, AVersion2FileReadAsVersion3CanBeSaved) {
   EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::Information});
   EXPECT_EQ(ProgramData->StageCount, 1);
 
-  prompt.files.push_back(Choice(dir.File("two.kv4d")));
+  prompt.files.emplace_back(Choice(dir.File("two.kv4d")));
   EXPECT_TRUE(files.Save());
   EXPECT_EQ(prompt.shown.back().kind, Kind::SaveFile);
   EXPECT_TRUE(std::filesystem::exists(dir.File("two.kv4d")));
@@ -599,7 +599,7 @@ TEST_F(FileCommandsTest, NamesWithUmlautsAreSavedListedAndReopened) {
   std::filesystem::create_directory(dir.File("W\xc3\xa4nde"));
   const std::string file = dir.File("W\xc3\xa4nde/St\xc3\xbctzwand.kv4d");
   Edit();
-  prompt.files.push_back(Choice(file));
+  prompt.files.emplace_back(Choice(file));
   ASSERT_TRUE(files.SaveAs());
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(window.caption, "KORVEN 2012.4.2 - St\xc3\xbctzwand.kv4d");
@@ -611,7 +611,7 @@ TEST_F(FileCommandsTest, NamesWithUmlautsAreSavedListedAndReopened) {
   EXPECT_EQ(ProgramData->FileName, file);
   EXPECT_EQ(ProgramData->Title, "Edited");
 
-  prompt.files.push_back(std::nullopt);
+  prompt.files.emplace_back(std::nullopt);
   EXPECT_FALSE(files.SaveAs());
   EXPECT_EQ(prompt.shown.back().request.title, "Save St\xfctzwand.kv4d As");
   EXPECT_EQ(prompt.shown.back().request.fileName, file);
@@ -632,7 +632,7 @@ TEST_F(FileCommandsTest, OlderProjectsAreReadInTheirOwnLayouts) {
   EXPECT_EQ(window.caption, "KORVEN 2012.4.2 - Three");
 
   // The dialog's third filter reads version 2.0: layer thicknesses add up.
-  prompt.files.push_back(Choice(two, 3));
+  prompt.files.emplace_back(Choice(two, 3));
   files.Open();
   EXPECT_EQ(prompt.Last(), "Data file: Two, has been read by KORVEN 2012");
   EXPECT_EQ(ProgramData->Title, "Version Two");

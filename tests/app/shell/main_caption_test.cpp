@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace app;
+using app::MainCaption;
+using app::RecentFileCaption;
 
 TEST(MainCaption, IsThePrefixAndTheDisplayName) {
   EXPECT_EQ(MainCaption("/p/wall.kv4d"), "KORVEN 2012.4.2 - Wall.kv4d");

@@ -100,7 +100,7 @@ TEST_F(ChildWindowsTest, CommandsCommitTheActiveChildFirstAlsoFromTheToolbar) {
   for (QAction* button : form->ToolBar()->actions()) {
     if (button->toolTip() != "Save Data File") continue;
     log.clear();
-    prompt.files.push_back(std::nullopt);
+    prompt.files.emplace_back(std::nullopt);
     button->trigger();
     EXPECT_EQ(log, std::vector<std::string>{"a deactivate"});
     EXPECT_EQ(prompt.shown.back().kind, testsupport::PromptRecord::SaveFile);

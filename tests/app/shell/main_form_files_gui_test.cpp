@@ -45,7 +45,7 @@ class FileMenuTest : public MainFormTest {
 TEST_F(FileMenuTest, OpenNamesTheWindowAndKeepsTheFileInTheSettings) {
   const std::string file = WriteProject("wall.kv4d", "Opened Wall");
   Trigger(TCommand::FileNew);
-  prompt.files.push_back(Choice(file));
+  prompt.files.emplace_back(Choice(file));
   Trigger(TCommand::FileOpen);
 
   EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::OpenFile, Kind::Plain}));
@@ -85,7 +85,7 @@ TEST_F(FileMenuTest, AnOpenedFileGoesFirstInTheSettingsList) {
   }
   form->FormShow({});
   const std::string file = WriteProject("wall.kv4d");
-  prompt.files.push_back(Choice(file));
+  prompt.files.emplace_back(Choice(file));
   Trigger(TCommand::FileOpen);
   EXPECT_EQ(Setting("File1"), file);
   EXPECT_EQ(Setting("File2"), "/p/w1.kv4d");
@@ -139,7 +139,7 @@ TEST_F(FileMenuTest, NamesWithUmlautsAreShownDecoded) {
   std::filesystem::create_directory(dir.File("W\xc3\xa4nde"));
   const std::string file = dir.File("W\xc3\xa4nde/St\xc3\xbctzwand.kv4d");
   Edit();
-  prompt.files.push_back(Choice(file));
+  prompt.files.emplace_back(Choice(file));
   Trigger(TCommand::FileSaveAs);
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(form->windowTitle(), QString::fromUtf8("KORVEN 2012.4.2 - Stützwand.kv4d"));

@@ -123,7 +123,7 @@ TEST_F(RunAnalysisTest, EngineWithoutPlotFileLeavesTheResults) {
 }
 
 TEST_F(RunAnalysisTest, UnnamedProjectWhoseSaveAsIsCancelledRunsNothing) {
-  prompt.files.push_back(std::nullopt);
+  prompt.files.emplace_back(std::nullopt);
   Run();
   EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::SaveFile});
   EXPECT_EQ(EngineLog(), "");
@@ -135,7 +135,7 @@ TEST_F(RunAnalysisTest, UnnamedProjectWhoseSaveAsIsCancelledRunsNothing) {
 TEST_F(RunAnalysisTest, ProjectPathWithBlanksAndUmlautsReachesTheEngine) {
   const std::string base = dir.File("my W\xc3\xa4nde/St\xc3\xbctzwand Nord");
   fs::create_directory(dir.File("my W\xc3\xa4nde"));
-  prompt.files.push_back(Choice(base + ".kv4d"));
+  prompt.files.emplace_back(Choice(base + ".kv4d"));
   Run();
   EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::SaveFile, Kind::Information}));
   EXPECT_EQ(prompt.Last(), kCompleted);

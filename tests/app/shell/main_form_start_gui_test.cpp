@@ -99,7 +99,7 @@ TEST_F(MainFormTest, StartReadsThePlotDataBesideTheProject) {
 TEST_F(MainFormTest, AStagedProjectIsSplitIntoItsStageFilesAtStartAndOnOpen) {
   form->FormShow({});
   const std::string file = dir.File("staged.kv4d");
-  prompt.files.push_back(Choice(file));
+  prompt.files.emplace_back(Choice(file));
   ASSERT_TRUE(form->Files().SaveAs());
   ApplyStageCount(3);
   ASSERT_TRUE(form->Files().Save());
@@ -173,11 +173,11 @@ TEST_F(MainFormTest, ClosingWithYesSavesFirstAndACancelledSaveAsKeepsTheWindow) 
   form->show();
   SetProjectModified(true);
   prompt.answers.push_back(Answer::Yes);
-  prompt.files.push_back(std::nullopt);
+  prompt.files.emplace_back(std::nullopt);
   EXPECT_FALSE(form->close());
 
   prompt.answers.push_back(Answer::Yes);
-  prompt.files.push_back(Choice(dir.File("closing.kv4d")));
+  prompt.files.emplace_back(Choice(dir.File("closing.kv4d")));
   EXPECT_TRUE(form->close());
   EXPECT_TRUE(std::filesystem::exists(dir.File("closing.kv4d")));
 }

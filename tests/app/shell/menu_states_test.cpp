@@ -11,7 +11,16 @@
 
 #include "project/program_data.h"
 
-using namespace app;
+using app::CommandInfo;
+using app::CommandState;
+using app::kCommandCount;
+using app::PrepareEarthPressureMenu;
+using app::PrepareOptionsMenu;
+using app::SubmenuState;
+using app::TCommand;
+using app::TItemState;
+using app::TShellState;
+using app::TSubmenu;
 
 namespace {
 
