@@ -25,15 +25,12 @@
 #include "platform/errors.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/mdi_child.h"
+#include "support/gui_steps.h"
 #include "support/scripted_prompt.h"
 
 namespace {
 
-void Settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using testsupport::Settle;
 
 class TableFormTest : public ::testing::Test {
  protected:

@@ -36,6 +36,7 @@
 #include "plot/widgets/legend_list.h"
 #include "plot/widgets/line_names_dialog.h"
 #include "plot/widgets/plot_drawing.h"
+#include "support/gui_steps.h"
 
 namespace {
 
@@ -138,14 +139,14 @@ TEST_F(PlotFormTest, EveryRouteOfClosingClearsTheGraphsWindow) {
   graph.Execute();
   FrameOf(graph)->close();
   EXPECT_FALSE(graph.PlotFormOpen());
-  Settle();
+  testsupport::Settle();
   EXPECT_TRUE(area_->subWindowList().isEmpty());
   graph.Execute();
   EXPECT_TRUE(graph.PlotFormOpen());
   // The main window closes every child.
   area_->closeAllSubWindows();
   EXPECT_FALSE(graph.PlotFormOpen());
-  Settle();
+  testsupport::Settle();
   // The area goes with the main window.
   graph.Execute();
   ASSERT_TRUE(graph.PlotFormOpen());
@@ -192,14 +193,14 @@ TEST_F(PlotFormTest, TheLayoutFollowsTheWindowAndKeepsTheLegendInside) {
   TPlotForm* form = FormOf(graph);
   FrameOf(graph)->showNormal();
   form->resize(500, 300);
-  QApplication::processEvents();
+  testsupport::Settle();
   EXPECT_EQ(form->DrawState().Area, (TDeviceRect{0, 0, form->width(), form->height()}));
   EXPECT_EQ(form->DrawState().Plot.Right, form->width() - 24 - 7);
   // A legend dragged off the right edge comes back inside on the next resize.
   QListWidget* legend = form->Legend();
   legend->move(form->width() - 5, 10);
   form->resize(form->width() - 20, form->height());
-  QApplication::processEvents();
+  testsupport::Settle();
   EXPECT_EQ(legend->x() + legend->width(), form->width());
   EXPECT_EQ(legend->y(), 10);
 }
@@ -233,7 +234,7 @@ class PlotFormCommandTest : public PlotWindowTest {
     TPlotForm* form = FormOf(graph);
     FrameOf(graph)->showNormal();
     form->resize(800, 600);
-    QApplication::processEvents();
+    testsupport::Settle();
     return form;
   }
 };
@@ -364,11 +365,14 @@ TEST_F(PlotFormCommandTest, TheMarkersSubmenuChecksOnlyItsOwnValues) {
   };
   for (const auto& [markers, shown] : {std::pair{0, QList<int>{0}}, {5, {5}}, {4, {}}, {10, {10}}}) {
     graph.Markers = markers;
-    emit form->Menu().PlotMarkers->aboutToShow();
+    testsupport::DroppedMenu plot(form->Menu().PlotMenu);
+    testsupport::DroppedMenu marks(form->Menu().PlotMarkers, &plot);
     EXPECT_EQ(checked(), shown) << markers;
   }
   // Choosing an entry sets the graph's spacing.
-  form->Menu().Marks->actions()[2]->trigger();
+  testsupport::DroppedMenu plot(form->Menu().PlotMenu);
+  testsupport::DroppedMenu marks(form->Menu().PlotMarkers, &plot);
+  marks.Choose(form->Menu().Marks->actions()[2]);
   EXPECT_EQ(graph.Markers, 2);
 }
 
@@ -504,7 +508,7 @@ TEST_F(PlotFormCommandTest, TagsOfCurvesNoLongerThereAreIgnored) {
   form->CurveItems()[2]->trigger();
   form->PlotMenuClick();
   form->update();
-  QApplication::processEvents();
+  testsupport::Settle();
   EXPECT_TRUE(prompter_.shown.empty());
   EXPECT_EQ(form->Legend()->item(2)->text(), QStringLiteral("Curve #3 *"));
 }
@@ -663,7 +667,7 @@ TEST_F(PlotFormCommandTest, ActiveCurvesRebuildTheLegendAndTheCurveItems) {
     form->Menu().ActiveGraphs->trigger();
     EXPECT_EQ(form->CurveItems().size(), c.listed) << c.what;
     FrameOf(graph)->close();
-    Settle();
+    testsupport::Settle();
   }
 }
 
@@ -728,7 +732,7 @@ TEST_F(PlotFormCommandTest, TheKeptPictureFollowsEveryChangeOfWhatIsDrawn) {
   for (const auto& [name, change] : changes) {
     const QImage before = Shown(form);
     change();
-    QApplication::processEvents();
+    testsupport::Settle();
     const QImage after = Shown(form);
     EXPECT_NE(after, before) << name;
     EXPECT_EQ(after, Drawn(form)) << name;

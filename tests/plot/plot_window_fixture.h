@@ -18,6 +18,7 @@
 #include "plot/widgets/modal_run.h"
 #include "plot/widgets/plot_form.h"
 #include "plot/widgets/plot_form_factory.h"
+#include "support/gui_steps.h"
 #include "support/scripted_prompt.h"
 
 class PlotWindowTest : public testing::Test {
@@ -45,12 +46,6 @@ class PlotWindowTest : public testing::Test {
   static QMdiSubWindow* FrameOf(const TGraphPlot& graph) {
     return qobject_cast<QMdiSubWindow*>(FormOf(graph)->parentWidget());
   }
-  // Lets deferred deletions run.
-  static void Settle() {
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   testsupport::ScriptedPrompter prompter_;
   std::unique_ptr<QMainWindow> main_;
   QMdiArea* area_ = nullptr;

@@ -15,6 +15,7 @@
 #include "project/project_modified.h"
 #include "project/stage_test_host.h"
 #include "support/fixtures.h"
+#include "support/gui_steps.h"
 #include "support/scripted_prompt.h"
 
 namespace fs = std::filesystem;
@@ -34,7 +35,6 @@ class StageDialogTest : public testing::Test {
   void TearDown() override { delete StagedDialog(); }
 
   long double Field() const { return dialog->deStage->Number(); }
-  static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
   testsupport::TempDir dir;
   TStageTestHost host;
@@ -70,7 +70,7 @@ TEST_F(StageDialogTest, OkStagesTheProjectAndCloses) {
   dialog->UpDown1Up->click();
 
   dialog->Button1->click();
-  Settle();
+  testsupport::Settle();
 
   EXPECT_EQ(StagedDialog(), nullptr);
   EXPECT_EQ(ProgramData->StageCount, 3);
@@ -91,7 +91,7 @@ TEST_F(StageDialogTest, AnInvalidEntryKeepsTheDialogAndTheProject) {
   dialog->deStage->setText("2.5");
 
   dialog->Button1->click();
-  Settle();
+  testsupport::Settle();
 
   EXPECT_NE(StagedDialog(), nullptr);
   EXPECT_EQ(ProgramData->StageCount, 1);
@@ -102,7 +102,7 @@ TEST_F(StageDialogTest, AnInvalidEntryKeepsTheDialogAndTheProject) {
 TEST_F(StageDialogTest, CancelChangesNothing) {
   dialog->StageAnalysis->click();
   dialog->Button2->click();
-  Settle();
+  testsupport::Settle();
   EXPECT_EQ(StagedDialog(), nullptr);
   EXPECT_EQ(ProgramData->StageCount, 1);
 }
@@ -119,10 +119,10 @@ class TWindowedPrompter final : public platform::Prompter {
     QWidget box(owner, Qt::Dialog);
     box.show();
     box.activateWindow();
-    QApplication::processEvents();
+    testsupport::Settle();
     box.close();
     if (owner) owner->activateWindow();
-    QApplication::processEvents();
+    testsupport::Settle();
   }
   void Plain(const std::string& text) override { Information(text); }
   platform::Answer YesNo(const std::string&) override { return platform::Answer::No; }
@@ -139,7 +139,7 @@ TEST_F(StageDialogTest, ItsOwnMessageLeavesTheEntryAsTyped) {
   TWindowedPrompter windowed;
   dialog->show();
   dialog->activateWindow();
-  QApplication::processEvents();
+  testsupport::Settle();
   ASSERT_EQ(QApplication::activeWindow(), dialog);
   dialog->StageAnalysis->click();
   dialog->deStage->setText(QStringLiteral("9"));

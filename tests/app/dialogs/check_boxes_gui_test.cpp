@@ -16,6 +16,7 @@
 #include "app/dialogs/widgets/option_table_dialog.h"
 #include "dialog_fixture.h"
 #include "project/widgets/stage_dialog.h"
+#include "support/gui_steps.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ TEST_F(CheckBoxesTest, EveryRouteOfChangeIsReactedTo) {
          ShowStagedDialog(form.get(), false);
          StagedDialog()->move(0, 0);  // inside the screen, for the mouse
          EXPECT_TRUE(QTest::qWaitForWindowActive(StagedDialog()));
+         testsupport::Settle();  // the activation reaches the window before the user looks
          EXPECT_FALSE(StagedDialog()->deStage->isEnabled());
          return StagedDialog()->StageAnalysis;
        },
@@ -113,7 +115,7 @@ TEST_F(CheckBoxesTest, EveryRouteOfChangeIsReactedTo) {
       c.check();
       delete StagedDialog();
       form->CloseAllChildren();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      testsupport::Settle();
       ProgramData->ApplyLateralSprings = false;
       ProgramData->ApplyConcentratedLoads = false;
       ProgramData->AnalysisType = 1;

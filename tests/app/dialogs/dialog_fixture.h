@@ -11,6 +11,7 @@
 #include "common/widgets/data_edit.h"
 #include "platform/widgets/ansi.h"
 #include "project/project_modified.h"
+#include "support/gui_steps.h"
 
 class DialogTest : public MainFormTest {
  protected:
@@ -35,7 +36,7 @@ class DialogTest : public MainFormTest {
   static bool Close(QWidget* window) {
     QPointer<QWidget> alive(window);
     Frame(window)->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::Settle();
     return alive.isNull();
   }
 

@@ -17,6 +17,7 @@
 #include "project/project_tables.h"
 #include "project/stage_count.h"
 #include "project/stage_switching.h"
+#include "support/gui_steps.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(InputDialogTest, ARefusedDeactivationBringsTheDialogBackWithWhatWasTyped)
   Type(prop->deXLN, "7");
   Type(prop->deNI, "301");
   csd->deHL->setFocus(Qt::MouseFocusReason);  // a click into the other dialog
-  QCoreApplication::processEvents();
+  testsupport::Settle();
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Entry must be less than or equal to 300"});
   EXPECT_EQ(Active(), prop);
   EXPECT_EQ(QApplication::focusWidget(), prop->deNI);
@@ -143,7 +144,7 @@ TEST_F(InputDialogTest, TwoWindowsHoldingRefusedEntriesNeverHandTheFrontToEachOt
   // passed over on the way back, neither refuses nor loads.
   prompt.shown.clear();
   Activate(prop);
-  QCoreApplication::processEvents();
+  testsupport::Settle();
   EXPECT_EQ(prompt.shown.size(), 1u);
   EXPECT_EQ(Active(), table);
   EXPECT_EQ(Text(prop->deXGS), "abc");
@@ -193,7 +194,7 @@ TEST_F(InputDialogTest, ANewProjectClosesTheDialogsAfterTheyCommitIntoTheOldOne)
   QPointer<app::TdlgTitle> alive(title);
   prompt.answers.push_back(platform::Answer::No);  // do not save
   form->Files().New();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  testsupport::Settle();
   EXPECT_TRUE(alive.isNull());
   EXPECT_EQ(ProgramData->Title, "New Wall");
 }
@@ -203,7 +204,7 @@ TEST_F(InputDialogTest, ADialogThatRefusesToCloseShowsTheNewProject) {
   ProgramData->MaxDeflection = 3.0L;
   Type(prop->deSlope, "abc");
   NewProject();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  testsupport::Settle();
   ASSERT_EQ(form->MdiArea()->subWindowList().size(), 1);
   EXPECT_EQ(Text(prop->deSlope), "1E-5");
   EXPECT_EQ(Text(prop->deXLN), "100");

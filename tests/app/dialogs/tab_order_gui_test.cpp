@@ -31,6 +31,7 @@
 #include "project/project_tables.h"
 #include "project/stage_count.h"
 #include "project/widgets/stage_dialog.h"
+#include "support/gui_steps.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ TEST_F(TabOrderTest, TableWindows) {
     table->Show();
     CheckRound(Active());
     table->Hide();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::Settle();
   }
 }
 

@@ -35,6 +35,7 @@
 #include "plot/widgets/save_attributes_dialog.h"
 #include "project/project_tables.h"
 #include "project/widgets/stage_dialog.h"
+#include "support/gui_steps.h"
 
 namespace {
 
@@ -81,15 +82,10 @@ class WindowFitTest : public DialogTest {
   WindowFitTest() {
     // The main window as the program opens it on a screen of 1280 by 1024.
     form->resize(1024, 819);
-    QApplication::processEvents();
+    testsupport::Settle();
   }
 
   QAction* Item(app::TCommand command) const { return form->Action(command); }
-
-  static void Settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-  }
 
   // The child window's frame lies inside the area that shows it, as far as
   // it fits: a larger one begins at the area's top left corner, and the
@@ -142,14 +138,14 @@ TEST_F(WindowFitTest, InputDialogsAndTheProfileWindow) {
   // and on one of 1024 by 768, where the larger dialogs do not fit.
   for (const QSize mainWindow : {QSize(1024, 819), QSize(819, 614)}) {
     form->resize(mainWindow);
-    QApplication::processEvents();
+    testsupport::Settle();
     for (const auto& [what, show] : dialogs) {
       SCOPED_TRACE(std::string(what) + " in a main window of " + SizeText(mainWindow));
       QWidget* dialog = show();
-      Settle();
+      testsupport::Settle();
       ExpectFits(dialog);
       Item(app::TCommand::SIUnits)->trigger();
-      Settle();
+      testsupport::Settle();
       ExpectFits(dialog);
       Item(app::TCommand::EnglishUnits)->trigger();
       EXPECT_TRUE(Close(dialog));
@@ -167,7 +163,7 @@ TEST_F(WindowFitTest, TableWindows) {
                             &tables.SurchargeTable, &tables.MEICurves}) {
     SCOPED_TRACE(table->Caption());
     table->Show();
-    Settle();
+    testsupport::Settle();
     TTableForm* window = TableWindow(*table);
     ASSERT_NE(window, nullptr);
     ExpectFits(window);
@@ -176,14 +172,14 @@ TEST_F(WindowFitTest, TableWindows) {
     const QSize room = form->MdiArea()->viewport()->size();
     frame->move(room.width() - frame->width(), room.height() - frame->height());
     Item(app::TCommand::SIUnits)->trigger();
-    Settle();
+    testsupport::Settle();
     ExpectFits(window);
     for (int i = 0; i < 12 && window->BtnAdd()->isEnabled(); ++i) window->BtnAdd()->click();
-    Settle();
+    testsupport::Settle();
     ExpectFits(window);
     Item(app::TCommand::EnglishUnits)->trigger();
     table->Hide();
-    Settle();
+    testsupport::Settle();
   }
 }
 
@@ -192,14 +188,14 @@ TEST_F(WindowFitTest, TableWindows) {
 TEST_F(WindowFitTest, SurchargeLoadsOpenedFromItsDialogStayInsideAfterTheSwitchToSI) {
   ProgramData->ApplySurcharge = true;
   app::TDlgRebar* dialog = app::ShowSurchargeDialog();
-  Settle();
+  testsupport::Settle();
   dialog->btnSurcharge->click();
-  Settle();
+  testsupport::Settle();
   TTableForm* window = TableWindow(ProjectTables().SurchargeTable);
   ASSERT_NE(window, nullptr);
   ExpectFits(window);
   Item(app::TCommand::SIUnits)->trigger();
-  Settle();
+  testsupport::Settle();
   ExpectFits(window);
 }
 
@@ -229,7 +225,7 @@ TEST_F(WindowFitTest, WindowsOfTheirOwn) {
       SCOPED_TRACE(std::string(what) + " at " + QString::number(scale).toStdString() + " times the default font");
       const std::unique_ptr<QWidget> window = make();
       window->show();
-      Settle();
+      testsupport::Settle();
       EXPECT_EQ(Cut(window.get()), "");
     }
   }

@@ -22,6 +22,7 @@
 #include "platform/widgets/print_dialog.h"
 #include "project/program_data.h"
 #include "support/fixtures.h"
+#include "support/gui_steps.h"
 #include "support/scripted_prompt.h"
 
 using app::DlgSideView;
@@ -68,7 +69,7 @@ class SideViewTest : public ::testing::Test {
   ~SideViewTest() override {
     EXPECT_EQ(prompt.unexpected, 0);
     area.closeAllSubWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::Settle();
     platform::SetMdiArea(nullptr);
   }
 
@@ -114,7 +115,7 @@ TEST_F(SideViewTest, OneViewOpensAsTheActiveChildWithItsCaptionAndControls) {
   EXPECT_EQ(view->Button1->text(), "Print");
 
   area.activeSubWindow()->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  testsupport::Settle();
   EXPECT_EQ(DlgSideView(), nullptr);
 }
 
@@ -156,8 +157,7 @@ TEST_F(SideViewTest, AWallThatCannotBeBuiltIsReportedAndTheViewCloses) {
   ShowSideView();
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Floating point overflow"});
   EXPECT_NE(DlgSideView(), nullptr);
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  testsupport::Settle();
   EXPECT_EQ(DlgSideView(), nullptr);
   EXPECT_TRUE(area.subWindowList().isEmpty());
 }

@@ -21,6 +21,7 @@
 #include "gridtable/widgets/table_grid.h"
 #include "platform/widgets/mdi_child.h"
 #include "project/project_tables.h"
+#include "support/gui_steps.h"
 
 namespace {
 
@@ -111,10 +112,6 @@ TEST_F(ChildWindowsTest, CommandsCommitTheActiveChildFirstAlsoFromTheToolbar) {
 }
 
 TEST_F(ChildWindowsTest, ARefusedCommitStopsTheCommandWithOneMessageWhereverItCameFrom) {
-  const auto settle = [] {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  };
   const std::string fileName = WriteProject("wall.kv4d");
   const std::string saved = testsupport::ReadBytes(fileName);
   QApplication::setActiveWindow(form.get());
@@ -149,11 +146,7 @@ TEST_F(ChildWindowsTest, ARefusedCommitStopsTheCommandWithOneMessageWhereverItCa
        [&] { prop->deXGS->setText(QStringLiteral("1")); }},
   };
   QAction* save = form->Action(app::TCommand::FileSave);
-  const auto fromMenu = [this, save] {
-    emit form->FileMenu()->aboutToShow();
-    emit form->FileMenu()->aboutToHide();
-    save->trigger();
-  };
+  const auto fromMenu = [this, save] { testsupport::ChooseFromMenu(form->FileMenu(), save); };
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"shortcut", [save] { save->trigger(); }},
       {"toolbar", [this, save] { qobject_cast<QToolButton*>(form->ToolBar()->widgetForAction(save))->click(); }},
@@ -165,10 +158,10 @@ TEST_F(ChildWindowsTest, ARefusedCommitStopsTheCommandWithOneMessageWhereverItCa
       ProgramData->Title = "Edited Title";
       SetProjectModified(true);
       child.open();
-      settle();
+      testsupport::Settle();
       prompt.shown.clear();
       run();
-      settle();
+      testsupport::Settle();
       EXPECT_EQ(Kinds(), std::vector{testsupport::PromptRecord::Information}) << child.name << ", " << way;
       EXPECT_EQ(testsupport::ReadBytes(fileName), saved) << child.name << ", " << way;
       EXPECT_TRUE(IsProjectModified()) << child.name << ", " << way;
@@ -178,12 +171,12 @@ TEST_F(ChildWindowsTest, ARefusedCommitStopsTheCommandWithOneMessageWhereverItCa
     child.mend();
     prompt.shown.clear();
     fromMenu();
-    settle();
+    testsupport::Settle();
     EXPECT_TRUE(prompt.shown.empty()) << child.name;
     EXPECT_NE(testsupport::ReadBytes(fileName), saved) << child.name;
     EXPECT_FALSE(IsProjectModified()) << child.name;
     form->CloseAllChildren();
-    settle();
+    testsupport::Settle();
     testsupport::WriteBytes(fileName, saved);
   }
 }
@@ -191,12 +184,12 @@ TEST_F(ChildWindowsTest, ARefusedCommitStopsTheCommandWithOneMessageWhereverItCa
 TEST_F(ChildWindowsTest, AChildReachingPastTheAreaCanBeScrolledTo) {
   QMdiArea* area = form->MdiArea();
   QMdiSubWindow* child = Add(new QWidget);
-  QApplication::processEvents();
+  testsupport::Settle();
   EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
   EXPECT_FALSE(area->verticalScrollBar()->isVisible());
   child->resize(200, 150);
   child->move(area->viewport()->width() - 50, area->viewport()->height() - 50);
-  QApplication::processEvents();
+  testsupport::Settle();
   EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
   EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 }
@@ -216,7 +209,7 @@ TEST_F(ChildWindowsTest, CloseAllChildrenLeavesTheOneThatRefuses) {
   AddRecording("b");
   AddRecording("c");
   form->CloseAllChildren();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  testsupport::Settle();
   ASSERT_EQ(form->MdiArea()->subWindowList().size(), 1);
 }
 
@@ -232,7 +225,7 @@ TEST_F(ChildWindowsTest, AOneInstanceWindowIsMadeOnlyWhileClosed) {
   EXPECT_EQ(made, 1);
   EXPECT_EQ(form->MdiArea()->activeSubWindow()->widget(), first);
   form->CloseAllChildren();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  testsupport::Settle();
   EXPECT_TRUE(slot.isNull());
   platform::ShowOneInstance(slot, create);
   EXPECT_EQ(made, 2);
@@ -241,6 +234,6 @@ TEST_F(ChildWindowsTest, AOneInstanceWindowIsMadeOnlyWhileClosed) {
 TEST_F(ChildWindowsTest, ANewProjectClosesTheChildren) {
   AddRecording("a");
   form->Files().New();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  testsupport::Settle();
   EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/shell/main_form_fixture.h"
+#include "support/gui_steps.h"
 
 using app::TCommand;
 using platform::Answer;
@@ -26,19 +27,25 @@ class FileMenuTest : public MainFormTest {
 
   // The File menu's visible items as it drops down.
   QStringList MenuItems() const {
-    emit form->FileMenu()->aboutToShow();
+    testsupport::DroppedMenu file(form->FileMenu());
     QStringList shown;
     for (QAction* item : form->FileMenu()->actions())
       if (item->isVisible() && !item->isSeparator()) shown << item->text();
     return shown;
   }
 
-  // The recent-file item numbered number, as the File menu drops down.
+  // The recent-file item numbered number as the File menu last showed it,
+  // or null.
   QAction* RecentItem(int number) const {
-    emit form->FileMenu()->aboutToShow();
     for (QAction* item : form->FileMenu()->actions())
       if (item->isVisible() && item->text().startsWith(QString::number(number) + ' ')) return item;
     return nullptr;
+  }
+
+  // The File menu dropped down and the recent file numbered number chosen.
+  void ChooseRecent(int number) const {
+    testsupport::DroppedMenu file(form->FileMenu());
+    file.Choose(RecentItem(number));
   }
 };
 
@@ -113,7 +120,7 @@ TEST_F(FileMenuTest, TheFileMenuListsRecentFilesByNumber) {
   Edit();
   prompt.shown.clear();
   prompt.answers.push_back(Answer::No);
-  RecentItem(2)->trigger();
+  ChooseRecent(2);
   EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::YesNoCancel, Kind::Plain}));
   EXPECT_EQ(ProgramData->FileName, inSub);
   EXPECT_EQ(form->Files().RecentFiles().Entry(0), inSub);
@@ -125,11 +132,13 @@ TEST_F(FileMenuTest, TheFileMenuDropsDownAfterTheCurrentFolderWasRemoved) {
   const std::string file = WriteProject("gone/wall.kv4d");
   form->Files().OpenFileName(file, std::nullopt);
   std::filesystem::remove_all(gone);
-  EXPECT_NO_THROW(emit form->FileMenu()->aboutToShow());
+  prompt.shown.clear();
+  // With no folder to shorten it against, the entry keeps its whole name.
   QStringList shown;
-  for (QAction* item : form->FileMenu()->actions())
-    if (item->isVisible() && item->text().startsWith('1')) shown << item->text();
+  for (const QString& item : MenuItems())
+    if (item.startsWith('1')) shown << item;
   EXPECT_EQ(shown, QStringList{platform::FromAnsi("1 " + file)});
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Last();
   std::filesystem::current_path(dir.Path());
 }
 
@@ -146,7 +155,9 @@ TEST_F(FileMenuTest, NamesWithUmlautsAreShownDecoded) {
   EXPECT_EQ(platform::OpenSettings()->value(QStringLiteral("File1")).toString(), QString::fromUtf8(file.c_str()));
 
   Trigger(TCommand::FileNew);
-  RecentItem(1)->trigger();
+  ChooseRecent(1);
   EXPECT_EQ(ProgramData->FileName, file);
+  testsupport::DropAndClose(form->FileMenu());
+  ASSERT_NE(RecentItem(1), nullptr);
   EXPECT_EQ(RecentItem(1)->text(), QString::fromUtf8("1 Stützwand.kv4d"));  // in the current folder
 }

@@ -12,6 +12,7 @@
 #include "project/stage_count.h"
 #include "project/stage_files.h"
 #include "project/stage_switching.h"
+#include "support/gui_steps.h"
 
 using platform::Answer;
 using Kind = testsupport::PromptRecord::Kind;
@@ -212,7 +213,7 @@ TEST_F(DropTest, TheFirstDroppedFileOpensAfterTheDrop) {
   EXPECT_TRUE(prompt.shown.empty());  // nothing modal inside the drop
   EXPECT_EQ(ProgramData->FileName, dir.File("NewWall.kv4d"));
 
-  QCoreApplication::processEvents();
+  testsupport::Settle();
   EXPECT_EQ(ProgramData->Title, "First");
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Data file: F\xfcrst.kv4d, has been read by KORVEN 2012"});
   EXPECT_EQ(form->Files().RecentFiles().Entry(0), first);
@@ -225,7 +226,7 @@ TEST_F(DropTest, CancellingTheSaveQuestionOpensNothing) {
   SetProjectModified(true);
   prompt.answers.push_back(Answer::Cancel);
   Drop({file});
-  QCoreApplication::processEvents();
+  testsupport::Settle();
   EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::YesNoCancel});
   EXPECT_EQ(ProgramData->Title, "Kept");
 }

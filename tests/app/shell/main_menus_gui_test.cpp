@@ -19,8 +19,11 @@
 #include "platform/widgets/mdi_child.h"
 #include "project/project_tables.h"
 #include "project/stage_count.h"
+#include "support/gui_steps.h"
 
 using app::TCommand;
+using testsupport::DroppedMenu;
+using testsupport::Settle;
 
 namespace {
 
@@ -32,11 +35,12 @@ class MainMenusTest : public MainFormTest {
   }
   ~MainMenusTest() override {
     form->CloseAllChildren();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
   }
 
   QMenu* Menu(const char* name) const { return form->menuBar()->findChild<QMenu*>(QLatin1String(name)); }
-  void Drop(const char* name) const { emit Menu(name)->aboutToShow(); }
+  // Dropped down and closed again, as the user looks and chooses nothing.
+  void Drop(const char* name) const { testsupport::DropAndClose(Menu(name)); }
   QAction* Item(TCommand command) const { return form->Action(command); }
 };
 
@@ -44,9 +48,10 @@ class TCommittingChild : public QWidget, public platform::MdiChild {
  public:
   bool FormDeactivate() override {
     ++commits;
-    return true;
+    return !refuses;
   }
   int commits = 0;
+  bool refuses = false;
 };
 
 TEST_F(MainMenusTest, MenuAndToolbarShareOneActionPerCommand) {
@@ -62,12 +67,12 @@ TEST_F(MainMenusTest, MenuAndToolbarShareOneActionPerCommand) {
 }
 
 TEST_F(MainMenusTest, ANewProjectOffersTheAlwaysAvailableTables) {
-  Drop("DataMenu");
+  DroppedMenu data(Menu("DataMenu"));
   EXPECT_TRUE(Item(TCommand::DataAxLoads)->isEnabled());
   EXPECT_TRUE(Item(TCommand::DataAxLoads)->isVisible());
   EXPECT_FALSE(Item(TCommand::DataSoilLayer)->isEnabled());
   EXPECT_FALSE(Item(TCommand::DataPYMod)->isEnabled());
-  Item(TCommand::DataAxLoads)->trigger();
+  data.Choose(Item(TCommand::DataAxLoads));
   EXPECT_TRUE(ProjectTables().NewSoil.IsEditing());
 }
 
@@ -88,15 +93,15 @@ TEST_F(MainMenusTest, SwitchingAnOptionOffClosesOnlyItsTableAndMarksTheProject) 
     SetProjectModified(false);
 
     Item(off)->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
 
     const std::string name(CommandInfo(off).Name);
     for (const auto& [command, table] : options) EXPECT_EQ(table->IsEditing(), table != offTable) << name;
     EXPECT_TRUE(IsProjectModified()) << name;
-    Drop("OptionsMenu");
+    DroppedMenu optionsMenu(Menu("OptionsMenu"));
     EXPECT_FALSE(Item(off)->isChecked()) << name;
     SetProjectModified(false);
-    Item(off)->trigger();  // on again: nothing opens
+    optionsMenu.Choose(Item(off));  // on again: nothing opens
     EXPECT_FALSE(offTable->IsEditing()) << name;
     EXPECT_TRUE(IsProjectModified()) << name;
     plain->close();
@@ -108,10 +113,12 @@ TEST_F(MainMenusTest, SwitchingAnOptionOffClosesOnlyItsTableAndMarksTheProject) 
 TEST_F(MainMenusTest, OptionChoicesMarkTheProjectAndTheDropDownsOwnChangesDoNot) {
   ProgramData->LongTermAnalysis = true;
   SetProjectModified(false);
-  Drop("OptionsMenu");
-  emit Menu("OptionsKoutpt")->aboutToShow();
-  EXPECT_EQ(ProgramData->LongTermMarker, kLongTermMarker);
-  EXPECT_EQ(ProgramData->EarthPressureOption, 1);
+  {
+    DroppedMenu options(Menu("OptionsMenu"));
+    DroppedMenu earthPressure(Menu("OptionsKoutpt"), &options);
+    EXPECT_EQ(ProgramData->LongTermMarker, kLongTermMarker);
+    EXPECT_EQ(ProgramData->EarthPressureOption, 1);
+  }
   EXPECT_FALSE(IsProjectModified());
   ProgramData->LongTermAnalysis = false;
 
@@ -159,11 +166,11 @@ TEST_F(MainMenusTest, AnOptionSwitchRedrawsTheOpenProfileView) {
   Item(TCommand::SpeedButton6)->trigger();
   app::TDlgSideView* view = app::DlgSideView();
   ASSERT_NE(view, nullptr);
-  QCoreApplication::processEvents();
+  Settle();
   view->installEventFilter(&counter);
 
   Item(TCommand::OptionsTipRes)->trigger();
-  QCoreApplication::processEvents();
+  Settle();
   EXPECT_GT(counter.paints, 0);
   view->removeEventFilter(&counter);
 }
@@ -188,7 +195,7 @@ TEST_F(MainMenusTest, TheEditorPathTypedInItsDialogIsCommittedAsTheMenuDrops) {
   auto* dialog = qobject_cast<app::TDlgOptions*>(form->MdiArea()->activeSubWindow()->widget());
   ASSERT_NE(dialog, nullptr);
   dialog->EdtWord->setText(QStringLiteral("/usr/bin/my editor"));
-  Drop("OptionsMenu");
+  DroppedMenu options(Menu("OptionsMenu"));
   EXPECT_EQ(form->EditorPath(), "/usr/bin/my editor");
   EXPECT_FALSE(IsProjectModified());
 }
@@ -256,11 +263,11 @@ TEST_F(MainMenusTest, LongTermAnalysisSwapsTheDataItemsAndBlocksStages) {
 }
 
 TEST_F(MainMenusTest, TheEarthPressureMenuStartsAtUserInput) {
-  Drop("OptionsMenu");
-  emit Menu("OptionsKoutpt")->aboutToShow();
+  DroppedMenu options(Menu("OptionsMenu"));
+  DroppedMenu earthPressure(Menu("OptionsKoutpt"), &options);
   EXPECT_EQ(ProgramData->EarthPressureOption, 1);
   EXPECT_TRUE(Item(TCommand::Userinput)->isChecked());
-  Item(TCommand::Gentrape)->trigger();
+  earthPressure.Choose(Item(TCommand::Gentrape));
   EXPECT_EQ(ProgramData->EarthPressureOption, 3);
 }
 
@@ -275,6 +282,31 @@ TEST_F(MainMenusTest, OnlyTheGraphicsMenuLeavesTheActiveChildAlone) {
   EXPECT_EQ(child->commits, 5);
 }
 
+// A refused commit holds for the menu that asked for it: the item chosen
+// from it stops without asking again, and once the menu has closed the
+// next menu and the next command ask afresh.
+TEST_F(MainMenusTest, ARefusedCommitLastsUntilItsMenuHasClosed) {
+  auto* child = new TCommittingChild;
+  form->MdiArea()->addSubWindow(child)->show();
+  form->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
+  child->commits = 0;
+  child->refuses = true;
+  ProgramData->Title = "Kept";
+  SetProjectModified(false);
+
+  testsupport::ChooseFromMenu(Menu("FileMenu"), Item(TCommand::FileNew));
+  EXPECT_EQ(child->commits, 1);
+  EXPECT_EQ(ProgramData->Title, "Kept");
+
+  Drop("DataMenu");
+  EXPECT_EQ(child->commits, 2);
+
+  child->refuses = false;
+  Item(TCommand::FileNew)->trigger();  // from the keyboard
+  EXPECT_EQ(child->commits, 3);
+  EXPECT_EQ(ProgramData->Title, "New Wall");
+}
+
 TEST_F(MainMenusTest, TheWindowListNamesEachWindowAndBringsItUp) {
   auto* first = new QWidget;
   first->setWindowTitle(QStringLiteral("Soil & Rock"));
@@ -287,18 +319,19 @@ TEST_F(MainMenusTest, TheWindowListNamesEachWindowAndBringsItUp) {
   form->MdiArea()->setActiveSubWindow(firstFrame);
 
   QMenu* menu = Menu("ArrangeMenu");
-  emit menu->aboutToShow();
   QList<QAction*> listed;
-  for (QAction* item : menu->actions())
-    if (item->isVisible() && item->isCheckable()) listed.append(item);
-  ASSERT_EQ(listed.size(), 2);
-  EXPECT_EQ(listed[0]->text(), "Soil && Rock");
-  EXPECT_TRUE(listed[0]->isChecked());
-  EXPECT_FALSE(listed[1]->isChecked());
-
-  listed[1]->trigger();
+  {
+    DroppedMenu window(menu);
+    for (QAction* item : menu->actions())
+      if (item->isVisible() && item->isCheckable()) listed.append(item);
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(listed[0]->text(), "Soil && Rock");
+    EXPECT_TRUE(listed[0]->isChecked());
+    EXPECT_FALSE(listed[1]->isChecked());
+    window.Choose(listed[1]);
+  }
   EXPECT_EQ(form->MdiArea()->activeSubWindow(), secondFrame);
-  emit menu->aboutToShow();
+  DroppedMenu window(menu);
   EXPECT_FALSE(listed[0]->isChecked());
   EXPECT_TRUE(listed[1]->isChecked());
 }
@@ -312,7 +345,7 @@ TEST_F(MainMenusTest, TheWindowListFollowsTheChildrenUpToFifty) {
     return items;
   };
   const auto separatorShown = [menu] { return menu->findChild<QAction*>(QStringLiteral("N1"))->isVisible(); };
-  emit menu->aboutToShow();
+  testsupport::DropAndClose(menu);
   EXPECT_TRUE(listed().isEmpty());
   EXPECT_FALSE(separatorShown());
 
@@ -323,22 +356,24 @@ TEST_F(MainMenusTest, TheWindowListFollowsTheChildrenUpToFifty) {
     frames.append(form->MdiArea()->addSubWindow(child));
     frames.back()->show();
   }
-  emit menu->aboutToShow();
-  const QList<QAction*> all = listed();
-  ASSERT_EQ(all.size(), app::TWindowMenu::kListed);
-  EXPECT_EQ(all.front()->text(), "Table 1");
-  EXPECT_EQ(all.back()->text(), "Table 50");
-  EXPECT_TRUE(separatorShown());
-  all[49]->trigger();
+  {
+    DroppedMenu window(menu);
+    const QList<QAction*> all = listed();
+    ASSERT_EQ(all.size(), app::TWindowMenu::kListed);
+    EXPECT_EQ(all.front()->text(), "Table 1");
+    EXPECT_EQ(all.back()->text(), "Table 50");
+    EXPECT_TRUE(separatorShown());
+    window.Choose(all[49]);
+  }
   EXPECT_EQ(form->MdiArea()->activeSubWindow(), frames[49]);
 
   // Fewer children hide the items past them; the rest still bring theirs up.
   for (int i = 51; i >= 2; --i) frames[i]->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  emit menu->aboutToShow();
+  Settle();
+  DroppedMenu window(menu);
   ASSERT_EQ(listed().size(), 2);
   EXPECT_EQ(listed()[1]->text(), "Table 2");
-  listed()[1]->trigger();
+  window.Choose(listed()[1]);
   EXPECT_EQ(form->MdiArea()->activeSubWindow(), frames[1]);
 }
 
@@ -364,10 +399,10 @@ class GraphicsMenuTest : public MainMenusTest {
 };
 
 TEST_F(GraphicsMenuTest, AGraphOpensWithItsPlotMenuBetweenOptionsAndStages) {
-  Drop("GraphicsMenu");
+  DroppedMenu graphics(Menu("GraphicsMenu"));
   ASSERT_TRUE(Item(TCommand::CompDef)->isEnabled());
   EXPECT_TRUE(Item(TCommand::CompCombine)->isEnabled());
-  Item(TCommand::CompDef)->trigger();
+  graphics.Choose(Item(TCommand::CompDef));
   QMdiSubWindow* graph = form->MdiArea()->activeSubWindow();
   ASSERT_NE(graph, nullptr);
   const QStringList titles = MenuBarTitles();
@@ -375,7 +410,7 @@ TEST_F(GraphicsMenuTest, AGraphOpensWithItsPlotMenuBetweenOptionsAndStages) {
   EXPECT_EQ(titles.indexOf("&Plot"), titles.indexOf("&Options") + 1);
 
   graph->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Settle();
   EXPECT_FALSE(MenuBarTitles().contains("&Plot"));
   Item(TCommand::CompDef)->trigger();  // made again after it was closed
   EXPECT_NE(form->MdiArea()->activeSubWindow(), nullptr);
@@ -383,10 +418,9 @@ TEST_F(GraphicsMenuTest, AGraphOpensWithItsPlotMenuBetweenOptionsAndStages) {
 }
 
 TEST_F(GraphicsMenuTest, TheWindowListNamesEachGraphByItsCaption) {
-  Drop("GraphicsMenu");
-  Item(TCommand::CompDef)->trigger();
+  testsupport::ChooseFromMenu(Menu("GraphicsMenu"), Item(TCommand::CompDef));
   QMdiSubWindow* deflection = form->MdiArea()->activeSubWindow();
-  Item(TCommand::CompCombine)->trigger();
+  testsupport::ChooseFromMenu(Menu("GraphicsMenu"), Item(TCommand::CompCombine));
   QMdiSubWindow* combined = form->MdiArea()->activeSubWindow();
   ASSERT_NE(deflection, combined);
   EXPECT_EQ(deflection->windowTitle(), "Deflection vs Depth");
@@ -398,7 +432,7 @@ TEST_F(GraphicsMenuTest, TheWindowListNamesEachGraphByItsCaption) {
       << combined->windowTitle().toStdString();
 
   QMenu* menu = Menu("ArrangeMenu");
-  emit menu->aboutToShow();
+  DroppedMenu window(menu);
   QStringList listed;
   for (QAction* item : menu->actions())
     if (item->isVisible() && item->isCheckable()) listed << item->text();

@@ -10,6 +10,7 @@
 #include "project/stage_count.h"
 #include "project/stage_switching.h"
 #include "project/widgets/stage_dialog.h"
+#include "support/gui_steps.h"
 
 namespace {
 
@@ -30,28 +31,29 @@ class StageMenuTest : public MainFormTest {
       if (action->toolTip() == QStringLiteral("Stage Const. %1").arg(stage)) return action;
     return nullptr;
   }
-  void DropMenu() const { emit form->StageMenu()->aboutToShow(); }
+  // Dropped down and closed again without a choice.
+  void DropMenu() const { testsupport::DropAndClose(form->StageMenu()); }
 };
 
 TEST_F(StageMenuTest, TheMenuFollowsTheStagesAsItDropsDown) {
   ApplyStageCount(3);
   Item("Stage2Menu")->trigger();
-  DropMenu();
-
-  const char* names[] = {"Stage1Menu", "Stage2Menu", "Stage3Menu", "Stage4Menu", "Stage5Menu"};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(Item(names[i])->isEnabled(), i < 3) << names[i];
-    EXPECT_EQ(Item(names[i])->isChecked(), i == 1) << names[i];
+  {
+    testsupport::DroppedMenu stages(form->StageMenu());
+    const char* names[] = {"Stage1Menu", "Stage2Menu", "Stage3Menu", "Stage4Menu", "Stage5Menu"};
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(Item(names[i])->isEnabled(), i < 3) << names[i];
+      EXPECT_EQ(Item(names[i])->isChecked(), i == 1) << names[i];
+    }
+    EXPECT_EQ(Item(names[2])->text(), "Stage &3");
+    EXPECT_TRUE(Item("CopyPreviousStage")->isEnabled());
+    EXPECT_TRUE(form->StageMenu()->menuAction()->isVisible());
+    EXPECT_TRUE(Button(2)->isChecked());
+    EXPECT_TRUE(Button(3)->isEnabled());
+    EXPECT_FALSE(Button(4)->isEnabled());
+    EXPECT_EQ(form->StatusText(), "Construction Stage Number: 2");
+    stages.Choose(Item("Stage1Menu"));
   }
-  EXPECT_EQ(Item(names[2])->text(), "Stage &3");
-  EXPECT_TRUE(Item("CopyPreviousStage")->isEnabled());
-  EXPECT_TRUE(form->StageMenu()->menuAction()->isVisible());
-  EXPECT_TRUE(Button(2)->isChecked());
-  EXPECT_TRUE(Button(3)->isEnabled());
-  EXPECT_FALSE(Button(4)->isEnabled());
-  EXPECT_EQ(form->StatusText(), "Construction Stage Number: 2");
-
-  Item("Stage1Menu")->trigger();
   DropMenu();
   EXPECT_FALSE(Item("CopyPreviousStage")->isEnabled());
   EXPECT_TRUE(Button(1)->isChecked());
@@ -99,7 +101,7 @@ TEST_F(StageMenuTest, TheDialogIsOneWindowOwnedByTheMainWindow) {
   form->Action(app::TCommand::SpeedButton7)->trigger();
   EXPECT_EQ(StagedDialog(), first);
   first->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  testsupport::Settle();
   EXPECT_EQ(StagedDialog(), nullptr);
 }
 

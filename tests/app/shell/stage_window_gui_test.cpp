@@ -14,6 +14,7 @@
 #include "platform/line_file.h"
 #include "project/stage_files.h"
 #include "project/widgets/stage_dialog.h"
+#include "support/gui_steps.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class StageWindowTest : public DialogTest {
     stages->StageAnalysis->setChecked(true);
     QPointer<TDlgStaged> alive(stages);
     stages->Button1->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::Settle();
     return alive.isNull();
   }
 };
