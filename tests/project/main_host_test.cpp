@@ -17,10 +17,26 @@ TEST(MainHostTest, WindowServicesGoToTheRegisteredHost) {
   EXPECT_EQ(host.calls[1].Name, "CloseAllChildren");
 }
 
-TEST(MainHostTest, WithoutAHostNothingHappens) {
+// Unregistering leaves no window to ask: the host that went hears nothing,
+// and with no child to refuse, committing always succeeds.
+TEST(MainHostTest, WithoutAHostNoWindowIsAskedAndNothingIsRefused) {
+  struct TRefusingHost final : TMainHost {
+    int calls = 0;
+    void CloseAllChildren() override { ++calls; }
+    bool DeactivateActiveChild() override {
+      ++calls;
+      return false;
+    }
+  } refusing;
+  RegisterMainHost(&refusing);
+  EXPECT_FALSE(MainHost().DeactivateActiveChild());
+  refusing.calls = 0;
+
   RegisterMainHost(nullptr);
+  EXPECT_NE(&MainHost(), &refusing);
   MainHost().CloseAllChildren();
-  MainHost().DeactivateActiveChild();
+  EXPECT_TRUE(MainHost().DeactivateActiveChild());
+  EXPECT_EQ(refusing.calls, 0);
 }
 
 }  // namespace
