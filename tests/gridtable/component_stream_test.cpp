@@ -104,7 +104,7 @@ TEST(ComponentStream, ReaderNeverReadsPastTheEnd) {
       c.read(reader);
       ADD_FAILURE() << c.bytes.size();
     } catch (const EReadError& error) {
-      EXPECT_EQ(error.Message(), kStreamReadErrorText);
+      EXPECT_EQ(error.Message(), "Stream read error");
     }
   }
   // A wrong tag or an infinity is an invalid value.

@@ -22,7 +22,6 @@
 #include "gridtable/widgets/cell_controls.h"
 #include "gridtable/widgets/table_form_factory.h"
 #include "gridtable/widgets/table_grid.h"
-#include "platform/errors.h"
 #include "platform/widgets/ansi.h"
 #include "platform/widgets/mdi_child.h"
 #include "support/gui_steps.h"
@@ -167,7 +166,7 @@ TEST_F(TableFormTest, InvalidEntryIsReportedAndKeepsTheCursorAndTheText) {
   // An arithmetic failure is an entry error too.
   Type(form, "1/0");
   PressEnter(form);
-  EXPECT_EQ(prompter.Last(), kZeroDivideText);
+  EXPECT_EQ(prompter.Last(), "Floating point division by zero");
   EXPECT_EQ(form.Grid()->currentRow(), 0);
 
   Type(form, "7");

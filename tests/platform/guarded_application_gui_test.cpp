@@ -42,7 +42,7 @@ TEST(GuardedApplication, ShowsWhatEscapesAHandler) {
   const Case cases[] = {
       {"the program's error", [] { throw EInOutError("The file W\xe4nde cannot be read."); },
        "The file W\xe4nde cannot be read."},
-      {"no memory", [] { throw std::bad_alloc(); }, kNotEnoughMemoryText},
+      {"no memory", [] { throw std::bad_alloc(); }, "There is not enough memory to complete this task."},
       {"the library's error, in the system's text", [] { throw std::runtime_error("W\xc3\xa4nde"); }, "W\xe4nde"},
   };
   for (const Case& c : cases) {

@@ -26,7 +26,7 @@ TEST(LegendWindow, ANameIsNeverLeftEmptyAndTheListGoesBackHoweverItCloses) {
   window.edLine->selectAll();
   QTest::keyClick(window.edLine, Qt::Key_Delete);
   QTest::keyClick(window.edLine, Qt::Key_Return);
-  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{kLineNeedsNameText}));
+  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"The line must have a name!"}));
   EXPECT_EQ(window.edLine->text(), QStringLiteral("Load #2"));
 
   QTest::keyClicks(window.edLine, " pile head");

@@ -68,7 +68,7 @@ TEST_F(PlotFormTest, OpensAsAMaximisedChildWithItsCurveItemsAndLegend) {
   QMenu* menu = form->ChildMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->title(), QStringLiteral("&Plot"));
-  const QList<QAction*> items = menu->actions().mid(TPlotMenu::kFixedEntries);
+  const QList<QAction*> items = menu->actions().mid(14);  // after the fourteen fixed entries
   ASSERT_EQ(items.size(), 3);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(items[k]->text(), QStringLiteral("Load && sway #%1").arg(k + 1));
@@ -99,7 +99,7 @@ TEST_F(PlotFormTest, OnlyTheFirstTwentyCurvesGetItems) {
   const std::vector<QAction*>& items = FormOf(graph)->CurveItems();
   ASSERT_EQ(items.size(), 20u);
   EXPECT_EQ(items[19]->data().toInt(), 19);
-  EXPECT_EQ(FormOf(graph)->ChildMenu()->actions().size(), TPlotMenu::kFixedEntries + 20);
+  EXPECT_EQ(FormOf(graph)->ChildMenu()->actions().size(), 14 + 20);  // the fixed entries and the curves
   EXPECT_FALSE(graph.Lines(20).Listed);
 }
 
@@ -652,7 +652,7 @@ TEST_F(PlotFormCommandTest, ActiveCurvesRebuildTheLegendAndTheCurveItems) {
     };
     form->Menu().ActiveGraphs->trigger();
     ASSERT_EQ(form->CurveItems().size(), c.listed) << c.what;
-    EXPECT_EQ(form->ChildMenu()->actions().size(), int(TPlotMenu::kFixedEntries + c.listed)) << c.what;
+    EXPECT_EQ(form->ChildMenu()->actions().size(), int(14 + c.listed)) << c.what;
     EXPECT_EQ(size_t(form->Legend()->count()), c.listed) << c.what;
     EXPECT_EQ(form->Legend()->height(), int(c.listed) * 16 + 3) << c.what;
     for (size_t k = 0; k < c.listed; ++k) {

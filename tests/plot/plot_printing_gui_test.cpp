@@ -19,7 +19,6 @@
 #include <functional>
 
 #include "common/widgets/data_edit.h"
-#include "platform/errors.h"
 #include "platform/widgets/print_dialog.h"
 #include "platform/widgets/print_job.h"
 #include "plot/bitmap_size.h"
@@ -360,7 +359,7 @@ TEST_F(PlotPrintingTest, NothingIsSavedWhenTheUserOrTheMemoryRefuses) {
     return attributes.result();
   };
   form_->Menu().PlotSave->trigger();
-  EXPECT_EQ(Messages(), (std::vector<std::string>{kNotEnoughMemoryText}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"There is not enough memory to complete this task."}));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
 }
 

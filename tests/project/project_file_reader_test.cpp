@@ -39,6 +39,8 @@ class ReaderTest : public testing::Test {
   TProjectTables& t = ProjectTables();
 };
 
+constexpr const char* kIncomplete = "This file either invalid or incomplete.";
+
 const std::string kNewEnglish =
     "New Wall\r\n1 0\t1\t0\t0\t2 0 1 0\r\n0 0\t100\t1E-5\t0\r\n0\t1\t1\t0\r\n0\r\n0\r\n0\t0\t0\t0\t0\t1\t1\t0\r\n"
     "0\t0\t0\t0\t0\t0\r\n0\r\n1\r\n1 0 \r\n0 0 0.0  0 0 0.0  \r\n0 0 0.0  0 0 0.0  \r\n0\r\n";
@@ -404,7 +406,7 @@ TEST_F(ReaderTest, ACountAboveTheRowLimitIsInvalid) {
     text.replace(at, c.from.size(), c.to);
     prompt.shown.clear();
     EXPECT_EQ(Read(text + values, c.format), TReadOutcome::Partial);
-    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kIncompleteFileText});
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kIncomplete});
     EXPECT_LE(c.table.RowCount(), std::max(c.table.MaxRows(), c.table.MinRows()));
     ExpectUsable();
   }
@@ -429,7 +431,7 @@ TEST_F(ReaderTest, ACurveAboveItsPointLimitIsInvalid) {
     text += "0\r\n";
     prompt.shown.clear();
     EXPECT_EQ(Read(text), TReadOutcome::Partial);
-    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kIncompleteFileText});
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kIncomplete});
     ExpectUsable();
   }
 }

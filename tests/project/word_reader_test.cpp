@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr const char* kIncomplete = "This file either invalid or incomplete.";
+
 // The user's decimal separator for one test, put back however it ends.
 struct SeparatorScope {
   explicit SeparatorScope(char separator) { SetDecimalSeparator(separator); }
@@ -45,7 +47,7 @@ class WordReaderTest : public testing::TestWithParam<TSource> {
     try {
       for (;;) words.push_back(reader.NextWord());
     } catch (const EInOutError& e) {
-      EXPECT_EQ(e.Message(), kIncompleteFileText);
+      EXPECT_EQ(e.Message(), kIncomplete);
     }
     EXPECT_EQ(counted, words.size()) << bytes;
     return words;
@@ -80,7 +82,7 @@ TEST_P(WordReaderTest, ReadsNumbersAcrossLinesAndStopsAtTheEnd) {
     reader.ReadInteger();
     FAIL();
   } catch (const EInOutError& e) {
-    EXPECT_EQ(e.Message(), kIncompleteFileText);
+    EXPECT_EQ(e.Message(), kIncomplete);
   }
   EXPECT_TRUE(reader.Eof());
   EXPECT_THROW(reader.ReadFloat(), EInOutError);

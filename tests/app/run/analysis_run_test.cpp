@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 
-const std::string kCompleted = app::kCompletedText;
-const std::string kFailed = app::kInitializeFailedText;
+const std::string kCompleted = "Computations are completed. Please, check output file for results or error messages.";
+const std::string kFailed = "Attempt to initialize DLL failed";
 
 // Records what the run asks of the main window, in order.
 class FakeHost : public app::TAnalysisRunHost, public TMainHost {

@@ -14,7 +14,6 @@
 #include "app/dialogs/widgets/options_dialog.h"
 #include "app/profile/widgets/side_view.h"
 #include "app/shell/main_form_fixture.h"
-#include "app/shell/widgets/window_menu.h"
 #include "gridtable/grid_table.h"
 #include "platform/widgets/mdi_child.h"
 #include "project/project_tables.h"
@@ -116,7 +115,7 @@ TEST_F(MainMenusTest, OptionChoicesMarkTheProjectAndTheDropDownsOwnChangesDoNot)
   {
     DroppedMenu options(Menu("OptionsMenu"));
     DroppedMenu earthPressure(Menu("OptionsKoutpt"), &options);
-    EXPECT_EQ(ProgramData->LongTermMarker, kLongTermMarker);
+    EXPECT_EQ(ProgramData->LongTermMarker, 9);
     EXPECT_EQ(ProgramData->EarthPressureOption, 1);
   }
   EXPECT_FALSE(IsProjectModified());
@@ -259,7 +258,7 @@ TEST_F(MainMenusTest, LongTermAnalysisSwapsTheDataItemsAndBlocksStages) {
   EXPECT_TRUE(Menu("SoilLayerDataMenu")->menuAction()->isVisible());
   Drop("OptionsMenu");
   EXPECT_FALSE(Item(TCommand::OptionsStaged)->isEnabled());
-  EXPECT_EQ(ProgramData->LongTermMarker, kLongTermMarker);
+  EXPECT_EQ(ProgramData->LongTermMarker, 9);
 }
 
 TEST_F(MainMenusTest, TheEarthPressureMenuStartsAtUserInput) {
@@ -359,7 +358,7 @@ TEST_F(MainMenusTest, TheWindowListFollowsTheChildrenUpToFifty) {
   {
     DroppedMenu window(menu);
     const QList<QAction*> all = listed();
-    ASSERT_EQ(all.size(), app::TWindowMenu::kListed);
+    ASSERT_EQ(all.size(), 50);
     EXPECT_EQ(all.front()->text(), "Table 1");
     EXPECT_EQ(all.back()->text(), "Table 50");
     EXPECT_TRUE(separatorShown());

@@ -233,11 +233,11 @@ TEST(MenuStates, TheOptionsMenuSetsTheLongTermMarkerAndTheUserPressureFlag) {
   project.LongTermAnalysis = true;
   project.EarthPressureOption = 2;
   PrepareOptionsMenu(project);
-  EXPECT_EQ(project.LongTermMarker, kLongTermMarker);
+  EXPECT_EQ(project.LongTermMarker, 9);
   EXPECT_FALSE(project.UserEarthPressure);
   project.LongTermAnalysis = false;
   PrepareOptionsMenu(project);
-  EXPECT_EQ(project.LongTermMarker, kLongTermMarker);  // never reset here
+  EXPECT_EQ(project.LongTermMarker, 9);  // never reset here
 
   project.EarthPressureOption = 0;
   PrepareEarthPressureMenu(project);
