@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "project/project_modified.h"
 #include "project/project_tables.h"
 #include "project/word_reader.h"
+#include "support/case_name.h"
 #include "support/fixtures.h"
 #include "support/scripted_prompt.h"
 
@@ -254,54 +256,62 @@ struct BadFile {
   bool cut = false;
 };
 
+void PrintTo(const BadFile& c, std::ostream* out) { *out << c.what; }
+
+const BadFile kBadFiles[] = {
+    {"truncated in the concentrated loads", "0\r\n0\r\n0\t0\t0\t0\t0\t1", "2\r\n1\t0\t1\t5\t0\t0\r\n",
+     "This file either invalid or incomplete.", TReadOutcome::Partial, true},
+    {"truncated in the soil layers", "0 0 0.0  0 0 0.0  \r\n0\r\n", "0 0 ", "This file either invalid or incomplete.",
+     TReadOutcome::Partial, true},
+    {"a real for an integer", "0 0\t100", "1.5 0\t100",
+     "Error on Line 3 Item 1\rAn integer was expected but not found.", TReadOutcome::Partial},
+    {"letters for a real", "\t1E-5\t", "\tabc\t",
+     "Error on Line 3 Item 4\rA floating point number was expected but not found.", TReadOutcome::Partial},
+    {"an infinite real", "\t1E-5\t", "\t1E99999\t",
+     "Error on Line 3 Item 4\rA floating point number was expected but not found.", TReadOutcome::Partial},
+    {"a huge row count", "1 0\t1\t", "1 0\t2000000000\t", "This file either invalid or incomplete.",
+     TReadOutcome::Partial},
+    {"a stage count of 6", "2 0 1 0", "2 0 6 0",
+     "Error on Line 2 Item 8\rA stage count from 1 to 5 was expected but not found.", TReadOutcome::Partial},
+    {"a stage count of 0", "2 0 1 0", "2 0 0 0",
+     "Error on Line 2 Item 8\rA stage count from 1 to 5 was expected but not found.", TReadOutcome::Partial},
+    {"an earth-pressure mode of 4", "0\t0\t2 0", "0\t4\t2 0",
+     "Error on Line 2 Item 5\rA whole number from 0 to 3 was expected but not found.", TReadOutcome::Partial},
+    {"a choice outside its items", "0\t1\t1\t0", "0\t1\t3\t0",
+     "Error on Line 4 Item 3\rA whole number from 1 to 2 was expected but not found.", TReadOutcome::Partial},
+    {"a soil type of 9", "1 0 \r\n", "9 0 \r\n",
+     "Error on Line 11 Item 1\rA soil type from 1 to 7 was expected but not found.", TReadOutcome::Failed},
+    {"an empty line among the values", "0\r\n0\r\n0\t0", "0\r\n\r\n0\r\n0\t0",
+     "Error on Line 6 Item 1\rAn integer was expected but not found.", TReadOutcome::Failed},
+};
+
+class InvalidFileTest : public ReaderTest, public testing::WithParamInterface<BadFile> {};
+
 // Each keeps what was read before the error and leaves a usable project.
-TEST_F(ReaderTest, InvalidFilesAreReportedWithTheirLine) {
-  const BadFile cases[] = {
-      {"truncated in the concentrated loads", "0\r\n0\r\n0\t0\t0\t0\t0\t1", "2\r\n1\t0\t1\t5\t0\t0\r\n",
-       "This file either invalid or incomplete.", TReadOutcome::Partial, true},
-      {"truncated in the soil layers", "0 0 0.0  0 0 0.0  \r\n0\r\n", "0 0 ", "This file either invalid or incomplete.",
-       TReadOutcome::Partial, true},
-      {"a real for an integer", "0 0\t100", "1.5 0\t100",
-       "Error on Line 3 Item 1\rAn integer was expected but not found.", TReadOutcome::Partial},
-      {"letters for a real", "\t1E-5\t", "\tabc\t",
-       "Error on Line 3 Item 4\rA floating point number was expected but not found.", TReadOutcome::Partial},
-      {"an infinite real", "\t1E-5\t", "\t1E99999\t",
-       "Error on Line 3 Item 4\rA floating point number was expected but not found.", TReadOutcome::Partial},
-      {"a huge row count", "1 0\t1\t", "1 0\t2000000000\t", "This file either invalid or incomplete.",
-       TReadOutcome::Partial},
-      {"a stage count of 6", "2 0 1 0", "2 0 6 0",
-       "Error on Line 2 Item 8\rA stage count from 1 to 5 was expected but not found.", TReadOutcome::Partial},
-      {"a stage count of 0", "2 0 1 0", "2 0 0 0",
-       "Error on Line 2 Item 8\rA stage count from 1 to 5 was expected but not found.", TReadOutcome::Partial},
-      {"an earth-pressure mode of 4", "0\t0\t2 0", "0\t4\t2 0",
-       "Error on Line 2 Item 5\rA whole number from 0 to 3 was expected but not found.", TReadOutcome::Partial},
-      {"a choice outside its items", "0\t1\t1\t0", "0\t1\t3\t0",
-       "Error on Line 4 Item 3\rA whole number from 1 to 2 was expected but not found.", TReadOutcome::Partial},
-      {"a soil type of 9", "1 0 \r\n", "9 0 \r\n",
-       "Error on Line 11 Item 1\rA soil type from 1 to 7 was expected but not found.", TReadOutcome::Failed},
-      {"an empty line among the values", "0\r\n0\r\n0\t0", "0\r\n\r\n0\r\n0\t0",
-       "Error on Line 6 Item 1\rAn integer was expected but not found.", TReadOutcome::Failed},
-  };
-  for (const BadFile& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::string text = kNewEnglish;
-    const std::size_t at = text.find(c.from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, c.from.size(), c.to);
-    if (c.cut) text.resize(at + c.to.size());
-    prompt.shown.clear();
-    EXPECT_EQ(Read(text), c.outcome);
-    ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].kind, testsupport::PromptRecord::Information);
-    EXPECT_EQ(prompt.shown[0].text, c.message);
-    EXPECT_EQ(ProgramData->Title, "New Wall");
-    ExpectUsable();
-    // A value refused is never stored, so what was read can be saved.
-    EXPECT_EQ(ProgramData->StageCount, 1);
-    ProgramData->FileName = dir.File("saved.kv4d");
-    EXPECT_NO_THROW(ProgramData->SaveToFile());
-  }
+TEST_P(InvalidFileTest, IsReportedWithItsLine) {
+  const BadFile& c = GetParam();
+  std::string text = kNewEnglish;
+  const std::size_t at = text.find(c.from);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, c.from.size(), c.to);
+  if (c.cut) text.resize(at + c.to.size());
+  prompt.shown.clear();
+  EXPECT_EQ(Read(text), c.outcome);
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_EQ(prompt.shown[0].kind, testsupport::PromptRecord::Information);
+  EXPECT_EQ(prompt.shown[0].text, c.message);
+  EXPECT_EQ(ProgramData->Title, "New Wall");
+  ExpectUsable();
+  // A value refused is never stored, so what was read can be saved.
+  EXPECT_EQ(ProgramData->StageCount, 1);
+  ProgramData->FileName = dir.File("saved.kv4d");
+  EXPECT_NO_THROW(ProgramData->SaveToFile());
 }
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, InvalidFileTest, testing::ValuesIn(kBadFiles),
+                         [](const testing::TestParamInfo<BadFile>& row) {
+                           return testsupport::CaseName(row.param.what);
+                         });
 
 // Inputs the fuzzer found; the format is the digit before the extension.
 // However far a file was read, what the project then holds writes a file

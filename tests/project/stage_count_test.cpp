@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <sstream>
+#include <string>
 
 #include "gridtable/grid_table.h"
 #include "platform/errors.h"
@@ -154,61 +156,76 @@ TEST_F(StageCountTest, AnUnchangedCountWritesNothing) {
   EXPECT_FALSE(IsProjectModified());
 }
 
+// A stage file that cannot be written while the count goes from one to
+// another, with a given stage current and a given stage's file blocked.
+struct BlockedStage {
+  int from, to, current, blocked;
+};
+
+void PrintTo(const BlockedStage& c, std::ostream* out) {
+  *out << c.from << " to " << c.to << ", stage " << c.current << " current, stage " << c.blocked << " blocked";
+}
+
+class BlockedStageFileTest : public StageCountTest, public testing::WithParamInterface<BlockedStage> {};
+
 // A stage file that cannot be written stops the change before it takes
 // hold: the project, its stage files and its modified state are as before,
 // and the same OK works once the file can be written.
-TEST_F(StageCountTest, AStageFileThatCannotBeWrittenChangesNothing) {
-  struct Case {
-    int from, to, current, blocked;
-  };
-  const Case cases[] = {{1, 3, 1, 2}, {1, 2, 1, 1}, {2, 4, 2, 4}, {2, 4, 2, 1},
-                        {4, 2, 3, 2}, {3, 5, 1, 3}, {2, 3, 2, 2}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << ", stage " << c.blocked << " blocked");
-    for (int stage = 1; stage <= 5; ++stage) fs::remove_all(Stage(stage));
-    NewProject();
-    ProgramData->FileName = dir.File("wall.kv4d");
-    if (c.from > 1) ApplyStageCount(c.from);
-    SwitchStage(c.current);
-    Enter(7.5L);  // the current stage's edit
-    // Where the current stage's own file is blocked, its edit is only in
-    // memory and must stay there.
-    if (c.from > 1 && c.blocked != c.current) SaveStage();
-    SetProjectModified(true);
-    std::map<int, std::string> before;  // the stage files there are
-    for (int stage = 1; stage <= 5; ++stage)
-      if (fs::exists(Stage(stage))) before[stage] = testsupport::ReadBytes(Stage(stage));
-    // Read-only where the file exists (it is read back, never replaced),
-    // a folder where it does not.
-    if (fs::exists(Stage(c.blocked)))
-      fs::permissions(Stage(c.blocked), fs::perms::owner_read);
-    else
-      fs::create_directories(Stage(c.blocked) + "/keep");
-    prompt.shown.clear();
+TEST_P(BlockedStageFileTest, AStageFileThatCannotBeWrittenChangesNothing) {
+  const BlockedStage& c = GetParam();
+  for (int stage = 1; stage <= 5; ++stage) fs::remove_all(Stage(stage));
+  NewProject();
+  ProgramData->FileName = dir.File("wall.kv4d");
+  if (c.from > 1) ApplyStageCount(c.from);
+  SwitchStage(c.current);
+  Enter(7.5L);  // the current stage's edit
+  // Where the current stage's own file is blocked, its edit is only in
+  // memory and must stay there.
+  if (c.from > 1 && c.blocked != c.current) SaveStage();
+  SetProjectModified(true);
+  std::map<int, std::string> before;  // the stage files there are
+  for (int stage = 1; stage <= 5; ++stage)
+    if (fs::exists(Stage(stage))) before[stage] = testsupport::ReadBytes(Stage(stage));
+  // Read-only where the file exists (it is read back, never replaced),
+  // a folder where it does not.
+  if (fs::exists(Stage(c.blocked)))
+    fs::permissions(Stage(c.blocked), fs::perms::owner_read);
+  else
+    fs::create_directories(Stage(c.blocked) + "/keep");
+  prompt.shown.clear();
 
-    EXPECT_THROW(ApplyStageCount(c.to), EInOutError);
+  EXPECT_THROW(ApplyStageCount(c.to), EInOutError);
 
-    EXPECT_EQ(ProgramData->StageCount, c.from);
-    EXPECT_EQ(ProgramData->CurrentStage, c.current);
-    EXPECT_EQ(ProgramData->MaxDeflection, 7.5L);
-    EXPECT_TRUE(IsProjectModified());
-    for (int stage = 1; stage <= 5; ++stage) {
-      if (stage == c.blocked) continue;
-      EXPECT_EQ(fs::exists(Stage(stage)), before.count(stage) == 1) << stage;
-      if (fs::exists(Stage(stage))) {
-        EXPECT_EQ(testsupport::ReadBytes(Stage(stage)), before[stage]) << stage;
-      }
+  EXPECT_EQ(ProgramData->StageCount, c.from);
+  EXPECT_EQ(ProgramData->CurrentStage, c.current);
+  EXPECT_EQ(ProgramData->MaxDeflection, 7.5L);
+  EXPECT_TRUE(IsProjectModified());
+  for (int stage = 1; stage <= 5; ++stage) {
+    if (stage == c.blocked) continue;
+    EXPECT_EQ(fs::exists(Stage(stage)), before.count(stage) == 1) << stage;
+    if (fs::exists(Stage(stage))) {
+      EXPECT_EQ(testsupport::ReadBytes(Stage(stage)), before[stage]) << stage;
     }
-
-    if (fs::is_directory(Stage(c.blocked)))
-      fs::remove_all(Stage(c.blocked));
-    else
-      fs::permissions(Stage(c.blocked), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_TRUE(ApplyStageCount(c.to));
-    EXPECT_EQ(ProgramData->StageCount, c.to);
-    EXPECT_EQ(InFile(c.to).count, c.to);
   }
+
+  if (fs::is_directory(Stage(c.blocked)))
+    fs::remove_all(Stage(c.blocked));
+  else
+    fs::permissions(Stage(c.blocked), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(ApplyStageCount(c.to));
+  EXPECT_EQ(ProgramData->StageCount, c.to);
+  EXPECT_EQ(InFile(c.to).count, c.to);
 }
+
+INSTANTIATE_TEST_SUITE_P(Counts, BlockedStageFileTest,
+                         testing::Values(BlockedStage{1, 3, 1, 2}, BlockedStage{1, 2, 1, 1}, BlockedStage{2, 4, 2, 4},
+                                         BlockedStage{2, 4, 2, 1}, BlockedStage{4, 2, 3, 2}, BlockedStage{3, 5, 1, 3},
+                                         BlockedStage{2, 3, 2, 2}),
+                         [](const testing::TestParamInfo<BlockedStage>& row) {
+                           const BlockedStage& c = row.param;
+                           return "From" + std::to_string(c.from) + "To" + std::to_string(c.to) + "OnStage" +
+                                  std::to_string(c.current) + "Stage" + std::to_string(c.blocked) + "Blocked";
+                         });
 
 // A stage file cut short is reported as it is read back; the change is then
 // left undone rather than made from what little was read.

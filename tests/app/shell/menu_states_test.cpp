@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "project/program_data.h"
+#include "support/case_name.h"
 
 using app::CommandInfo;
 using app::CommandState;
@@ -34,6 +36,8 @@ struct Case {
   std::function<void(TShellState&)> Set;
   std::vector<Expect> Expected;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.Name; }
 
 constexpr TItemState kOn{true, false, true};
 constexpr TItemState kOff{false, false, true};
@@ -193,17 +197,21 @@ const std::vector<Case>& Cases() {
   return cases;
 }
 
-TEST(MenuStates, FollowTheProject) {
-  for (const Case& c : Cases()) {
-    TShellState state = NewProjectState();
-    c.Set(state);
-    for (const Expect& e : c.Expected) {
-      const TItemState got = CommandState(e.Command, state);
-      EXPECT_EQ(got, e.State) << c.Name << ": " << CommandInfo(e.Command).Name << " enabled " << got.Enabled
-                              << " checked " << got.Checked << " visible " << got.Visible;
-    }
+class ProjectMenuStates : public testing::TestWithParam<Case> {};
+
+TEST_P(ProjectMenuStates, FollowTheProject) {
+  const Case& c = GetParam();
+  TShellState state = NewProjectState();
+  c.Set(state);
+  for (const Expect& e : c.Expected) {
+    const TItemState got = CommandState(e.Command, state);
+    EXPECT_EQ(got, e.State) << c.Name << ": " << CommandInfo(e.Command).Name << " enabled " << got.Enabled
+                            << " checked " << got.Checked << " visible " << got.Visible;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(States, ProjectMenuStates, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& row) { return testsupport::CaseName(row.param.Name); });
 
 TEST(MenuStates, SubmenusFollowLongTermAnalysisAndTheAnalysisType) {
   TShellState state = NewProjectState();
