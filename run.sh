@@ -10,7 +10,7 @@ bash scripts/deps.sh
 # A compiler cache, when the machine has one, only speeds rebuilds.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEN_TESTS=OFF "${launcher[@]}" >/dev/null
-cmake --build build/release
+cmake --preset release "${launcher[@]}" >/dev/null
+cmake --build --preset release
 cd "$here"
 exec "$repo/build/release/src/app/Korven2012" "$@"

@@ -17,7 +17,8 @@ targets=(project_file_reader_fuzz stage_reader_fuzz unit_switch_fuzz plot_data_r
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" >/dev/null
+# The preset is in fuzz/CMakePresets.json and builds into $build.
+cmake -S "$root/fuzz" --preset fuzz "${launcher[@]}" >/dev/null
 cmake --build "$build" -j 4 --target "${targets[@]}" column_stream_seeds
 
 # The seeds of every target, as fuzz/seeds.list describes them.
