@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up, builds with the sanitizers and runs every test headless.
+# Sets everything up, builds with the sanitizers, runs every test headless,
+# then the checks of scripts/checks.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh
@@ -11,3 +12,4 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DC
 cmake --preset sanitizers "${launcher[@]}" >/dev/null
 cmake --build --preset sanitizers
 ctest --preset sanitizers -j "$(nproc)"
+bash scripts/checks.sh
