@@ -138,6 +138,67 @@ bool FastDigits(long double magnitude, int digits, TDigits& out) {
   return true;
 }
 
+// The rounding to digits by one scaling in long double, where that provably
+// gives the exact digits; false elsewhere. With 10^|k| exact (|k| <= 27),
+// r = m * 10^k (or m / 10^-k) is the exact product rounded once. Below
+// 10^18 every integer and every midpoint n + 1/2 is a long double, and
+// rounding keeps order: r lies on the same side of each as the exact
+// product, or on it. So r rounds as the exact product does, unless r is a
+// midpoint itself, which is left to the exact conversion. No text is made
+// on the way. Written for x87's extended format, whose layout it reads.
+constexpr bool kExtendedFormat = kLittleEndian && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384;
+constexpr int kMostScaledDigits = 17;
+constexpr int kMostScale = 27;
+constexpr long double kTwoTo63 = 9223372036854775808.0L;
+
+// frexp's exponent of a normal magnitude.
+int BinaryExponent(long double magnitude) {
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&magnitude) + 8, sizeof signAndExponent);
+  return (signAndExponent & 0x7FFF) - 16382;
+}
+
+// The 64-bit mantissa, its leading bit included.
+std::uint64_t Mantissa(long double value) {
+  std::uint64_t mantissa = 0;
+  std::memcpy(&mantissa, &value, sizeof mantissa);
+  return mantissa;
+}
+
+long double Scaled(long double magnitude, int k) {
+  return k >= 0 ? magnitude * kExactPowers[static_cast<size_t>(k)] : magnitude / kExactPowers[static_cast<size_t>(-k)];
+}
+
+bool ScaledDigits(long double magnitude, int digits, TDigits& out) {
+  if (!kExtendedFormat || digits > kMostScaledDigits || !(magnitude >= LDBL_MIN)) return false;
+  // magnitude in [2^(binary-1), 2^binary): its decimal exponent is this one
+  // or the next (78913 / 2^18 is log10(2) from below).
+  int exponent = ((BinaryExponent(magnitude) - 1) * 78913) >> 18;
+  int k = digits - 1 - exponent;
+  if (k > kMostScale || k - 1 < -kMostScale) return false;
+  const long double top = kExactPowers[static_cast<size_t>(digits)];
+  long double r = Scaled(magnitude, k);
+  if (r >= top) {
+    ++exponent;
+    r = Scaled(magnitude, --k);
+    if (r >= top) return false;
+  }
+  // The sum with 2^63 keeps no fraction: r rounded to an integer, which
+  // is the sum's mantissa less its leading bit.
+  const long double shifted = r + kTwoTo63;
+  if (std::fabs(r - (shifted - kTwoTo63)) == 0.5L) return false;
+  std::uint64_t kept = Mantissa(shifted) - (1ULL << 63);
+  if (kept == kWholePowers[static_cast<size_t>(digits)]) {
+    kept = kWholePowers[static_cast<size_t>(digits - 1)];
+    ++exponent;
+  }
+  if (kept < kWholePowers[static_cast<size_t>(digits - 1)]) return false;
+  out.Count = digits;
+  out.Exponent = exponent;
+  for (int i = digits - 1; i >= 0; --i, kept /= 10) out.Text[i] = static_cast<char>('0' + kept % 10);
+  return true;
+}
+
 char* Put(char* out, const char* text, int count) {
   std::memcpy(out, text, static_cast<size_t>(count));
   return out + count;
@@ -158,7 +219,7 @@ char* FormatGeneralTo(char* out, long double value, int digits, char decimalSepa
   digits = std::clamp(digits, 1, 21);
   const long double magnitude = std::fabs(value);
   TDigits d;
-  if (!FastDigits(magnitude, digits, d)) {
+  if (!ScaledDigits(magnitude, digits, d) && !FastDigits(magnitude, digits, d)) {
     // A whole number with no more digits than are kept needs no rounding;
     // integer conversion gives the same text far faster.
     if (digits <= 18 && magnitude < kExactPowers[static_cast<size_t>(digits)] && value == std::trunc(value))

@@ -142,17 +142,18 @@ constexpr long double kLargestWritten = 1.1897314e4932L;
 constexpr long double kSmallestWritten = 3.3621032e-4932L;
 
 std::string FloatText(long double value) {
-  std::string text;
-  AppendFloatText(text, value);
-  return text;
+  char text[kFloatTextSize];
+  return std::string(text, FloatTextTo(text, value));
 }
 
-void AppendFloatText(std::string& bytes, long double value) {
-  const long double checked = Checked(value);
-  if (std::fabs(checked) < kSmallestWritten) {
-    bytes += '0';
-    return;
+static_assert(kFloatTextSize >= kGeneralTextSize);
+
+char* FloatTextTo(char* out, long double value) {
+  // Checked raises what a value that is not finite must.
+  if (!std::isfinite(value)) Checked(value);
+  if (std::fabs(value) < kSmallestWritten) {
+    *out = '0';
+    return out + 1;
   }
-  char text[kGeneralTextSize];
-  bytes.append(text, FormatGeneralTo(text, std::clamp(checked, -kLargestWritten, kLargestWritten), 8, '.'));
+  return FormatGeneralTo(out, std::clamp(value, -kLargestWritten, kLargestWritten), 8, '.');
 }

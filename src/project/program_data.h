@@ -7,6 +7,7 @@
 // system (1), metres and kilonewtons in SI (2), the user's own in generic (3).
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,8 +180,10 @@ TReadOutcome OpenProject(const std::string& fileName, int format);
 // largest text that reads back, 1.1897314E4932; one below the smallest
 // that reads back, 3.3621032E-4932 (the reader takes less as 0), as 0.
 std::string FloatText(long double value);
-// The same appended to bytes.
-void AppendFloatText(std::string& bytes, long double value);
+// The same written at out, which has room for kFloatTextSize characters;
+// returns the end of the text.
+inline constexpr std::size_t kFloatTextSize = 32;
+char* FloatTextTo(char* out, long double value);
 
 // The title as one line of the project data file: every control character
 // (a line break above all) becomes a blank.

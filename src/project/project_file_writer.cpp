@@ -1,6 +1,8 @@
 // The project data file writer and the stage file writer: one layout, the
 // engine's input, exact to the byte.
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,17 +23,31 @@ namespace {
 constexpr std::string_view kPlaceholder = "0.0  ";
 
 // The file's bytes as they are made: every number written straight into
-// the one buffer, each line ended by CR LF.
+// the one buffer, each line ended by CR LF. The buffer is kept longer than
+// its text, with room for the longest number at the end, so that a value
+// is written in place with no check of its own; Take cuts it to the text.
 class TFileText {
  public:
   void Put(int value) {
-    char text[16];
-    bytes_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    char* const at = Room();
+    Written(std::to_chars(at, at + kRoom, value).ptr);
   }
-  void Put(long double value) { AppendFloatText(bytes_, value); }
-  void Put(char c) { bytes_ += c; }
-  void Put(std::string_view text) { bytes_ += text; }
-  void EndLine() { bytes_ += "\r\n"; }
+  void Put(long double value) { Written(FloatTextTo(Room(), value)); }
+  void Put(char c) {
+    *Room() = c;
+    ++used_;
+  }
+  void Put(std::string_view text) {
+    Reserve(text.size());
+    text.copy(bytes_.data() + used_, text.size());
+    used_ += text.size();
+  }
+  void EndLine() {
+    char* at = Room();
+    at[0] = '\r';
+    at[1] = '\n';
+    used_ += 2;
+  }
 
   template <class Value>
   void Line(const Value& value) {
@@ -46,10 +62,27 @@ class TFileText {
     EndLine();
   }
 
-  std::string Take() { return std::move(bytes_); }
+  std::string Take() {
+    bytes_.resize(used_);
+    used_ = 0;
+    return std::move(bytes_);
+  }
 
  private:
+  static constexpr std::size_t kRoom = kFloatTextSize;
+
+  // Room for size more bytes past the text, and for a number after them.
+  void Reserve(std::size_t size) {
+    if (bytes_.size() - used_ < size + kRoom) bytes_.resize(std::max(2 * bytes_.size(), used_ + size + kRoom));
+  }
+  char* Room() {
+    Reserve(0);
+    return bytes_.data() + used_;
+  }
+  void Written(const char* end) { used_ = static_cast<std::size_t>(end - bytes_.data()); }
+
   std::string bytes_;
+  std::size_t used_ = 0;
 };
 
 long double Float(const TGridTable& table, int col, int row) { return table.Columns(col).GetFloat(row); }

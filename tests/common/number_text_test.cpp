@@ -235,6 +235,31 @@ TEST(NumberText, GeneralFormatMatchesTheExactConversionNearMidpoints) {
   }
 }
 
+// The numbers a project holds lie within some thirty powers of ten of 1,
+// where the rounding is found by scaling in long double: random values
+// there, and values at and beside midpoints, where a scaled value's
+// fraction is a half or within its rounding error of one.
+TEST(NumberText, GeneralFormatMatchesTheExactConversionNearOne) {
+  std::mt19937_64 random(4012);
+  for (int i = 0; i < 100000; ++i) {
+    const int digits = i % 4 < 2 ? 8 : 1 + static_cast<int>(random() % 18);
+    long double value = 0.0L;
+    if (i % 2) {
+      const auto mantissa = static_cast<long double>(random() | (1ULL << 63));
+      value = std::ldexp(mantissa, static_cast<int>(random() % 240) - 110 - 63);
+    } else {
+      std::string midpoint(1, static_cast<char>('1' + random() % 9));
+      for (int d = 1; d < digits; ++d) midpoint += static_cast<char>('0' + random() % 10);
+      midpoint += "5e" + std::to_string(static_cast<int>(random() % 70) - 35 - digits);
+      std::from_chars(midpoint.data(), midpoint.data() + midpoint.size(), value);
+      const int steps = static_cast<int>(random() % 9) - 4;
+      for (int s = 0; s < std::abs(steps); ++s) value = std::nextafter(value, steps > 0 ? LDBL_MAX : 0.0L);
+    }
+    if (random() % 2) value = -value;
+    ASSERT_EQ(FormatGeneral(value, digits), LibraryGeneral(value, digits)) << digits;
+  }
+}
+
 TEST(NumberText, GeneralFormatWritesIntoABufferAsIntoAString) {
   char text[kGeneralTextSize];
   for (const long double value : {-LDBL_TRUE_MIN, -1.0L / 3.0L, 123456789.0L, -0.0L}) {
