@@ -39,6 +39,9 @@ void TLine::SetPointCount(int32_t count) {
   static const std::array<TFloatPoint, 256> kOrigins{};
   const size_t wanted = CountOf(count);
   if (wanted <= points_.size()) points_.resize(wanted);
+  // Room made once: grown block by block, the vector would move every
+  // point it holds, one by one, each time it outgrows its room.
+  if (wanted > points_.capacity()) points_.reserve(std::max(wanted, points_.capacity() + points_.capacity() / 2));
   while (points_.size() < wanted) {
     const size_t added = std::min(wanted - points_.size(), kOrigins.size());
     points_.insert(points_.end(), kOrigins.begin(), kOrigins.begin() + static_cast<std::ptrdiff_t>(added));
